@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QColor>
+#include <QLineEdit>
+
+// A one-line edit that holds an extended value instead of free text. The text is always rebuilt from the
+// value and a little typing state: right-aligned, optionally grouped by three, with fixed or free decimals,
+// an optional leading character and its own font colour for negative values.
+class TNValEdit : public QLineEdit {
+    Q_OBJECT
+    // The control's own properties, in the order a stored form applies them.
+    Q_PROPERTY(int MaxDigits READ MaxDigits WRITE SetMaxDigits)
+    Q_PROPERTY(bool PrmtNegative READ PrmtNegative WRITE SetPrmtNegative)
+    Q_PROPERTY(int FixDecimal READ FixDecimal WRITE SetFixDecimal)
+    Q_PROPERTY(bool DelAllClear READ DelAllClear WRITE SetDelAllClear)
+    Q_PROPERTY(QChar LeadingChar READ LeadingChar WRITE SetLeadingChar)
+    Q_PROPERTY(bool ZeroDisplay READ ZeroDisplay WRITE SetZeroDisplay)
+    Q_PROPERTY(long double Value READ Value WRITE SetValue)
+    Q_PROPERTY(bool PutAComma READ PutAComma WRITE SetPutAComma)
+    Q_PROPERTY(bool EnterNext READ EnterNext WRITE SetEnterNext)
+    Q_PROPERTY(bool ArrowNext READ ArrowNext WRITE SetArrowNext)
+    Q_PROPERTY(QColor MinusColor READ MinusColor WRITE SetMinusColor)
+
+public:
+    explicit TNValEdit(QWidget *parent = nullptr);
+
+    int MaxDigits() const { return FMaxDigits; }
+    bool PrmtNegative() const { return FPrmtNegative; }
+    int FixDecimal() const { return FFixDecimal; }
+    bool DelAllClear() const { return FDelAllClear; }
+    QChar LeadingChar() const { return FLeadingChar; }
+    bool ZeroDisplay() const { return FZeroDisplay; }
+    long double Value() const { return FValue; }
+    bool PutAComma() const { return FPutAComma; }
+    bool EnterNext() const { return FEnterNext; }
+    bool ArrowNext() const { return FArrowNext; }
+    QColor MinusColor() const { return FMinusColor; }
+
+    void SetMaxDigits(int n);
+    void SetPrmtNegative(bool b);
+    void SetFixDecimal(int n);
+    void SetDelAllClear(bool b) { FDelAllClear = b; }
+    void SetLeadingChar(QChar c);
+    void SetZeroDisplay(bool b);
+    void SetValue(long double v);
+    void SetPutAComma(bool b);
+    void SetEnterNext(bool b) { FEnterNext = b; }
+    void SetArrowNext(bool b) { FArrowNext = b; }
+    void SetMinusColor(const QColor &c);
+
+    // The shown text; it has no writer of its own.
+    QString Text() const { return text(); }
+
+    // Rebuilds the text for v with the current digit state, without storing v.
+    void ShowValue(long double v);
+    // Stores v as the value, then shows it.
+    void StoreAndShow(long double v);
+
+    // While a form builds the control, its writers store and check but display nothing.
+    void BeginReading() { FReading = true; }
+    bool Reading() const { return FReading; }
+    // Ends the reading state: the value is applied once more and shown, without an OnChange for that display.
+    void Loaded();
+
+    // In a form designer conflicting settings are reported (exceptions, beep and message) instead of corrected.
+    void SetDesigning(bool b) { FDesigning = b; }
+    bool Designing() const { return FDesigning; }
+
+signals:
+    // The text changed, whatever caused it.
+    void OnChange();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    friend struct TNValEditTestAccess;
+
+    void TextChanged();
+    void Change();
+    void FontChanged();
+
+    // Steps of SetValue; they share the magnitude being set.
+    long double CheckSign(long double v);
+    void FitDigits(long double magnitude);
+
+    QColor FontColor() const;
+    void SetFontColor(const QColor &c);
+
+    bool FPrmtNegative = true;
+    QChar FLeadingChar = QLatin1Char(' ');
+    bool FZeroDisplay = false;
+    int FMaxDigits = 9;
+    int FShowWidth = 0;
+    int FShowDecimals = 0;
+    int FFixDecimal = -1;
+    bool FPointShown = false;
+    long double FValue = 0;
+    bool FMinusShown = false;
+    bool FMouseActivated = false;
+    bool FDblClicked = false;
+    bool FPutAComma = true;
+    bool FEnterNext = false;
+    bool FArrowNext = false;
+    long double FSavedValue = 0;
+    bool FDisplayDone = false;
+    bool FDelAllClear = false;
+    QColor FMinusColor;
+    QColor FPlusColor;
+    bool FColorBusy = false;
+
+    bool FReading = false;
+    bool FDesigning = false;
+    bool FOnChangeDetached = false;
+};

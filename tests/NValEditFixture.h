@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Dialogs.h"
+#include "NValEdit.h"
+#include "QStringPrinter.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Reaches the control's typing state, which no public property shows.
+struct TNValEditTestAccess {
+    static int &ShowWidth(TNValEdit &e) { return e.FShowWidth; }
+    static int &ShowDecimals(TNValEdit &e) { return e.FShowDecimals; }
+    static bool &PointShown(TNValEdit &e) { return e.FPointShown; }
+    static bool &MinusShown(TNValEdit &e) { return e.FMinusShown; }
+    static const QColor &PlusColor(const TNValEdit &e) { return e.FPlusColor; }
+};
+
+struct DigitState {
+    int showWidth = 0;
+    int showDecimals = 0;
+    bool pointShown = false;
+    bool minusShown = false;
+    bool operator==(const DigitState &) const = default;
+};
+
+inline std::ostream &operator<<(std::ostream &os, const DigitState &s)
+{
+    return os << s.showWidth << '/' << s.showDecimals << '/' << (s.pointShown ? "point" : "no point") << '/'
+              << (s.minusShown ? "minus" : "no minus");
+}
+
+inline DigitState StateOf(TNValEdit &e)
+{
+    using A = TNValEditTestAccess;
+    return {A::ShowWidth(e), A::ShowDecimals(e), A::PointShown(e), A::MinusShown(e)};
+}
+
+inline void SetState(TNValEdit &e, const DigitState &s)
+{
+    using A = TNValEditTestAccess;
+    A::ShowWidth(e) = s.showWidth;
+    A::ShowDecimals(e) = s.showDecimals;
+    A::PointShown(e) = s.pointShown;
+    A::MinusShown(e) = s.minusShown;
+}
+
+// A TNValEdit placed on a shown window, as the program uses it.
+struct ShownEdit {
+    QWidget form;
+    TNValEdit *edit;
+
+    ShownEdit()
+        : edit(new TNValEdit(&form))
+    {
+        form.resize(240, 60);
+        edit->setGeometry(10, 10, 200, 24);
+        form.show();
+    }
+};
+
+// Records beeps and message boxes instead of sounding and showing them.
+class DialogRecorder {
+public:
+    DialogRecorder()
+        : previous_(rtl::SetDialogHooks({[this] { ++beeps; }, [this](const QString &t) { messages.push_back(t); }}))
+    {
+    }
+    ~DialogRecorder() { rtl::SetDialogHooks(previous_); }
+    DialogRecorder(const DialogRecorder &) = delete;
+    DialogRecorder &operator=(const DialogRecorder &) = delete;
+
+    int beeps = 0;
+    std::vector<QString> messages;
+
+private:
+    rtl::DialogHooks previous_;
+};
+
+// Names a parameterised case after the `name` member of its row.
+struct CaseName {
+    template <class Row>
+    std::string operator()(const ::testing::TestParamInfo<Row> &row) const
+    {
+        return row.param.name;
+    }
+};
