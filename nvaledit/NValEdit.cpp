@@ -37,6 +37,7 @@ TNValEdit::TNValEdit(QWidget *parent)
     FPlusColor = FontColor();
     FMinusColor = FPlusColor;
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setAcceptDrops(false); // a drop would insert free text
     connect(this, &QLineEdit::textChanged, this, &TNValEdit::TextChanged);
 }
 
@@ -57,8 +58,14 @@ void TNValEdit::Loaded()
     FSavedValue = FValue;
 }
 
+// Text written by anyone but the control's own display is read back into the value, once the control is placed
+// and has shown a value.
 void TNValEdit::TextChanged()
 {
+    if (FDisplayDone && !FBaseEditing && parentWidget()) {
+        SetValue(TextToValue(text()));
+        setCursorPosition(static_cast<int>(text().size()));
+    }
     Change();
 }
 

@@ -1,13 +1,22 @@
 #pragma once
 
+#include <QClipboard>
 #include <QColor>
 #include <QLineEdit>
+
+class QContextMenuEvent;
+class QFocusEvent;
+class QInputMethodEvent;
+class QKeyEvent;
+class QMouseEvent;
 
 // A one-line edit that holds an extended value instead of free text. The text is always rebuilt from the
 // value and a little typing state: right-aligned, optionally grouped by three, with fixed or free decimals,
 // an optional leading character and its own font colour for negative values.
 class TNValEdit : public QLineEdit {
     Q_OBJECT
+    // Focus by keyboard selects the whole text, so the next key replaces the number.
+    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect)
     // The control's own properties, in the order a stored form applies them.
     Q_PROPERTY(int MaxDigits READ MaxDigits WRITE SetMaxDigits)
     Q_PROPERTY(bool PrmtNegative READ PrmtNegative WRITE SetPrmtNegative)
@@ -23,6 +32,9 @@ class TNValEdit : public QLineEdit {
 
 public:
     explicit TNValEdit(QWidget *parent = nullptr);
+
+    bool AutoSelect() const { return FAutoSelect; }
+    void SetAutoSelect(bool b) { FAutoSelect = b; }
 
     int MaxDigits() const { return FMaxDigits; }
     bool PrmtNegative() const { return FPrmtNegative; }
@@ -51,6 +63,10 @@ public:
     // The shown text; it has no writer of its own.
     QString Text() const { return text(); }
 
+    // The number a pasted or outside text stands for: half- or full-width digits, a leading character or currency
+    // sign, a sign, one point and correctly placed grouping commas. Anything else reads as 0.
+    long double TextToValue(const QString &text) const;
+
     // Rebuilds the text for v with the current digit state, without storing v.
     void ShowValue(long double v);
     // Stores v as the value, then shows it.
@@ -72,6 +88,13 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     friend struct TNValEditTestAccess;
@@ -79,6 +102,27 @@ private:
     void TextChanged();
     void Change();
     void FontChanged();
+
+    // Keyboard entry: the key-down stage, the clipboard keys, then the character stage.
+    bool KeyDown(QKeyEvent *event);
+    bool ClipboardKey(QKeyEvent *event);
+    void KeyPress(QChar c);
+    void SignKey();
+    void PointKey();
+    void DigitKey(int digit);
+    void BackspaceKey();
+    void ClearEntry();
+    void MoveFocus(bool next);
+
+    void MouseUp();
+
+    // The clipboard messages: each lets the base edit act (paste excepted), then sets the value anew.
+    void CopyMessage();
+    void PasteMessage();
+    void PasteFrom(QClipboard::Mode mode);
+    void CutMessage();
+    void ClearMessage();
+    void UndoMessage();
 
     // Steps of SetValue; they share the magnitude being set.
     long double CheckSign(long double v);
@@ -109,7 +153,9 @@ private:
     QColor FPlusColor;
     bool FColorBusy = false;
 
+    bool FAutoSelect = true;
     bool FReading = false;
     bool FDesigning = false;
     bool FOnChangeDetached = false;
+    bool FBaseEditing = false; // the base edit changes the text itself (cut, clear, undo)
 };
