@@ -4,6 +4,9 @@
 #include "NValEdit.h"
 #include "QStringPrinter.h"
 
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -64,6 +67,38 @@ struct ShownEdit {
     }
 };
 
+// A TNValEdit between two buttons on an active window, so that focus can come and go by Tab and by mouse.
+struct FocusForm {
+    QWidget form;
+    QPushButton *before;
+    TNValEdit *edit;
+    QPushButton *after;
+
+    FocusForm()
+        : before(new QPushButton(QStringLiteral("before"), &form))
+        , edit(new TNValEdit(&form))
+        , after(new QPushButton(QStringLiteral("after"), &form))
+    {
+        form.resize(300, 120);
+        before->setGeometry(10, 10, 80, 24);
+        edit->setGeometry(10, 44, 200, 24);
+        after->setGeometry(10, 78, 80, 24);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        before->setFocus(Qt::OtherFocusReason);
+    }
+
+    void TabIn() { QTest::keyClick(before, Qt::Key_Tab); }
+    void TabOut() { QTest::keyClick(edit, Qt::Key_Tab); }
+    void Click() { QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center()); }
+    void Type(const char *characters)
+    {
+        for (const char *c = characters; *c; ++c)
+            QTest::keyClick(edit, *c);
+    }
+};
+
 // Records beeps and message boxes instead of sounding and showing them.
 class DialogRecorder {
 public:
@@ -81,6 +116,14 @@ public:
 private:
     rtl::DialogHooks previous_;
 };
+
+// Shows a table row by its name in test listings and failure messages.
+template <class Row>
+    requires requires(const Row &row) { std::string(row.name); }
+void PrintTo(const Row &row, std::ostream *os)
+{
+    *os << row.name;
+}
 
 // Names a parameterised case after the `name` member of its row.
 struct CaseName {
