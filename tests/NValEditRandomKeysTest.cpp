@@ -1,0 +1,85 @@
+// Thousands of random keystrokes over all settings: after every one the control must still be consistent.
+#include "NValEditFixture.h"
+
+#include <QClipboard>
+#include <QRegularExpression>
+
+#include <random>
+
+namespace {
+
+// The text the display builds from the control's value and digit state, on a second control.
+QString DisplayOf(TNValEdit &e)
+{
+    TNValEdit mirror;
+    mirror.SetMaxDigits(e.MaxDigits());
+    mirror.SetFixDecimal(e.FixDecimal());
+    mirror.SetZeroDisplay(e.ZeroDisplay());
+    mirror.SetPutAComma(e.PutAComma());
+    mirror.SetLeadingChar(e.LeadingChar());
+    const DigitState state = StateOf(e);
+    SetState(mirror, state);
+    // An empty entry, or a value too small to show, is displayed as zero.
+    mirror.ShowValue(state.showWidth == 0 && !state.pointShown ? 0 : e.Value());
+    return mirror.Text();
+}
+
+} // namespace
+
+TEST(RandomKeys, TheTextAlwaysMatchesValueAndDigitState)
+{
+    std::mt19937 random(20261215);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const char *const clipboardTexts[] = {"1,234.5", "-98765", "１２", "abc", ".5", "999999999999999999", ""};
+    const QRegularExpression wellFormed(QStringLiteral("^[$]?-?[0-9,]*(\\.[0-9]*)?$"));
+
+    FocusForm f;
+    DialogRecorder dialogs; // silence the beeps
+    TNValEdit &e = *f.edit;
+    f.Click();
+    for (int key = 0; key < 6000; ++key) {
+        if (key % 150 == 0) {
+            e.SetMaxDigits(1 + pick(15));
+            e.SetFixDecimal(pick(e.MaxDigits() + 1) - 1);
+            e.SetZeroDisplay(pick(2));
+            e.SetPutAComma(pick(2));
+            e.SetLeadingChar(QLatin1Char(pick(2) ? '$' : ' '));
+            e.SetPrmtNegative(pick(4) != 0);
+            e.SetDelAllClear(pick(2));
+        }
+        const int action = pick(24);
+        if (action < 10)
+            QTest::keyClick(&e, char('0' + action));
+        else if (action < 12)
+            QTest::keyClick(&e, '.');
+        else if (action == 12)
+            QTest::keyClick(&e, '-');
+        else if (action < 15)
+            QTest::keyClick(&e, Qt::Key_Backspace);
+        else if (action == 15)
+            QTest::keyClick(&e, Qt::Key_Delete);
+        else if (action == 16)
+            QTest::keyClick(&e, Qt::Key_Escape);
+        else if (action == 17)
+            QTest::keyClick(&e, pick(2) ? Qt::Key_Home : Qt::Key_Right, pick(2) ? Qt::ShiftModifier : Qt::NoModifier);
+        else if (action == 18)
+            QTest::keyClick(&e, pick(2) ? Qt::Key_Left : Qt::Key_End, Qt::ShiftModifier);
+        else if (action == 19) {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(clipboardTexts[pick(7)]));
+            QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+        } else if (action == 20)
+            QTest::keyClick(&e, pick(2) ? Qt::Key_X : Qt::Key_Z, Qt::ControlModifier);
+        else if (action == 21) {
+            f.TabOut();
+            f.TabIn();
+        } else if (action == 22)
+            f.Click();
+        else
+            QTest::keyClick(&e, "a ,+e"[pick(5)]);
+
+        ASSERT_TRUE(wellFormed.match(e.Text()).hasMatch()) << e.Text().toStdString() << " after key " << key;
+        ASSERT_LE(StateOf(e).showWidth, e.MaxDigits()) << "after key " << key;
+        ASSERT_EQ(e.Text(), DisplayOf(e)) << "after key " << key << ", value " << double(e.Value()) << ", state "
+                                          << StateOf(e);
+    }
+}
