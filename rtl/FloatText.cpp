@@ -6,6 +6,8 @@
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace rtl {
 
@@ -18,7 +20,8 @@ struct Decimal {
     int exponent;                               // power of ten of the first digit
 };
 
-Decimal toDecimal(long double magnitude)
+// The C library's conversion: correct for every finite value, but slow.
+Decimal toDecimalByLibrary(long double magnitude)
 {
     std::array<char, 48> text;
     const auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude,
@@ -32,6 +35,79 @@ Decimal toDecimal(long double magnitude)
         ++e;
     std::from_chars(e, result.ptr, d.exponent);
     return d;
+}
+
+__extension__ typedef unsigned __int128 u128;
+
+constexpr u128 PowerOfTen(int n)
+{
+    u128 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+// The 18 significant digits of m * 2^q for exponent10 = floor(log10) guessed, rounded half to even, exactly in
+// 128-bit integers; empty when the guess is off or the numbers leave 128 bits.
+std::optional<uint64_t> ScaledDigits(uint64_t m, int q, int exponent10)
+{
+    const int k = exponent10 - (SignificantDigits - 1); // the digits are the value / 10^k
+    u128 quotient;
+    u128 remainder;
+    u128 half;
+    bool exactHalfIsTie;
+    if (k <= 0) {
+        if (-k > 19 || q >= 0 || -q > 127)
+            return std::nullopt;
+        const u128 scaled = u128(m) * PowerOfTen(-k);
+        quotient = scaled >> -q;
+        remainder = scaled & ((u128(1) << -q) - 1);
+        half = u128(1) << (-q - 1);
+        exactHalfIsTie = true;
+    } else {
+        if (q < 0 || q > 64 || k > 38)
+            return std::nullopt;
+        const u128 value = u128(m) << q;
+        const u128 divisor = PowerOfTen(k);
+        quotient = value / divisor;
+        remainder = value % divisor;
+        half = divisor / 2;
+        exactHalfIsTie = divisor % 2 == 0;
+    }
+    if (remainder > half || (remainder == half && exactHalfIsTie && (quotient & 1)))
+        ++quotient;
+    if (quotient < PowerOfTen(SignificantDigits - 1) || quotient > PowerOfTen(SignificantDigits))
+        return std::nullopt;
+    return static_cast<uint64_t>(quotient);
+}
+
+Decimal toDecimal(long double magnitude)
+{
+    if (magnitude == 0)
+        return toDecimalByLibrary(magnitude);
+    struct {
+        uint64_t mantissa;
+        uint16_t signAndExponent;
+    } bits{};
+    static_assert(sizeof(bits) <= sizeof(long double));
+    std::memcpy(&bits, &magnitude, 10);
+    const int q = (bits.signAndExponent & 0x7FFF) - 16383 - 63;
+    // floor(log10) from the binary exponent; may be one too small
+    const int guess = static_cast<int>(std::floor((q + 63) * 0.30102999566398120));
+    for (int exponent10 = guess; exponent10 <= guess + 1; ++exponent10) {
+        if (auto digits = ScaledDigits(bits.mantissa, q, exponent10)) {
+            Decimal d{};
+            if (*digits == PowerOfTen(SignificantDigits)) { // rounding carried into a new digit
+                *digits /= 10;
+                ++exponent10;
+            }
+            for (int i = SignificantDigits - 1; i >= 0; --i, *digits /= 10)
+                d.digits[static_cast<size_t>(i)] = static_cast<char>('0' + *digits % 10);
+            d.exponent = exponent10;
+            return d;
+        }
+    }
+    return toDecimalByLibrary(magnitude);
 }
 
 // Adds one unit in the last place of an ASCII digit string; returns true when a carry leaves the front.

@@ -3,8 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 using rtl::FormatFixed;
 using rtl::PlainText;
@@ -119,4 +125,33 @@ TEST(TextToFloat, RoundsToTheNearestExtendedValue)
     // 2^64 + 1 lies between two extended values; ties go to even
     EXPECT_EQ(TextToFloat("18446744073709551617"), std::optional<long double>(18446744073709551616.0L));
     EXPECT_EQ(TextToFloat("0.1"), std::optional<long double>(0.1L));
+}
+
+TEST(FormatFixed, EighteenDigitsAgreeWithTheCLibraryEverywhere)
+{
+    // Shown with exactly 18 significant digits there is no second rounding, so the text must equal glibc's
+    // correctly rounded conversion, whichever way the formatter computed the digits.
+    std::mt19937_64 random(42);
+    std::uniform_int_distribution<int> exponents(-80, 160);
+    for (int i = 0; i < 200000; ++i) {
+        const long double v = std::ldexp(static_cast<long double>(random() | (1ULL << 63)) / 0x1p63L, exponents(random));
+        std::array<char, 128> reference;
+        std::snprintf(reference.data(), reference.size(), "%.17Le", v);
+        const int exponent10 = std::atoi(std::strchr(reference.data(), 'e') + 1);
+        if (exponent10 <= 17) {
+            const int decimals = 17 - exponent10;
+            std::snprintf(reference.data(), reference.size(), "%.*Lf", decimals, v);
+            ASSERT_EQ(FormatFixed(v, decimals), reference.data());
+        } else {
+            std::string digits = std::string(1, reference[0]) + std::string(reference.data() + 2, 17);
+            digits.append(static_cast<size_t>(exponent10 - 17), '0');
+            ASSERT_EQ(FormatFixed(v, 0), digits);
+        }
+    }
+}
+
+TEST(FormatFixed, ExactTiesAtTheEighteenthDigitGoToEven)
+{
+    EXPECT_EQ(FormatFixed(1000000000000000005.0L, 0), "1000000000000000000");
+    EXPECT_EQ(FormatFixed(1000000000000000015.0L, 0), "1000000000000000020");
 }
