@@ -112,7 +112,6 @@ private:
     void DigitKey(int digit);
     void BackspaceKey();
     void ClearEntry();
-    void MoveFocus(bool next);
 
     void MouseUp();
 

@@ -109,40 +109,35 @@ void TNValEdit::inputMethodEvent(QInputMethodEvent *event)
 }
 
 // The keys handled before any character; returns false for the keys left to the rest of keyPressEvent.
+// Shift and Ctrl do not matter here: Shift+Home selects all like Home, Shift+Delete acts like Delete.
 bool TNValEdit::KeyDown(QKeyEvent *event)
 {
-    switch (event->key()) {
+    const int key = event->key();
+    const bool focusKey = ((key == Qt::Key_Return || key == Qt::Key_Enter) && FEnterNext)
+        || ((key == Qt::Key_Up || key == Qt::Key_Down) && FArrowNext);
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (!focusKey) {
+            QLineEdit::keyPressEvent(event); // the window may want Enter
+            return true;
+        }
+        focusNextPrevChild(key != Qt::Key_Up);
+        break;
     case Qt::Key_Backspace:
         if (!isReadOnly())
             BackspaceKey();
         break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!FEnterNext) {
-            QLineEdit::keyPressEvent(event); // the window may take Enter
-            return true;
-        }
-        MoveFocus(true);
-        break;
     case Qt::Key_Escape:
-        if (isReadOnly()) {
-            event->ignore();
-            return true;
-        }
-        SetValue(FSavedValue);
+        if (!isReadOnly())
+            SetValue(FSavedValue);
         break;
     case Qt::Key_Home:
         selectAll();
         break;
     case Qt::Key_Left:
-        break;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        if (!FArrowNext) {
-            event->ignore();
-            return true;
-        }
-        MoveFocus(event->key() == Qt::Key_Down);
         break;
     case Qt::Key_Delete:
         if (!isReadOnly() && (hasSelectedText() || FDelAllClear)) {
@@ -175,11 +170,6 @@ bool TNValEdit::ClipboardKey(QKeyEvent *event)
         (this->*message)();
     event->accept();
     return true;
-}
-
-void TNValEdit::MoveFocus(bool next)
-{
-    focusNextPrevChild(next);
 }
 
 void TNValEdit::KeyPress(QChar c)
@@ -326,7 +316,8 @@ void TNValEdit::focusInEvent(QFocusEvent *event)
     if (event->reason() == Qt::MouseFocusReason)
         FMouseActivated = true;
     FSavedValue = FValue;
-    QGuiApplication::inputMethod()->reset();
+    QGuiApplication::inputMethod()->reset(); // typing starts with the input method closed
+
     // The base edit selects everything on Tab by itself; only AutoSelect decides here.
     if (FAutoSelect && !FMouseActivated)
         selectAll();
