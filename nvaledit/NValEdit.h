@@ -87,6 +87,7 @@ signals:
     void OnChange();
 
 protected:
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -105,6 +106,7 @@ private:
 
     // Keyboard entry: the key-down stage, the clipboard keys, then the character stage.
     bool KeyDown(QKeyEvent *event);
+    static bool IsClipboardKey(const QKeyEvent *event);
     bool ClipboardKey(QKeyEvent *event);
     void KeyPress(QChar c);
     void SignKey();

@@ -78,6 +78,16 @@ long double TNValEdit::TextToValue(const QString &text) const
 
 // ---- keyboard ----
 
+bool TNValEdit::event(QEvent *event)
+{
+    // The clipboard keys are the control's own, read-only or not: a window shortcut on them must not win.
+    if (event->type() == QEvent::ShortcutOverride && IsClipboardKey(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
 void TNValEdit::keyPressEvent(QKeyEvent *event)
 {
     if (KeyDown(event) || ClipboardKey(event))
@@ -150,6 +160,12 @@ bool TNValEdit::KeyDown(QKeyEvent *event)
     }
     event->accept();
     return true;
+}
+
+bool TNValEdit::IsClipboardKey(const QKeyEvent *event)
+{
+    return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Paste)
+        || event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Undo);
 }
 
 bool TNValEdit::ClipboardKey(QKeyEvent *event)

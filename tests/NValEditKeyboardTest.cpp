@@ -1,6 +1,7 @@
 // Typing into a TNValEdit with real key events: text, value, digit state and beep after every key.
 #include "NValEditFixture.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QInputMethodEvent>
 
@@ -268,6 +269,22 @@ TEST_F(KeysTest, ReadOnlySwallowsEditingKeysButCopies)
     QTest::keyClick(f.edit, Qt::Key_Home);
     QTest::keyClick(f.edit, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1,000"));
+}
+
+TEST_F(KeysTest, ClipboardKeysBeatTheWindowsShortcuts)
+{
+    int shortcutFired = 0;
+    QAction paste(&f.form);
+    paste.setShortcut(QKeySequence::Paste);
+    QObject::connect(&paste, &QAction::triggered, [&] { ++shortcutFired; });
+    f.form.addAction(&paste);
+    QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+
+    QTest::keyClick(f.form.windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.edit->Value(), 42);
+    f.edit->setReadOnly(true);
+    QTest::keyClick(f.form.windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(shortcutFired, 0);
 }
 
 TEST_F(KeysTest, EnterMovesTheFocusOnlyWithEnterNext)
