@@ -5,6 +5,7 @@
 #include "TimePicker.h"
 
 #include <QFontInfo>
+#include <QIcon>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -128,6 +129,12 @@ TEST(MainWindow, HasTheDesignedControlsInCreationOrder)
         EXPECT_TRUE(e.edit->PutAComma());
         EXPECT_FALSE(e.edit->Reading());
     }
+}
+
+TEST(MainWindow, TheApplicationIconIsOne32By32Picture)
+{
+    const QIcon icon(QStringLiteral(":/Quorvane.png"));
+    EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
 }
 
 TEST(MainWindow, OpensWithoutASettingsFileOnTheDesignedValuesAndTheButtonFocused)
