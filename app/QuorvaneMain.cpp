@@ -143,7 +143,8 @@ TfrmMain::TfrmMain(QString iniPath, QWidget *parent)
     nvaMem = NewValEdit(this, {248, 56, 81, 24}, 7, 1, std::nullopt);
 
     // Only the checked radio button takes Tab focus, so the chain holds all four in their group order.
-    QWidget *const tabOrder[] = {cmdCalc, dtpRecTime, rabMem, rabRateV, rabRateA, rabRecTime, nvaRateV, nvaRateA, nvaMem};
+    QWidget *const tabOrder[] = {cmdCalc,    dtpRecTime, rabMem,   rabRateV, rabRateA,
+                                 rabRecTime, nvaRateV,   nvaRateA, nvaMem};
     for (size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -191,10 +192,12 @@ void TfrmMain::LoadSettings()
     rabRateV->setChecked(ini.ReadBool(Section, QStringLiteral("RadioBRV"), false));
     rabRateA->setChecked(ini.ReadBool(Section, QStringLiteral("RadioBRA"), false));
     rabRecTime->setChecked(ini.ReadBool(Section, QStringLiteral("RadioTime"), false));
-    nvaMem->SetValue(rtl::TextToNumber(ini.ReadString(Section, QStringLiteral("MemorySize"), QStringLiteral("0.0"))));
+    nvaMem->SetValue(
+        rtl::TextToNumber(ini.ReadString(Section, QStringLiteral("MemorySize"), QStringLiteral("0.0"))));
     nvaRateV->SetValue(ini.ReadInteger(Section, QStringLiteral("VideoBitRate"), 1000));
     nvaRateA->SetValue(ini.ReadInteger(Section, QStringLiteral("AudioBitRate"), 128));
-    dtpRecTime->SetTime(rtl::TextToTime(ini.ReadString(Section, QStringLiteral("RecordTime"), QStringLiteral("0:30:00"))));
+    dtpRecTime->SetTime(
+        rtl::TextToTime(ini.ReadString(Section, QStringLiteral("RecordTime"), QStringLiteral("0:30:00"))));
 }
 
 void TfrmMain::SaveSettings()

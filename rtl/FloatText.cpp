@@ -208,7 +208,8 @@ QString NumberToText(long double value, const NumberSeparators &separators)
     } else if (digitCount <= exponent + 1) {
         out.append(digits).append(static_cast<size_t>(exponent + 1 - digitCount), '0');
     } else {
-        out.append(digits, 0, static_cast<size_t>(exponent + 1)).append(".").append(digits, static_cast<size_t>(exponent + 1));
+        const auto integerDigits = static_cast<size_t>(exponent + 1);
+        out.append(digits, 0, integerDigits).append(".").append(digits, integerDigits);
     }
     return LocalizeNumber(out, separators);
 }

@@ -192,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"", std::nullopt}, NumberCase{"  ", std::nullopt}, NumberCase{"abc", std::nullopt},
                       NumberCase{".", std::nullopt}, NumberCase{"-", std::nullopt}, NumberCase{"1.2.3", std::nullopt},
                       NumberCase{"1,5", std::nullopt}, NumberCase{"1e", std::nullopt}, NumberCase{"e5", std::nullopt},
-                      NumberCase{"--1", std::nullopt}, NumberCase{"1 2", std::nullopt}, NumberCase{"0x10", std::nullopt},
+                      NumberCase{"--1", std::nullopt}, NumberCase{"1 2", std::nullopt},
+                      NumberCase{"0x10", std::nullopt},
                       NumberCase{"inf", std::nullopt}, NumberCase{"nan", std::nullopt},
                       NumberCase{"1e99999", std::nullopt}, NumberCase{"１２", std::nullopt}));
 

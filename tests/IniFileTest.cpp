@@ -137,7 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "; note\n[Other]\nA=x\n[Default]\r\nA=0\r\nB=2\n\n[Third]\r\nC=3"s,
                   {{"A", "1"}},
                   "; note\n[Other]\nA=x\n[Default]\r\nA=1\r\nB=2\n\n[Third]\r\nC=3"s},
-        WriteCase{"NamesIgnoreCase", "[default]\r\nradiomem=0\r\n"s, {{"RadioMem", "1"}}, "[default]\r\nRadioMem=1\r\n"s},
+        WriteCase{"NamesIgnoreCase",
+                  "[default]\r\nradiomem=0\r\n"s,
+                  {{"RadioMem", "1"}},
+                  "[default]\r\nRadioMem=1\r\n"s},
         WriteCase{"KeyAppendedToItsSection",
                   "[Default]\r\nA=0\r\n\r\n[Other]\r\nC=3\r\n"s,
                   {{"B", "2"}},
@@ -241,13 +244,16 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"0x", std::nullopt}, IntegerCase{"$", std::nullopt}, IntegerCase{"", std::nullopt},
                       IntegerCase{"-", std::nullopt}, IntegerCase{"12.5", std::nullopt},
                       IntegerCase{"abc", std::nullopt}, IntegerCase{"true", std::nullopt},
-                      IntegerCase{"3E8", std::nullopt}, IntegerCase{" 1", std::nullopt}, IntegerCase{"1 ", std::nullopt},
+                      IntegerCase{"3E8", std::nullopt}, IntegerCase{" 1", std::nullopt},
+                      IntegerCase{"1 ", std::nullopt},
                       IntegerCase{"-$10", std::nullopt}, IntegerCase{"0x-1", std::nullopt},
                       IntegerCase{"１", std::nullopt}));
 
 TEST(ChangeFileExt, ReplacesTheExtensionOfTheFileNameOnly)
 {
-    const auto ini = [](const char *path) { return rtl::ChangeFileExt(QString::fromUtf8(path), QStringLiteral(".ini")); };
+    const auto ini = [](const char *path) {
+        return rtl::ChangeFileExt(QString::fromUtf8(path), QStringLiteral(".ini"));
+    };
     EXPECT_EQ(ini("/opt/q/Quorvane"), QStringLiteral("/opt/q/Quorvane.ini"));
     EXPECT_EQ(ini("/opt/q/calc.exe"), QStringLiteral("/opt/q/calc.ini"));
     EXPECT_EQ(ini("/opt/q.d/Quorvane"), QStringLiteral("/opt/q.d/Quorvane.ini"));

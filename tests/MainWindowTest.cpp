@@ -192,9 +192,12 @@ TEST(MainWindowKeyboard, ArrowKeysMoveTheSelectionAroundTheGroup)
         RadioState radios;
     };
     const Step steps[] = {
-        {Qt::Key_Down, f.rabRateV, {false, true, false, false}},  {Qt::Key_Right, f.rabRateA, {false, false, true, false}},
-        {Qt::Key_Down, f.rabRecTime, {false, false, false, true}}, {Qt::Key_Down, f.rabMem, {true, false, false, false}},
-        {Qt::Key_Up, f.rabRecTime, {false, false, false, true}},   {Qt::Key_Left, f.rabRateA, {false, false, true, false}},
+        {Qt::Key_Down, f.rabRateV, {false, true, false, false}},
+        {Qt::Key_Right, f.rabRateA, {false, false, true, false}},
+        {Qt::Key_Down, f.rabRecTime, {false, false, false, true}},
+        {Qt::Key_Down, f.rabMem, {true, false, false, false}}, // around the end
+        {Qt::Key_Up, f.rabRecTime, {false, false, false, true}},
+        {Qt::Key_Left, f.rabRateA, {false, false, true, false}},
     };
     for (const Step &s : steps) {
         QTest::keyClick(QApplication::focusWidget(), s.key);
@@ -282,7 +285,8 @@ TEST_P(CalculateClickTest, ShowsTheResultAndSavesIt)
     w.ClickCalculate();
 
     EXPECT_EQ(shown(), QString::fromUtf8(c.text));
-    EXPECT_TRUE(ReadBytes(w.iniPath).contains(QByteArray("\r\n") + c.saved + "\r\n")) << ReadBytes(w.iniPath).toStdString();
+    const QByteArray file = ReadBytes(w.iniPath);
+    EXPECT_TRUE(file.contains(QByteArray("\r\n") + c.saved + "\r\n")) << file.toStdString();
     EXPECT_TRUE(w.dialogs.errors.empty());
 }
 
