@@ -2,8 +2,6 @@
 
 #include "Exception.h"
 
-#include <QLocale>
-
 #include <algorithm>
 #include <cmath>
 
@@ -31,20 +29,17 @@ double TimeFromMSecs(int msecs)
     return static_cast<double>(static_cast<long double>(msecs) / MSecsPerDay);
 }
 
-QString LocaleTimeSeparator()
+QString LocaleTimeSeparator(const QLocale &locale)
 {
-    // The first character after the hours of the locale's short time format, e.g. "HH:mm" or "H.mm".
-    static const QString separator = [] {
-        const QString format = QLocale::system().timeFormat(QLocale::ShortFormat);
-        const qsizetype hours = format.indexOf(QLatin1Char('H'), 0, Qt::CaseInsensitive);
-        qsizetype after = hours;
-        while (after >= 0 && after < format.size() && format[after].toLower() == QLatin1Char('h'))
-            ++after;
-        if (hours < 0 || after >= format.size() || format[after].isLetterOrNumber() || format[after].isSpace())
-            return QStringLiteral(":");
-        return QString(format[after]);
-    }();
-    return separator;
+    const QString format = locale.timeFormat(QLocale::ShortFormat); // e.g. "HH:mm", "H.mm", "h:mm AP"
+    qsizetype after = format.indexOf(QLatin1Char('h'), 0, Qt::CaseInsensitive);
+    if (after < 0)
+        return QStringLiteral(":");
+    while (after < format.size() && format[after].toLower() == QLatin1Char('h'))
+        ++after;
+    if (after == format.size() || format[after].isLetterOrNumber() || format[after].isSpace())
+        return QStringLiteral(":");
+    return format[after];
 }
 
 QString TimeToText(double dateTime, const QString &separator)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 namespace rtl {
@@ -21,8 +22,8 @@ int TimeOfDayMSecs(double dateTime);
 // A time of day as a fraction of a day: the quotient in extended precision, stored as a double.
 double TimeFromMSecs(int msecs);
 
-// The locale's time separator (":" when the locale names none).
-QString LocaleTimeSeparator();
+// The locale's time separator: what follows the hours in its short time format (":" when nothing does).
+QString LocaleTimeSeparator(const QLocale &locale = QLocale::system());
 
 // "hh:nn:ss": hours 00 to 23, minutes and seconds with two digits each, joined by the separator; the
 // milliseconds of the rounded time of day are dropped.

@@ -58,6 +58,14 @@ TEST(TimeToText, WritesTwoDigitFieldsAndDropsTheMilliseconds)
     EXPECT_EQ(rtl::TimeToText(38102 + 0.0840625461, QStringLiteral(".")), QStringLiteral("02.01.03"));
 }
 
+TEST(LocaleTimeSeparator, IsWhatFollowsTheHours)
+{
+    EXPECT_EQ(rtl::LocaleTimeSeparator(QLocale(QStringLiteral("ja_JP"))), QStringLiteral(":"));
+    EXPECT_EQ(rtl::LocaleTimeSeparator(QLocale(QStringLiteral("en_US"))), QStringLiteral(":"));
+    EXPECT_EQ(rtl::LocaleTimeSeparator(QLocale(QStringLiteral("fi_FI"))), QStringLiteral("."));
+    EXPECT_EQ(rtl::LocaleTimeSeparator(QLocale::c()), QStringLiteral(":"));
+}
+
 struct TimeTextCase {
     const char *text;
     std::optional<int> msecs; // empty: the conversion error
