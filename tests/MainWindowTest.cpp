@@ -252,12 +252,21 @@ TEST(MainWindowKeyboard, ThePickerStepsItsTimeAndKeepsItsDate)
     EXPECT_EQ(w->dtpRecTime->DateTime(), rtl::ReplaceTimeOfDay(38102, rtl::TimeFromMSecs(90 * 60 * 1000)));
 }
 
+namespace {
+// What the control that a calculation writes shows.
+using ShownResult = QString (*)(const TfrmMain &);
+QString CapacityShown(const TfrmMain &f) { return f.nvaMem->Text(); }
+QString VideoRateShown(const TfrmMain &f) { return f.nvaRateV->Text(); }
+QString AudioRateShown(const TfrmMain &f) { return f.nvaRateA->Text(); }
+QString RecordTimeShown(const TfrmMain &f) { return f.dtpRecTime->text(); }
+} // namespace
+
 struct ClickCase {
     std::string name;
     const char *ini;
-    const char *control; // the objectName-free name of the written control, as the window calls it
-    const char *text;    // what it shows afterwards
-    const char *saved;   // its line in the saved file
+    ShownResult shown;
+    const char *text;  // what the written control shows afterwards
+    const char *saved; // its line in the saved file
 };
 
 void PrintTo(const ClickCase &c, std::ostream *os)
@@ -271,20 +280,10 @@ TEST_P(CalculateClickTest, ShowsTheResultAndSavesIt)
 {
     const auto &c = GetParam();
     ShownWindow w(QByteArray(c.ini));
-    const std::string control = c.control;
-    const auto shown = [&]() -> QString {
-        if (control == "nvaMem")
-            return w->nvaMem->Text();
-        if (control == "nvaRateV")
-            return w->nvaRateV->Text();
-        if (control == "nvaRateA")
-            return w->nvaRateA->Text();
-        return w->dtpRecTime->text();
-    };
 
     w.ClickCalculate();
 
-    EXPECT_EQ(shown(), QString::fromUtf8(c.text));
+    EXPECT_EQ(c.shown(*w.window), QString::fromUtf8(c.text));
     const QByteArray file = ReadBytes(w.iniPath);
     EXPECT_TRUE(file.contains(QByteArray("\r\n") + c.saved + "\r\n")) << file.toStdString();
     EXPECT_TRUE(w.dialogs.errors.empty());
@@ -293,26 +292,27 @@ TEST_P(CalculateClickTest, ShowsTheResultAndSavesIt)
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, CalculateClickTest,
     ::testing::Values(
-        ClickCase{"Capacity", "", "nvaMem", "254.6", "MemorySize=254.640625029644"},
-        ClickCase{"CapacityOneHour", "[Default]\nVideoBitRate=6000\nAudioBitRate=192\nRecordTime=1:00:00", "nvaMem",
-                  "2,777.5", "MemorySize=2777.53124983833"},
-        ClickCase{"VideoRate", "[Default]\nRadioBRV=1\nMemorySize=4700\nRecordTime=1:00:00", "nvaRateV", "10,356",
+        ClickCase{"Capacity", "", CapacityShown, "254.6", "MemorySize=254.640625029644"},
+        ClickCase{"CapacityOneHour", "[Default]\nVideoBitRate=6000\nAudioBitRate=192\nRecordTime=1:00:00",
+                  CapacityShown, "2,777.5", "MemorySize=2777.53124983833"},
+        ClickCase{"VideoRate", "[Default]\nRadioBRV=1\nMemorySize=4700\nRecordTime=1:00:00", VideoRateShown, "10,356",
                   "VideoBitRate=10356"},
         ClickCase{"AudioRate", "[Default]\nRadioBRA=1\nMemorySize=4700\nVideoBitRate=5000\nRecordTime=2:00:00",
-                  "nvaRateA", "238", "AudioBitRate=237"},
+                  AudioRateShown, "238", "AudioBitRate=237"},
         ClickCase{"RecordTime", "[Default]\nRadioTime=1\nMemorySize=4700\nVideoBitRate=5000\nAudioBitRate=192",
-                  "dtpRecTime", "2:01:03", "RecordTime=02:01:03"},
+                  RecordTimeShown, "2:01:03", "RecordTime=02:01:03"},
         ClickCase{"RecordTimeWithoutSelection",
-                  "[Default]\nRadioMem=0\nMemorySize=4700\nVideoBitRate=5000\nAudioBitRate=192", "dtpRecTime",
+                  "[Default]\nRadioMem=0\nMemorySize=4700\nVideoBitRate=5000\nAudioBitRate=192", RecordTimeShown,
                   "2:01:03", "RadioTime=0"},
-        ClickCase{"RecordTimeBeyondADay", "[Default]\nRadioTime=1\nMemorySize=100000", "dtpRecTime", "4:21:18",
+        ClickCase{"RecordTimeBeyondADay", "[Default]\nRadioTime=1\nMemorySize=100000", RecordTimeShown, "4:21:18",
                   "RecordTime=04:21:18"},
-        ClickCase{"RecordTimeOfNoCapacity", "[Default]\nRadioTime=1", "dtpRecTime", "0:00:00", "RecordTime=00:00:00"},
+        ClickCase{"RecordTimeOfNoCapacity", "[Default]\nRadioTime=1", RecordTimeShown, "0:00:00",
+                  "RecordTime=00:00:00"},
         // no capacity gives a negative rate, shown in the minus colour
-        ClickCase{"VideoRateOfNoCapacity", "[Default]\nRadioBRV=1", "nvaRateV", "-137", "VideoBitRate=-137"},
+        ClickCase{"VideoRateOfNoCapacity", "[Default]\nRadioBRV=1", VideoRateShown, "-137", "VideoBitRate=-137"},
         // a result beyond the control's digits is limited by the control, and saved as limited
         ClickCase{"VideoRateBeyondItsDigits", "[Default]\nRadioBRV=1\nMemorySize=4700\nRecordTime=0:00:01",
-                  "nvaRateV", "999,999", "VideoBitRate=999999"}),
+                  VideoRateShown, "999,999", "VideoBitRate=999999"}),
     CaseName{});
 
 TEST(CalculateClick, ANegativeRateIsShownInRed)
