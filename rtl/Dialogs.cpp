@@ -1,6 +1,10 @@
 #include "Dialogs.h"
 
+#include "Exception.h"
+#include "FileNames.h"
+
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <utility>
@@ -29,6 +33,23 @@ void ShowMessage(const QString &text)
         hooks().message(text);
     else
         QMessageBox::information(QApplication::activeWindow(), QApplication::applicationDisplayName(), text);
+}
+
+QString ApplicationTitle()
+{
+    return QFileInfo(ChangeFileExt(QCoreApplication::applicationFilePath(), QString())).fileName();
+}
+
+void ShowException(const std::exception &error)
+{
+    const auto *own = dynamic_cast<const Exception *>(&error);
+    QString text = own ? own->message() : QString::fromLocal8Bit(error.what());
+    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
+        text += QLatin1Char('.');
+    if (hooks().error)
+        hooks().error(ApplicationTitle(), text);
+    else
+        QMessageBox::critical(QApplication::activeWindow(), ApplicationTitle(), text, QMessageBox::Ok);
 }
 
 DialogHooks SetDialogHooks(DialogHooks replacement)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 namespace rtl {
@@ -12,10 +13,29 @@ void MessageBeep();
 // A modal box with the text and an OK button; returns when the user closed it.
 void ShowMessage(const QString &text);
 
-// Tests replace the real beep and box to observe them without sound or a modal loop.
+// The executable's file name without folder and extension; it captions the error box.
+QString ApplicationTitle();
+
+// The error box for an exception that escaped an event handler: its message, with a "." appended when the last
+// character sorts after ".", in a modal critical box with an OK button, captioned with ApplicationTitle().
+void ShowException(const std::exception &error);
+
+// Runs an event handler so that no exception leaves it: an escaping one is shown by ShowException.
+template <class Handler>
+void Guarded(Handler &&handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        ShowException(error);
+    }
+}
+
+// Tests replace the real beep and boxes to observe them without sound or a modal loop.
 struct DialogHooks {
     std::function<void()> beep;
     std::function<void(const QString &)> message;
+    std::function<void(const QString &title, const QString &text)> error;
 };
 
 // Installs the hooks (empty members restore the real behaviour); returns the previous ones.

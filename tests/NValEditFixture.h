@@ -99,11 +99,26 @@ struct FocusForm {
     }
 };
 
-// Records beeps and message boxes instead of sounding and showing them.
+// One error box as it would have been shown.
+struct ErrorBox {
+    QString title;
+    QString text;
+    bool operator==(const ErrorBox &) const = default;
+};
+
+inline void PrintTo(const ErrorBox &box, std::ostream *os)
+{
+    *os << '[' << box.title.toStdString() << "] " << box.text.toStdString();
+}
+
+// Records beeps, message boxes and error boxes instead of sounding and showing them.
 class DialogRecorder {
 public:
     DialogRecorder()
-        : previous_(rtl::SetDialogHooks({[this] { ++beeps; }, [this](const QString &t) { messages.push_back(t); }}))
+        : previous_(rtl::SetDialogHooks({[this] { ++beeps; }, [this](const QString &t) { messages.push_back(t); },
+                                         [this](const QString &title, const QString &text) {
+                                             errors.push_back({title, text});
+                                         }}))
     {
     }
     ~DialogRecorder() { rtl::SetDialogHooks(previous_); }
@@ -112,6 +127,7 @@ public:
 
     int beeps = 0;
     std::vector<QString> messages;
+    std::vector<ErrorBox> errors;
 
 private:
     rtl::DialogHooks previous_;

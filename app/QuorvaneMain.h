@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class RadioButton;
+class TimePicker;
+class TNValEdit;
+
+// The calculator window: pick the quantity to compute, enter the other three and press 計算.
+class TfrmMain : public QWidget {
+    Q_OBJECT
+
+public:
+    // Builds the window and runs FormCreate; `iniPath` is the settings file (SettingsFilePath() for the program).
+    explicit TfrmMain(QString iniPath, QWidget *parent = nullptr);
+
+    // The controls; the window owns them.
+    QLabel *Label5;
+    QLabel *Label6;
+    QLabel *Label7;
+    QLabel *Label8;
+    QPushButton *cmdCalc;
+    TimePicker *dtpRecTime;
+    QFrame *Panel1;
+    RadioButton *rabMem;
+    RadioButton *rabRateV;
+    RadioButton *rabRateA;
+    RadioButton *rabRecTime;
+    QLabel *Label1;
+    TNValEdit *nvaRateV;
+    TNValEdit *nvaRateA;
+    TNValEdit *nvaMem;
+
+    // Computes the selected quantity from the other three, writes it into its control and saves the settings.
+    void cmdCalcClick();
+    // Reads the settings file into the controls.
+    void FormCreate();
+
+private:
+    void LoadSettings();
+    void SaveSettings();
+
+    QString FIniPath;
+};
+
+// The settings file of the running program: the executable's path with the extension ".ini".
+QString SettingsFilePath();

@@ -1,0 +1,38 @@
+#include "TimePicker.h"
+
+#include <QSignalBlocker>
+
+#include <cmath>
+
+TimePicker::TimePicker(QWidget *parent)
+    : QTimeEdit(parent)
+{
+    setDisplayFormat(QStringLiteral("H:mm:ss"));
+    setWrapping(true);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    connect(this, &QTimeEdit::timeChanged, this, &TimePicker::TimeEdited);
+}
+
+void TimePicker::SetDateTime(double value)
+{
+    FDateTime = value;
+    const QSignalBlocker programmatic(this);
+    setTime(QTime::fromMSecsSinceStartOfDay(rtl::TimeOfDayMSecs(value) / 1000 * 1000));
+}
+
+void TimePicker::SetTime(double value)
+{
+    if (std::fabs(rtl::TimeOfDay(value)) == std::fabs(Time()))
+        return;
+    SetDateTime(rtl::ReplaceTimeOfDay(FDateTime, value));
+}
+
+void TimePicker::TimeEdited(QTime time)
+{
+    FDateTime = rtl::ReplaceTimeOfDay(FDateTime, rtl::TimeFromMSecs(time.msecsSinceStartOfDay()));
+}
+
+bool TimePicker::focusNextPrevChild(bool next)
+{
+    return QWidget::focusNextPrevChild(next);
+}

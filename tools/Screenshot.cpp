@@ -1,0 +1,27 @@
+// Saves a picture of the calculator window as it first opens (no settings file) to the PNG named on the
+// command line. Run it offscreen: QT_QPA_PLATFORM=offscreen quorvane_screenshot docs/screenshot.png
+#include "QuorvaneMain.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+        return 2;
+    }
+    const QTemporaryDir folder;
+    TfrmMain window(folder.filePath(QStringLiteral("Quorvane.ini")));
+    window.show();
+    QApplication::processEvents();
+    if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
