@@ -1,4 +1,5 @@
 // The calculator window: its controls, its first state, its keyboard, and the Calculate button.
+#include "Calculation.h"
 #include "DateTime.h"
 #include "MainWindowFixture.h"
 #include "RadioButton.h"
@@ -423,4 +424,19 @@ TEST(MainWindow, ClosingAfterEditingWritesNothing)
     EXPECT_TRUE(w->close());
 
     EXPECT_EQ(ReadBytes(w.iniPath), ini);
+}
+
+TEST(CalculateClick, ReadsATypedValueAfterTheFieldHasLostTheFocus)
+{
+    ShownWindow w(QByteArray("[Default]\nRadioBRV=1\n"));
+    QTest::mouseClick(w->nvaMem, Qt::LeftButton);
+    QTest::keyClicks(w->nvaMem, QStringLiteral("12"));
+    EXPECT_EQ(w->nvaMem->Text(), QStringLiteral("12"));
+
+    w.ClickCalculate();
+
+    EXPECT_TRUE(w->cmdCalc->hasFocus());
+    EXPECT_EQ(w->nvaMem->Text(), QStringLiteral("12.0"));
+    EXPECT_EQ(w->nvaRateV->Value(), Calculate(Quantity::VideoRate, 12, 1000, 128, w->dtpRecTime->Time()));
+    EXPECT_TRUE(ReadBytes(w.iniPath).contains("\r\nMemorySize=12\r\n"));
 }
