@@ -80,7 +80,6 @@ public:
 
     // In a form designer conflicting settings are reported (exceptions, beep and message) instead of corrected.
     void SetDesigning(bool b) { FDesigning = b; }
-    bool Designing() const { return FDesigning; }
 
 signals:
     // The text changed, whatever caused it.

@@ -50,7 +50,9 @@ long double TNValEdit::TextToValue(const QString &text) const
     }
 
     // Commas only in front of complete groups of three digits before the point.
-    const qsizetype point = work.contains(QLatin1Char('.')) ? work.indexOf(QLatin1Char('.')) : work.size();
+    qsizetype point = work.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        point = work.size();
     std::string ascii;
     ascii.reserve(static_cast<size_t>(work.size()));
     int commas = 0;
@@ -362,10 +364,10 @@ void TNValEdit::mouseDoubleClickEvent(QMouseEvent *event)
 void TNValEdit::mouseReleaseEvent(QMouseEvent *event)
 {
     // The middle button pastes the primary selection on X11: as a paste, never as an insertion at the caret.
-    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection())
-        PasteFrom(QClipboard::Selection);
-    else
+    if (event->button() != Qt::MiddleButton)
         QLineEdit::mouseReleaseEvent(event);
+    else if (QGuiApplication::clipboard()->supportsSelection() && !isReadOnly())
+        PasteFrom(QClipboard::Selection);
     MouseUp();
 }
 
