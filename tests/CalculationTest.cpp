@@ -37,11 +37,6 @@ struct CalculationCase {
     const char *digits; // the result's leading digits
 };
 
-void PrintTo(const CalculationCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class CalculationTest : public ::testing::TestWithParam<CalculationCase> {};
 
 TEST_P(CalculationTest, GivesTheWorkedResult)
@@ -87,11 +82,6 @@ struct RefusalCase {
     long double V, A, T;
     const char *message;
 };
-
-void PrintTo(const RefusalCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class CalculationRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 

@@ -36,11 +36,6 @@ struct ReadCase {
     const char *value;               // what ReadString gives with the default "dflt"
 };
 
-void PrintTo(const ReadCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class IniReadTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(IniReadTest, FindsTheValueOrGivesTheDefault)
@@ -103,11 +98,6 @@ struct WriteCase {
     std::vector<std::pair<const char *, const char *>> writes;
     std::string expected;
 };
-
-void PrintTo(const WriteCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class IniWriteTest : public ::testing::TestWithParam<WriteCase> {};
 

@@ -2,6 +2,7 @@
 
 #include "NValEditFixture.h"
 #include "QuorvaneMain.h"
+#include "RadioButton.h"
 #include "TempFiles.h"
 
 #include <QApplication>
@@ -10,6 +11,23 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
+
+// Which of rabMem, rabRateV, rabRateA and rabRecTime are checked.
+struct RadioState {
+    bool mem, rateV, rateA, recTime;
+    bool operator==(const RadioState &) const = default;
+};
+
+inline void PrintTo(const RadioState &s, std::ostream *os)
+{
+    *os << s.mem << s.rateV << s.rateA << s.recTime;
+}
+
+inline RadioState RadiosOf(const TfrmMain &w)
+{
+    return {w.rabMem->isChecked(), w.rabRateV->isChecked(), w.rabRateA->isChecked(), w.rabRecTime->isChecked()};
+}
 
 // The calculator window on a settings file in a fresh folder, shown and active as the program shows it. Error
 // boxes, also those of FormCreate, land in `dialogs`.

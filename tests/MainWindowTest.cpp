@@ -20,21 +20,6 @@ QString Utf8(const char *text)
     return QString::fromUtf8(text);
 }
 
-struct RadioState {
-    bool mem, rateV, rateA, recTime;
-    bool operator==(const RadioState &) const = default;
-};
-
-void PrintTo(const RadioState &s, std::ostream *os)
-{
-    *os << s.mem << s.rateV << s.rateA << s.recTime;
-}
-
-RadioState RadiosOf(const TfrmMain &w)
-{
-    return {w.rabMem->isChecked(), w.rabRateV->isChecked(), w.rabRateA->isChecked(), w.rabRecTime->isChecked()};
-}
-
 // The widgets that the focus visits from the current one with `count` presses of `key`.
 std::vector<QWidget *> FocusPath(Qt::Key key, int count, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -270,11 +255,6 @@ struct ClickCase {
     const char *saved; // its line in the saved file
 };
 
-void PrintTo(const ClickCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class CalculateClickTest : public ::testing::TestWithParam<ClickCase> {};
 
 TEST_P(CalculateClickTest, ShowsTheResultAndSavesIt)
@@ -353,11 +333,6 @@ struct RefusedClickCase {
     const char *ini;
     const char *message;
 };
-
-void PrintTo(const RefusedClickCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class RefusedClickTest : public ::testing::TestWithParam<RefusedClickCase> {};
 

@@ -11,19 +11,9 @@ using namespace std::string_literals;
 
 namespace {
 
-struct Radios {
-    bool mem, rateV, rateA, recTime;
-    bool operator==(const Radios &) const = default;
-};
-
-void PrintTo(const Radios &r, std::ostream *os)
-{
-    *os << r.mem << r.rateV << r.rateA << r.recTime;
-}
-
 // What the window holds after loading.
 struct Loaded {
-    Radios radios;
+    RadioState radios;
     long double capacity, videoRate, audioRate;
     const char *time;                      // as the picker shows it
     std::vector<const char *> errors = {}; // the error boxes' texts
@@ -37,11 +27,6 @@ struct LoadCase {
     Loaded expected;
 };
 
-void PrintTo(const LoadCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class LoadSettingsTest : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(LoadSettingsTest, PutsTheFileIntoTheControls)
@@ -53,9 +38,7 @@ TEST_P(LoadSettingsTest, PutsTheFileIntoTheControls)
     const TfrmMain &f = *w.window;
     const Loaded &e = c.expected;
 
-    EXPECT_EQ((Radios{f.rabMem->isChecked(), f.rabRateV->isChecked(), f.rabRateA->isChecked(),
-                      f.rabRecTime->isChecked()}),
-              e.radios);
+    EXPECT_EQ(RadiosOf(f), e.radios);
     EXPECT_EQ(f.nvaMem->Value(), e.capacity);
     EXPECT_EQ(f.nvaRateV->Value(), e.videoRate);
     EXPECT_EQ(f.nvaRateA->Value(), e.audioRate);
@@ -68,7 +51,7 @@ TEST_P(LoadSettingsTest, PutsTheFileIntoTheControls)
     EXPECT_EQ(ReadBytes(w.iniPath), ini.value_or(QByteArray())) << "loading never writes";
 }
 
-const Radios MemOnly{true, false, false, false};
+const RadioState MemOnly{true, false, false, false};
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadSettingsTest,
@@ -137,11 +120,6 @@ struct SaveCase {
     std::optional<std::string> ini; // empty: no file
     std::string saved;
 };
-
-void PrintTo(const SaveCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class SaveSettingsTest : public ::testing::TestWithParam<SaveCase> {};
 
