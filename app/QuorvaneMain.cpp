@@ -3,14 +3,14 @@
 #include "Calculation.h"
 #include "DateTime.h"
 #include "Dialogs.h"
-#include "FileNames.h"
 #include "FloatText.h"
 #include "IniFile.h"
 #include "NValEdit.h"
 #include "RadioButton.h"
 #include "TimePicker.h"
 
-#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -211,10 +211,7 @@ void TfrmMain::SaveSettings()
     ini.WriteInteger(Section, QStringLiteral("VideoBitRate"), TruncatedLow32(nvaRateV->Value()));
     ini.WriteInteger(Section, QStringLiteral("AudioBitRate"), TruncatedLow32(nvaRateA->Value()));
     ini.WriteString(Section, QStringLiteral("RecordTime"), rtl::TimeToText(dtpRecTime->DateTime()));
+    // A per-user settings folder is made on the first save; when that fails, so does the save, with its error.
+    QDir().mkpath(QFileInfo(FIniPath).absolutePath());
     ini.Save();
-}
-
-QString SettingsFilePath()
-{
-    return rtl::ChangeFileExt(QCoreApplication::applicationFilePath(), QStringLiteral(".ini"));
 }
