@@ -33,8 +33,8 @@ int hexDigit(QChar c)
     return -1;
 }
 
-// One line of the text: its bytes without the line end, and where the next line starts. A line ends at CR LF,
-// LF or a lone CR.
+// One line of the text: its bytes without the line end and the blanks around them, and where the next line
+// starts. A line ends at CR LF, LF or a lone CR.
 struct Line {
     QByteArrayView text;
     qsizetype next;
@@ -49,7 +49,7 @@ Line lineAt(const QByteArray &data, qsizetype start)
     qsizetype next = end;
     if (next < data.size())
         next += bytes[next] == '\r' && next + 1 < data.size() && bytes[next + 1] == '\n' ? 2 : 1;
-    return {QByteArrayView(bytes + start, end - start), next};
+    return {QByteArrayView(bytes + start, end - start).trimmed(), next};
 }
 
 bool endsLine(char c)
@@ -58,22 +58,23 @@ bool endsLine(char c)
 }
 
 // The name of a "[name]" header line, blanks trimmed.
-std::optional<QByteArrayView> sectionName(QByteArrayView line)
+std::optional<QByteArrayView> sectionName(QByteArrayView text)
 {
-    const QByteArrayView text = line.trimmed();
+    if (!text.startsWith('['))
+        return std::nullopt;
     const qsizetype close = text.indexOf(']');
-    if (!text.startsWith('[') || close < 0)
+    if (close < 0)
         return std::nullopt;
     return text.sliced(1, close - 1).trimmed();
 }
 
 // The key and value of a "key=value" line, blanks trimmed.
-std::optional<std::pair<QByteArrayView, QByteArrayView>> keyAndValue(QByteArrayView line)
+std::optional<std::pair<QByteArrayView, QByteArrayView>> keyAndValue(QByteArrayView text)
 {
-    const qsizetype equals = line.indexOf('=');
+    const qsizetype equals = text.indexOf('=');
     if (equals < 0)
         return std::nullopt;
-    return std::pair{line.first(equals).trimmed(), line.sliced(equals + 1).trimmed()};
+    return std::pair{text.first(equals).trimmed(), text.sliced(equals + 1).trimmed()};
 }
 
 // Hand-edited files quote values; one pair of the same quote around the value is not part of it.
@@ -86,7 +87,7 @@ QByteArrayView unquoted(QByteArrayView value)
 
 bool sameName(QByteArrayView a, QByteArrayView b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 // Closes the descriptor when it goes out of scope, unless closed and checked before.
@@ -251,9 +252,12 @@ IniFile::Place IniFile::Find(QByteArrayView section, QByteArrayView key) const
         }
         if (!place.header)
             continue;
-        if (!line.text.trimmed().isEmpty())
+        if (!line.text.isEmpty())
             place.end = line.next;
-        if (const auto pair = keyAndValue(line.text); !place.key && pair && sameName(pair->first, key)) {
+        // A line no longer than the key cannot hold it and "=": a quick way past most lines of a large file.
+        if (place.key || line.text.size() <= key.size())
+            continue;
+        if (const auto pair = keyAndValue(line.text); pair && sameName(pair->first, key)) {
             place.key = lineStart;
             place.keyEnd = line.next;
         }
