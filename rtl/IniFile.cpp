@@ -170,7 +170,8 @@ bool syncFolder(const QByteArray &folder)
 
 // Writes `data` to a temporary file beside the file `path` names (through a symbolic link, its target), syncs it
 // and renames it over the old file, which keeps its permissions; then syncs the folder. Anything but a regular
-// file at the path is never replaced. Returns whether all of it worked; on failure the old file is untouched.
+// file at the path is never replaced. Returns whether all of it worked; a failure before the rename leaves the
+// old file untouched.
 bool replaceFile(const QString &path, QByteArrayView data)
 {
     const QFileInfo info(path);
