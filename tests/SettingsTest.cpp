@@ -121,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "[Default]\rRadioBRV=1\rMemorySize=4700\rVideoBitRate=5000\rRecordTime=1:00:00\r",
                  {{false, true, false, false}, 4700, 5000, 128, "1:00:00"}},
         LoadCase{"QuotedValues",
-                 "[Default]\r\nVideoBitRate=\"2000\"\r\nMemorySize=\"4700\"\r\nRadioBRA='1'\r\nRecordTime='1:00:00'\r\n",
+                 "[Default]\r\nVideoBitRate=\"2000\"\r\nMemorySize=\"4700\"\r\nRadioBRA='1'\r\n"
+                 "RecordTime='1:00:00'\r\n",
                  {{false, false, true, false}, 4700, 2000, 128, "1:00:00"}}),
     CaseName{});
 
