@@ -192,12 +192,17 @@ void TfrmMain::LoadSettings()
     rabRateV->setChecked(ini.ReadBool(Section, QStringLiteral("RadioBRV"), false));
     rabRateA->setChecked(ini.ReadBool(Section, QStringLiteral("RadioBRA"), false));
     rabRecTime->setChecked(ini.ReadBool(Section, QStringLiteral("RadioTime"), false));
-    nvaMem->SetValue(
-        rtl::TextToNumber(ini.ReadString(Section, QStringLiteral("MemorySize"), QStringLiteral("0.0"))));
+    // A bad value shows its error and leaves its control as designed; the keys after it still count.
+    rtl::Guarded([&] {
+        nvaMem->SetValue(
+            rtl::TextToNumber(ini.ReadString(Section, QStringLiteral("MemorySize"), QStringLiteral("0.0"))));
+    });
     nvaRateV->SetValue(ini.ReadInteger(Section, QStringLiteral("VideoBitRate"), 1000));
     nvaRateA->SetValue(ini.ReadInteger(Section, QStringLiteral("AudioBitRate"), 128));
-    dtpRecTime->SetTime(
-        rtl::TextToTime(ini.ReadString(Section, QStringLiteral("RecordTime"), QStringLiteral("0:30:00"))));
+    rtl::Guarded([&] {
+        dtpRecTime->SetTime(
+            rtl::TextToTime(ini.ReadString(Section, QStringLiteral("RecordTime"), QStringLiteral("0:30:00"))));
+    });
 }
 
 void TfrmMain::SaveSettings()
