@@ -83,7 +83,6 @@ public:
 
     // In a form designer conflicting settings are reported (exceptions, beep and message) instead of corrected.
     void SetDesigning(bool b) { FDesigning = b; }
-    bool Designing() const { return FDesigning; }
 
     // The writers in Qt's naming, which uic, Designer and setProperty call. Each runs the writer above; a conflict
     // that design mode raises is shown as the control's message (beep and box) instead of thrown, and leaves the
