@@ -24,8 +24,8 @@ set(expected
   lib/cmake/NValEdit/NValEditConfigVersion.cmake
   lib/cmake/NValEdit/NValEditTargets-<config>.cmake
   lib/cmake/NValEdit/NValEditTargets.cmake
-  lib/libNValEdit.a
-  lib/libNValEditRuntime.a)
+  lib/libnvaledit.a
+  lib/libnvaledit_runtime.a)
 if(NOT installed STREQUAL expected)
   message(FATAL_ERROR "installed files:\n  ${installed}\nexpected:\n  ${expected}")
 endif()
