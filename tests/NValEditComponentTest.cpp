@@ -23,9 +23,18 @@ struct OwnProperty {
 
 // The control's own properties in the order they are declared, which is the order Designer saves them in.
 const OwnProperty OwnProperties[] = {
-    {"AutoSelect", false},   {"MaxDigits", 12},          {"PrmtNegative", false}, {"FixDecimal", 3},
-    {"DelAllClear", true},   {"LeadingChar", QChar(u'$')}, {"ZeroDisplay", true},   {"Value", -1234.5},
-    {"PutAComma", false},    {"EnterNext", true},        {"ArrowNext", true},     {"MinusColor", QColor(Qt::red)},
+    {"AutoSelect", false},
+    {"MaxDigits", 12},
+    {"PrmtNegative", false},
+    {"FixDecimal", 3},
+    {"DelAllClear", true},
+    {"LeadingChar", QChar(u'$')},
+    {"ZeroDisplay", true},
+    {"Value", -1234.5},
+    {"PutAComma", false},
+    {"EnterNext", true},
+    {"ArrowNext", true},
+    {"MinusColor", QColor(Qt::red)},
 };
 
 void PrintTo(const OwnProperty &property, std::ostream *os)
@@ -98,7 +107,7 @@ TEST(NValEditValueSignalTest, CarriesEachNewValueOnceItIsShown)
     EXPECT_EQ(changed.takeFirst().at(0), QVariant(5.0));
     EXPECT_EQ(textWhenSignalled, QStringLiteral("5.00"));
 
-    e.SetValue(5);        // same value
+    e.SetValue(5);         // same value
     e.SetPutAComma(false); // shown again, same value
     EXPECT_EQ(changed.size(), 0);
 
