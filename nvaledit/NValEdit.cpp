@@ -1,15 +1,17 @@
 #include "NValEdit.h"
 
-#include "Dialogs.h"
 #include "Exception.h"
 #include "FloatText.h"
+#include "Messages.h"
 
 #include <QEvent>
 #include <QScopedValueRollback>
 
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -23,10 +25,10 @@ long double DecimalPower(const char *mantissaAndE, int exponent)
 }
 
 // Reports a conflicting setting to the form designer.
-void ReportConflict(const char *message)
+void ReportConflict(const QString &message)
 {
     rtl::MessageBeep();
-    rtl::ShowMessage(QString::fromUtf8(message));
+    rtl::ShowMessage(message);
 }
 
 } // namespace
@@ -58,12 +60,33 @@ void TNValEdit::Loaded()
     FSavedValue = FValue;
 }
 
+template <class Writer>
+bool TNValEdit::WriteReporting(Writer write)
+{
+    // A refused SetValue stores nothing, but the writer's own setting and the digit state may already be new.
+    const auto state = [this] {
+        return std::tie(FMaxDigits, FFixDecimal, FPrmtNegative, FLeadingChar, FPutAComma, FShowWidth,
+                        FShowDecimals, FPointShown, FMinusShown);
+    };
+    const auto before = std::apply([](auto... field) { return std::tuple(field...); }, state());
+    try {
+        write();
+        return true;
+    } catch (const std::exception &error) {
+        state() = before;
+        ReportConflict(QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
 // Text written by anyone but the control's own display is read back into the value, once the control is placed
 // and has shown a value.
 void TNValEdit::TextChanged()
 {
     if (FDisplayDone && !FBaseEditing && parentWidget()) {
-        SetValue(TextToValue(text()));
+        // A text that design mode refuses gives way to the value's own text again.
+        if (!WriteReporting([this] { SetValue(TextToValue(text())); }))
+            ShowValue(FValue);
         setCursorPosition(static_cast<int>(text().size()));
     }
     Change();
@@ -143,6 +166,11 @@ void TNValEdit::ShowValue(long double v)
         setText(s);
     FDisplayDone = true;
     setCursorPosition(static_cast<int>(s.size()));
+
+    if (FValue != FNotifiedValue) {
+        FNotifiedValue = FValue;
+        emit valueChanged(static_cast<double>(FValue));
+    }
 }
 
 QColor TNValEdit::FontColor() const
@@ -350,3 +378,18 @@ void TNValEdit::SetPrmtNegative(bool b)
         SetValue(-FValue);
     }
 }
+
+// ---- Qt-style writers ----
+
+void TNValEdit::setAutoSelect(bool b) { WriteReporting([&] { SetAutoSelect(b); }); }
+void TNValEdit::setMaxDigits(int n) { WriteReporting([&] { SetMaxDigits(n); }); }
+void TNValEdit::setPrmtNegative(bool b) { WriteReporting([&] { SetPrmtNegative(b); }); }
+void TNValEdit::setFixDecimal(int n) { WriteReporting([&] { SetFixDecimal(n); }); }
+void TNValEdit::setDelAllClear(bool b) { WriteReporting([&] { SetDelAllClear(b); }); }
+void TNValEdit::setLeadingChar(QChar c) { WriteReporting([&] { SetLeadingChar(c); }); }
+void TNValEdit::setZeroDisplay(bool b) { WriteReporting([&] { SetZeroDisplay(b); }); }
+void TNValEdit::setValue(double v) { WriteReporting([&] { SetValue(v); }); }
+void TNValEdit::setPutAComma(bool b) { WriteReporting([&] { SetPutAComma(b); }); }
+void TNValEdit::setEnterNext(bool b) { WriteReporting([&] { SetEnterNext(b); }); }
+void TNValEdit::setArrowNext(bool b) { WriteReporting([&] { SetArrowNext(b); }); }
+void TNValEdit::setMinusColor(const QColor &c) { WriteReporting([&] { SetMinusColor(c); }); }

@@ -16,19 +16,22 @@ class QMouseEvent;
 class TNValEdit : public QLineEdit {
     Q_OBJECT
     // Focus by keyboard selects the whole text, so the next key replaces the number.
-    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect)
-    // The control's own properties, in the order a stored form applies them.
-    Q_PROPERTY(int MaxDigits READ MaxDigits WRITE SetMaxDigits)
-    Q_PROPERTY(bool PrmtNegative READ PrmtNegative WRITE SetPrmtNegative)
-    Q_PROPERTY(int FixDecimal READ FixDecimal WRITE SetFixDecimal)
-    Q_PROPERTY(bool DelAllClear READ DelAllClear WRITE SetDelAllClear)
-    Q_PROPERTY(QChar LeadingChar READ LeadingChar WRITE SetLeadingChar)
-    Q_PROPERTY(bool ZeroDisplay READ ZeroDisplay WRITE SetZeroDisplay)
-    Q_PROPERTY(long double Value READ Value WRITE SetValue)
-    Q_PROPERTY(bool PutAComma READ PutAComma WRITE SetPutAComma)
-    Q_PROPERTY(bool EnterNext READ EnterNext WRITE SetEnterNext)
-    Q_PROPERTY(bool ArrowNext READ ArrowNext WRITE SetArrowNext)
-    Q_PROPERTY(QColor MinusColor READ MinusColor WRITE SetMinusColor)
+    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE setAutoSelect)
+    // The control's own properties, in the order a stored form applies them. Designer saves a form's properties in
+    // this order and uic sets them in the order they stand in the form, so MaxDigits comes before FixDecimal and
+    // both before Value.
+    Q_PROPERTY(int MaxDigits READ MaxDigits WRITE setMaxDigits)
+    Q_PROPERTY(bool PrmtNegative READ PrmtNegative WRITE setPrmtNegative)
+    Q_PROPERTY(int FixDecimal READ FixDecimal WRITE setFixDecimal)
+    Q_PROPERTY(bool DelAllClear READ DelAllClear WRITE setDelAllClear)
+    Q_PROPERTY(QChar LeadingChar READ LeadingChar WRITE setLeadingChar)
+    Q_PROPERTY(bool ZeroDisplay READ ZeroDisplay WRITE setZeroDisplay)
+    // QVariant knows no long double: through the property system Value is a double (see valueAsDouble, setValue).
+    Q_PROPERTY(double Value READ valueAsDouble WRITE setValue NOTIFY valueChanged USER true)
+    Q_PROPERTY(bool PutAComma READ PutAComma WRITE setPutAComma)
+    Q_PROPERTY(bool EnterNext READ EnterNext WRITE setEnterNext)
+    Q_PROPERTY(bool ArrowNext READ ArrowNext WRITE setArrowNext)
+    Q_PROPERTY(QColor MinusColor READ MinusColor WRITE setMinusColor)
 
 public:
     explicit TNValEdit(QWidget *parent = nullptr);
@@ -81,9 +84,31 @@ public:
     // In a form designer conflicting settings are reported (exceptions, beep and message) instead of corrected.
     void SetDesigning(bool b) { FDesigning = b; }
 
+    // The writers in Qt's naming, which uic, Designer and setProperty call. Each runs the writer above; a conflict
+    // that design mode raises is shown as the control's message (beep and box) instead of thrown, and leaves the
+    // control as it was.
+    void setAutoSelect(bool b);
+    void setMaxDigits(int n);
+    void setPrmtNegative(bool b);
+    void setFixDecimal(int n);
+    void setDelAllClear(bool b);
+    void setLeadingChar(QChar c);
+    void setZeroDisplay(bool b);
+    // The double is taken exactly as it is (0.1 becomes 0.1000000000000000055511151231257827).
+    void setValue(double v);
+    void setPutAComma(bool b);
+    void setEnterNext(bool b);
+    void setArrowNext(bool b);
+    void setMinusColor(const QColor &c);
+
+    // Value rounded to the nearest double.
+    double valueAsDouble() const { return static_cast<double>(FValue); }
+
 signals:
     // The text changed, whatever caused it.
     void OnChange();
+    // A display showed a value other than the one last announced; it carries Value rounded to a double.
+    void valueChanged(double value);
 
 protected:
     bool event(QEvent *event) override;
@@ -101,6 +126,9 @@ private:
 
     void TextChanged();
     void Change();
+    // Runs a writer for a Qt-style setter; false when a conflict was reported and the writer undone.
+    template <class Writer>
+    bool WriteReporting(Writer write);
     void FontChanged();
 
     // Keyboard entry: the key-down stage, the clipboard keys, then the character stage.
@@ -152,6 +180,7 @@ private:
     QColor FMinusColor;
     QColor FPlusColor;
     bool FColorBusy = false;
+    long double FNotifiedValue = 0; // the value valueChanged last carried
 
     bool FAutoSelect = true;
     bool FReading = false;

@@ -1,8 +1,8 @@
 // What the user does to a TNValEdit: text read into a value, keys, focus, mouse and the clipboard.
 #include "NValEdit.h"
 
-#include "Dialogs.h"
 #include "FloatText.h"
+#include "Messages.h"
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>

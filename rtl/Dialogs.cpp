@@ -14,28 +14,12 @@
 namespace rtl {
 
 namespace {
-DialogHooks &hooks()
+decltype(DialogHooks::error) &errorHook()
 {
-    static DialogHooks installed;
+    static decltype(DialogHooks::error) installed;
     return installed;
 }
 } // namespace
-
-void MessageBeep()
-{
-    if (hooks().beep)
-        hooks().beep();
-    else
-        QApplication::beep();
-}
-
-void ShowMessage(const QString &text)
-{
-    if (hooks().message)
-        hooks().message(text);
-    else
-        QMessageBox::information(QApplication::activeWindow(), QApplication::applicationDisplayName(), text);
-}
 
 QString ApplicationTitle()
 {
@@ -59,15 +43,17 @@ void ShowException(const std::exception &error)
     QString text = messageOf(error);
     if (!text.isEmpty() && text.back() > QLatin1Char('.'))
         text += QLatin1Char('.');
-    if (hooks().error)
-        hooks().error(ApplicationTitle(), text);
+    if (errorHook())
+        errorHook()(ApplicationTitle(), text);
     else
         QMessageBox::critical(QApplication::activeWindow(), ApplicationTitle(), text, QMessageBox::Ok);
 }
 
 DialogHooks SetDialogHooks(DialogHooks replacement)
 {
-    return std::exchange(hooks(), std::move(replacement));
+    MessageHooks previous = SetMessageHooks({std::move(replacement.beep), std::move(replacement.message)});
+    return {std::move(previous.beep), std::move(previous.message),
+            std::exchange(errorHook(), std::move(replacement.error))};
 }
 
 } // namespace rtl

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "Messages.h"
+
 #include <QString>
 
 #include <exception>
 #include <functional>
 
 namespace rtl {
-
-// The system's default sound for a refused input.
-void MessageBeep();
-
-// A modal box with the text and an OK button; returns when the user closed it.
-void ShowMessage(const QString &text);
 
 // The executable's file name without folder and extension; it captions the error box.
 QString ApplicationTitle();
@@ -32,7 +28,8 @@ void Guarded(Handler &&handler)
     }
 }
 
-// Tests replace the real beep and boxes to observe them without sound or a modal loop.
+// Tests replace the real beep and boxes to observe them without sound or a modal loop; the beep and the message
+// box are those of Messages.h.
 struct DialogHooks {
     std::function<void()> beep;
     std::function<void(const QString &)> message;

@@ -1,0 +1,51 @@
+# Installs the numeric edit's development files from the build tree into a fresh prefix, checks what was
+# installed, then builds and runs the example program against that prefix alone.
+# Variables: BUILD_DIR (this build), SOURCE_DIR (the sources), WORK_DIR (scratch folder), and GENERATOR,
+# BUILD_TYPE, CXX_COMPILER, CXX_FLAGS, LINKER_FLAGS of this build, so that a sanitizer build links.
+file(REMOVE_RECURSE "${WORK_DIR}")
+set(prefix "${WORK_DIR}/prefix")
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${ARGN}\nfailed (${result}):\n${output}${errors}")
+  endif()
+  set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --component NValEdit --prefix "${prefix}")
+file(GLOB_RECURSE installed RELATIVE "${prefix}" "${prefix}/*")
+list(SORT installed)
+list(TRANSFORM installed REPLACE "^lib/[^/]+-linux-gnu/" "lib/")
+list(TRANSFORM installed REPLACE "Targets-[a-z]+\\.cmake$" "Targets-<config>.cmake")
+set(expected
+  include/NValEdit/NValEdit.h
+  lib/cmake/NValEdit/NValEditConfig.cmake
+  lib/cmake/NValEdit/NValEditConfigVersion.cmake
+  lib/cmake/NValEdit/NValEditTargets-<config>.cmake
+  lib/cmake/NValEdit/NValEditTargets.cmake
+  lib/libnvaledit.a
+  lib/libnvaledit_runtime.a)
+if(NOT installed STREQUAL expected)
+  message(FATAL_ERROR "installed files:\n  ${installed}\nexpected:\n  ${expected}")
+endif()
+
+set(launcher)
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(launcher -DCMAKE_CXX_COMPILER_LAUNCHER=${CCACHE})
+endif()
+run(${CMAKE_COMMAND} -S "${SOURCE_DIR}/examples" -B "${WORK_DIR}/build" -G "${GENERATOR}"
+    -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+    "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}" -DCMAKE_PREFIX_PATH=${prefix}
+    -DCMAKE_FIND_PACKAGE_NO_PACKAGE_REGISTRY=ON ${launcher})
+run(${CMAKE_COMMAND} --build "${WORK_DIR}/build")
+set(ENV{QT_QPA_PLATFORM} offscreen)
+set(ENV{LC_ALL} C) # the separators the expected texts use
+run("${WORK_DIR}/build/nvaledit_example" --print)
+
+set(expected_output "nvaPrice $1,234.50\nnvaQuantity 3\nnvaTotal $3,703.50\nnvaPaid $3,000.00\nnvaChange $-703.50\n")
+if(NOT output STREQUAL expected_output)
+  message(FATAL_ERROR "the example printed:\n${output}\nexpected:\n${expected_output}")
+endif()
+message(STATUS "example built against ${prefix} and printed:\n${output}")
