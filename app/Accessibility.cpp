@@ -5,7 +5,6 @@
 #include "TimePicker.h"
 
 #include <QAccessibleWidget>
-#include <QMessageBox>
 
 #include <mutex>
 
@@ -103,22 +102,6 @@ private:
     TimePicker *Picker() const { return static_cast<TimePicker *>(widget()); }
 };
 
-// An error box is announced at once, with its message as description.
-class ErrorBoxAccessible : public QAccessibleWidget {
-public:
-    explicit ErrorBoxAccessible(QMessageBox *box)
-        : QAccessibleWidget(box, QAccessible::AlertMessage)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Description)
-            return static_cast<QMessageBox *>(widget())->text();
-        return QAccessibleWidget::text(t);
-    }
-};
-
 QAccessibleInterface *Factory(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -133,8 +116,6 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
     // The radio buttons' panel is what makes them one group.
     if (className == QLatin1String("QFrame") && widget->findChild<RadioButton *>(QString(), Qt::FindDirectChildrenOnly))
         return new QAccessibleWidget(widget, QAccessible::Grouping);
-    if (className == QLatin1String("QMessageBox") && static_cast<QMessageBox *>(widget)->icon() == QMessageBox::Critical)
-        return new ErrorBoxAccessible(static_cast<QMessageBox *>(widget));
     return nullptr;
 }
 

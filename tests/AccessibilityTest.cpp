@@ -214,23 +214,26 @@ TEST(Accessibility, ThePickerShowsTheTimeOfDayInSecondsWithItsRange)
     EXPECT_NEAR(static_cast<double>(picker->Time()), 3725.0 / 86400, 1e-9);
 }
 
+// Qt's own message box interface does this; the test keeps it so.
 TEST(Accessibility, TheErrorBoxIsAnAlertCarryingItsMessage)
 {
     const rtl::DialogHooks previous = rtl::SetDialogHooks({});
+    QAccessible::Role role = QAccessible::NoRole;
     QString name;
-    QString description;
+    QString message;
     QTimer::singleShot(0, [&] {
         QWidget *box = QApplication::activeModalWidget();
         ASSERT_NE(box, nullptr);
         QAccessibleInterface *iface = Accessible(box);
-        EXPECT_EQ(iface->role(), QAccessible::AlertMessage);
+        role = iface->role();
         name = iface->text(QAccessible::Name);
-        description = iface->text(QAccessible::Description);
+        message = iface->text(QAccessible::Value);
         static_cast<QMessageBox *>(box)->accept();
     });
     rtl::ShowException(rtl::Exception(Utf8("計算できません")));
     rtl::SetDialogHooks(previous);
 
+    EXPECT_EQ(role, QAccessible::AlertMessage);
     EXPECT_EQ(name, rtl::ApplicationTitle());
-    EXPECT_EQ(description, Utf8("計算できません."));
+    EXPECT_EQ(message, Utf8("計算できません."));
 }

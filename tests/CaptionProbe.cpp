@@ -62,9 +62,11 @@ int main(int argc, char *argv[])
         const QRect text = CaptionRect(control);
         const QRect textInWindow = text.translated(control->mapTo(&window, QPoint()));
         if (!control->rect().contains(text))
-            fault(control, QStringLiteral("text %1 outside its control %2").arg(Describe(text), Describe(control->rect())));
+            fault(control,
+                  QStringLiteral("text %1 outside its control %2").arg(Describe(text), Describe(control->rect())));
         if (!window.rect().contains(textInWindow))
-            fault(control, QStringLiteral("text %1 outside the window %2").arg(Describe(textInWindow), Describe(window.rect())));
+            fault(control, QStringLiteral("text %1 outside the window %2")
+                               .arg(Describe(textInWindow), Describe(window.rect())));
         for (QWidget *other : controls) {
             if (other != control && !other->isAncestorOf(control) && inWindow(other).intersects(textInWindow))
                 fault(control, QStringLiteral("text %1 runs under %2 %3")

@@ -42,9 +42,10 @@ ProbeResult RunProbe(const TempFolder &folder, const std::vector<const char *> &
         QFile::link(QString::fromUtf8(file), folder.Path(QStringLiteral("fonts/") + QFileInfo(file).fileName()));
     }
     const QString config = folder.Path(QStringLiteral("fonts.conf"));
-    WriteBytes(config, QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir><cachedir>%2</cachedir></fontconfig>\n")
-                           .arg(folder.Path(QStringLiteral("fonts")), folder.Path(QStringLiteral("cache")))
-                           .toUtf8());
+    WriteBytes(config,
+               QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir><cachedir>%2</cachedir></fontconfig>\n")
+                   .arg(folder.Path(QStringLiteral("fonts")), folder.Path(QStringLiteral("cache")))
+                   .toUtf8());
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("FONTCONFIG_FILE"), config);
@@ -86,9 +87,10 @@ TEST_P(Captions, AreDrawnWholeInsideTheirControlAndTheWindowAndUnderNoOtherContr
     const TempFolder folder;
     const ProbeResult result = RunProbe(folder, GetParam().font.files, QString::fromUtf8(GetParam().scale));
 
-    // the case's font is the only Japanese one the probe saw
+    // the probe saw the case's font
     const QString seen = result.out.section(QLatin1Char('\n'), 0, 0);
-    EXPECT_TRUE(seen.startsWith(QStringLiteral("japanese: ")) && seen.contains(QString::fromUtf8(GetParam().font.family)))
+    EXPECT_TRUE(seen.startsWith(QStringLiteral("japanese: ")) &&
+                seen.contains(QString::fromUtf8(GetParam().font.family)))
         << result.out.toStdString();
     EXPECT_EQ(result.exitCode, 0) << result.out.toStdString();
     EXPECT_TRUE(result.out.contains(QStringLiteral("captions: 10 checked, 0 faults"))) << result.out.toStdString();
