@@ -1,6 +1,5 @@
 #include "Accessibility.h"
 
-#include "QuorvaneMain.h"
 #include "RadioButton.h"
 #include "TimePicker.h"
 

@@ -1,9 +1,9 @@
 #include "NValEdit.h"
 
 #include "Dialogs.h"
-#include "NValEditAccessible.h"
 #include "Exception.h"
 #include "FloatText.h"
+#include "NValEditAccessible.h"
 
 #include <QEvent>
 #include <QScopedValueRollback>

@@ -113,11 +113,13 @@ def main():
 
 
 def read_window(Atspi):
+    # The program is there once its window shows its controls, among them the button 計算.
     def application():
         desktop = Atspi.get_desktop(0)
         for i in range(desktop.get_child_count()):
             app = desktop.get_child_at_index(i)
-            if app is not None and app.get_name() == "Quorvane" and app.get_child_count() > 0:
+            if app is not None and app.get_name() == "Quorvane" and app.get_child_count() > 0 and any(
+                    node.get_name() == "計算" for node in descendants(app.get_child_at_index(0))):
                 return app
         return None
 
@@ -188,7 +190,7 @@ def read_window(Atspi):
     def alert():
         return next((node for node in descendants(app) if node.get_role() == Atspi.Role.ALERT), None)
 
-    box = wait_for(alert, 10)
+    box = wait_for(alert)
     if check(box is not None, "the error box is announced as an alert"):
         message = "エラー：録画時間が小さ過ぎます."
         said = [box.get_name(), box.get_description()] + [node.get_name() for node in descendants(box)]
