@@ -1,16 +1,65 @@
 #include "QuorvaneMain.h"
+#include "SettingsLocation.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QIcon>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+[[noreturn]] void ExitWithUsageError(const QString &problem)
+{
+    const QString name = QCoreApplication::applicationName();
+    std::fprintf(stderr, "%s: %s\n%s --help で使い方を表示します。\n", qPrintable(name), qPrintable(problem),
+                 qPrintable(name));
+    std::exit(EXIT_FAILURE);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral(QUORVANE_PRODUCT));
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("ビデオ録画時間・記憶容量・ビットレート計算"));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("この使い方を表示して終了します。"));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("製品名とバージョンを表示して終了します。"));
+    const QCommandLineOption settings(QStringLiteral("settings"),
+                                      QStringLiteral("設定ファイルとして FILE を読み書きします。"),
+                                      QStringLiteral("FILE"));
+    parser.addOptions({help, version, settings});
+
+    // Read before the window system is reached, so that the terminal answers work without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!parser.parse(arguments))
+        ExitWithUsageError(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        ExitWithUsageError(QStringLiteral("余分な引数があります: %1").arg(parser.positionalArguments().join(u' ')));
+    if (parser.isSet(help)) {
+        const QCoreApplication app(argc, argv); // names the program in the usage line
+        parser.showHelp();
+    }
+    if (parser.isSet(version))
+        parser.showVersion();
+    const QString settingsFile = parser.value(settings);
+    if (parser.isSet(settings) && settingsFile.isEmpty())
+        ExitWithUsageError(QStringLiteral("--settings に設定ファイルの名前がありません。"));
+
+    QApplication app(argc, argv);
+    QApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Quorvane.png")));
 
-    TfrmMain frmMain(SettingsFilePath());
+    TfrmMain frmMain(settingsFile.isEmpty() ? SettingsFilePath() : QFileInfo(settingsFile).absoluteFilePath());
     frmMain.show();
     return app.exec();
 }

@@ -5,7 +5,6 @@
 #include "Caption.h"
 #include "DateTime.h"
 #include "Dialogs.h"
-#include "FileNames.h"
 #include "FloatText.h"
 #include "IniFile.h"
 #include "NValEdit.h"
@@ -13,6 +12,8 @@
 #include "TimePicker.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
@@ -281,12 +282,17 @@ void TfrmMain::LoadSettings()
     rabRateV->setChecked(ini.ReadBool(Section, QStringLiteral("RadioBRV"), false));
     rabRateA->setChecked(ini.ReadBool(Section, QStringLiteral("RadioBRA"), false));
     rabRecTime->setChecked(ini.ReadBool(Section, QStringLiteral("RadioTime"), false));
-    nvaMem->SetValue(
-        rtl::TextToNumber(ini.ReadString(Section, QStringLiteral("MemorySize"), QStringLiteral("0.0"))));
+    // A bad value shows its error and leaves its control as designed; the keys after it still count.
+    rtl::Guarded([&] {
+        nvaMem->SetValue(
+            rtl::TextToNumber(ini.ReadString(Section, QStringLiteral("MemorySize"), QStringLiteral("0.0"))));
+    });
     nvaRateV->SetValue(ini.ReadInteger(Section, QStringLiteral("VideoBitRate"), 1000));
     nvaRateA->SetValue(ini.ReadInteger(Section, QStringLiteral("AudioBitRate"), 128));
-    dtpRecTime->SetTime(
-        rtl::TextToTime(ini.ReadString(Section, QStringLiteral("RecordTime"), QStringLiteral("0:30:00"))));
+    rtl::Guarded([&] {
+        dtpRecTime->SetTime(
+            rtl::TextToTime(ini.ReadString(Section, QStringLiteral("RecordTime"), QStringLiteral("0:30:00"))));
+    });
 }
 
 void TfrmMain::SaveSettings()
@@ -300,10 +306,7 @@ void TfrmMain::SaveSettings()
     ini.WriteInteger(Section, QStringLiteral("VideoBitRate"), TruncatedLow32(nvaRateV->Value()));
     ini.WriteInteger(Section, QStringLiteral("AudioBitRate"), TruncatedLow32(nvaRateA->Value()));
     ini.WriteString(Section, QStringLiteral("RecordTime"), rtl::TimeToText(dtpRecTime->DateTime()));
+    // A per-user settings folder is made on the first save; when that fails, so does the save, with its error.
+    QDir().mkpath(QFileInfo(FIniPath).absolutePath());
     ini.Save();
-}
-
-QString SettingsFilePath()
-{
-    return rtl::ChangeFileExt(QCoreApplication::applicationFilePath(), QStringLiteral(".ini"));
 }

@@ -47,6 +47,3 @@ private:
 
     QString FIniPath;
 };
-
-// The settings file of the running program: the executable's path with the extension ".ini".
-QString SettingsFilePath();

@@ -68,7 +68,7 @@ double TextToTime(const QString &text, const QString &separator)
         valid = valid && fields[i] <= limits[i];
     }
     if (!valid)
-        throw Exception(QStringLiteral("'%1' は時刻ではありません").arg(text));
+        throw Exception(QStringLiteral("%1 は時刻ではありません").arg(QuotedValue(text)));
     return TimeFromMSecs(((fields[0] * 60 + fields[1]) * 60 + fields[2]) * 1000);
 }
 

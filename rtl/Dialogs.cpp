@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <new>
+#include <stdexcept>
 #include <utility>
 
 namespace rtl {
@@ -40,10 +42,21 @@ QString ApplicationTitle()
     return QFileInfo(ChangeFileExt(QCoreApplication::applicationFilePath(), QString())).fileName();
 }
 
+namespace {
+// The library's own texts ("std::bad_alloc") mean nothing to the user.
+QString messageOf(const std::exception &error)
+{
+    if (const auto *own = dynamic_cast<const Exception *>(&error))
+        return own->message();
+    if (dynamic_cast<const std::bad_alloc *>(&error) || dynamic_cast<const std::length_error *>(&error))
+        return QStringLiteral("メモリが不足しています");
+    return QStringLiteral("予期しないエラーが発生しました");
+}
+} // namespace
+
 void ShowException(const std::exception &error)
 {
-    const auto *own = dynamic_cast<const Exception *>(&error);
-    QString text = own ? own->message() : QString::fromLocal8Bit(error.what());
+    QString text = messageOf(error);
     if (!text.isEmpty() && text.back() > QLatin1Char('.'))
         text += QLatin1Char('.');
     if (hooks().error)

@@ -16,8 +16,9 @@ void ShowMessage(const QString &text);
 // The executable's file name without folder and extension; it captions the error box.
 QString ApplicationTitle();
 
-// The error box for an exception that escaped an event handler: its message, with a "." appended when the last
-// character sorts after ".", in a modal critical box with an OK button, captioned with ApplicationTitle().
+// The error box for an exception that escaped an event handler: the program's own message (a Japanese one for
+// running out of memory or any other failure), with a "." appended when the last character sorts after ".", in
+// a modal critical box with an OK button, captioned with ApplicationTitle().
 void ShowException(const std::exception &error);
 
 // Runs an event handler so that no exception leaves it: an escaping one is shown by ShowException.

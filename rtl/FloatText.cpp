@@ -145,7 +145,7 @@ int roundToGeneralDigits(long double magnitude, std::string &digits)
 
 [[noreturn]] void notANumber(const QString &text)
 {
-    throw Exception(QStringLiteral("'%1' は浮動小数点数ではありません").arg(text));
+    throw Exception(QStringLiteral("%1 は浮動小数点数ではありません").arg(QuotedValue(text)));
 }
 
 // Reads ASCII digits at `pos` of `text` into `out`; returns whether there was at least one.

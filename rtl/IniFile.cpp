@@ -5,10 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
+#include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace rtl {
 
@@ -27,28 +33,167 @@ int hexDigit(QChar c)
     return -1;
 }
 
-// The name of a "[name]" header line, blanks trimmed.
-std::optional<QByteArray> sectionName(const QByteArray &line)
+// One line of the text: its bytes without the line end and the blanks around them, and where the next line
+// starts. A line ends at CR LF, LF or a lone CR.
+struct Line {
+    QByteArrayView text;
+    qsizetype next;
+};
+
+Line lineAt(const QByteArray &data, qsizetype start)
 {
-    const QByteArray text = line.trimmed();
-    const qsizetype close = text.indexOf(']');
-    if (!text.startsWith('[') || close < 0)
+    const char *bytes = data.constData();
+    qsizetype end = start;
+    while (end < data.size() && bytes[end] != '\n' && bytes[end] != '\r')
+        ++end;
+    qsizetype next = end;
+    if (next < data.size())
+        next += bytes[next] == '\r' && next + 1 < data.size() && bytes[next + 1] == '\n' ? 2 : 1;
+    return {QByteArrayView(bytes + start, end - start).trimmed(), next};
+}
+
+bool endsLine(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+// The name of a "[name]" header line, blanks trimmed.
+std::optional<QByteArrayView> sectionName(QByteArrayView text)
+{
+    if (!text.startsWith('['))
         return std::nullopt;
-    return text.mid(1, close - 1).trimmed();
+    const qsizetype close = text.indexOf(']');
+    if (close < 0)
+        return std::nullopt;
+    return text.sliced(1, close - 1).trimmed();
 }
 
 // The key and value of a "key=value" line, blanks trimmed.
-std::optional<std::pair<QByteArray, QByteArray>> keyAndValue(const QByteArray &line)
+std::optional<std::pair<QByteArrayView, QByteArrayView>> keyAndValue(QByteArrayView text)
 {
-    const qsizetype equals = line.indexOf('=');
+    const qsizetype equals = text.indexOf('=');
     if (equals < 0)
         return std::nullopt;
-    return std::pair{line.left(equals).trimmed(), line.mid(equals + 1).trimmed()};
+    return std::pair{text.first(equals).trimmed(), text.sliced(equals + 1).trimmed()};
 }
 
-bool sameName(const QByteArray &a, const QByteArray &b)
+// Hand-edited files quote values; one pair of the same quote around the value is not part of it.
+QByteArrayView unquoted(QByteArrayView value)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                        value.back() == value.front();
+    return quoted ? value.sliced(1, value.size() - 2) : value;
+}
+
+bool sameName(QByteArrayView a, QByteArrayView b)
+{
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Closes the descriptor when it goes out of scope, unless closed and checked before.
+class Descriptor {
+public:
+    explicit Descriptor(int fd)
+        : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    int get() const { return fd_; }
+    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+private:
+    int fd_;
+};
+
+// The whole content of a regular file; empty for anything else or on any error. Opening does not wait for a
+// FIFO's writer, and the type is taken from the opened descriptor, so nothing can be swapped in between.
+QByteArray readRegularFile(const QString &path)
+{
+    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    // The size is a hint only: the file may change while it is read.
+    QByteArray data(std::max<qsizetype>(status.st_size, 0) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == data.size())
+            data.resize(data.size() * 2);
+        const ssize_t count = ::read(file.get(), data.data() + filled, static_cast<size_t>(data.size() - filled));
+        if (count == 0)
+            break;
+        if (count < 0 && errno != EINTR)
+            return {};
+        filled += std::max<ssize_t>(count, 0);
+    }
+    data.truncate(filled);
+    return data;
+}
+
+bool writeAll(int fd, QByteArrayView data)
+{
+    while (!data.isEmpty()) {
+        const ssize_t count = ::write(fd, data.data(), static_cast<size_t>(data.size()));
+        if (count < 0 && errno != EINTR)
+            return false;
+        data = data.sliced(std::max<ssize_t>(count, 0));
+    }
+    return true;
+}
+
+// A new file beside `target` that no one else has opened, with the given permissions.
+std::optional<std::pair<QByteArray, int>> createTempFile(const QByteArray &target, mode_t mode)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray name =
+            target + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0)
+            return std::pair{name, fd};
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool syncFolder(const QByteArray &folder)
+{
+    const Descriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Some file systems cannot sync a folder; their renames are as durable as they get.
+    return dir.get() >= 0 && (::fsync(dir.get()) == 0 || errno == EINVAL);
+}
+
+// Writes `data` to a temporary file beside the file `path` names (through a symbolic link, its target), syncs it
+// and renames it over the old file, which keeps its permissions; then syncs the folder. Anything but a regular
+// file at the path is never replaced. Returns whether all of it worked; a failure before the rename leaves the
+// old file untouched.
+bool replaceFile(const QString &path, QByteArrayView data)
+{
+    const QFileInfo info(path);
+    const QString resolved = info.canonicalFilePath();
+    const QByteArray target = QFile::encodeName(resolved.isEmpty() ? info.absoluteFilePath() : resolved);
+    struct stat old {};
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    if (exists ? !S_ISREG(old.st_mode) : errno != ENOENT)
+        return false;
+    const auto temp = createTempFile(target, exists ? old.st_mode & 07777 : 0666);
+    if (!temp)
+        return false;
+    Descriptor file(temp->second);
+    // open() applied the umask to the old mode too.
+    const bool written = (!exists || ::fchmod(file.get(), old.st_mode & 07777) == 0) && writeAll(file.get(), data) &&
+                         ::fsync(file.get()) == 0 && file.close() &&
+                         ::rename(temp->first.constData(), target.constData()) == 0;
+    if (!written) {
+        ::unlink(temp->first.constData());
+        return false;
+    }
+    return syncFolder(QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath()));
 }
 
 } // namespace
@@ -87,38 +232,36 @@ std::optional<int> TextToInteger(QStringView text)
 
 IniFile::IniFile(QString path)
     : FPath(std::move(path))
+    , FText(readRegularFile(FPath))
 {
-    QFile file(FPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray data = file.readAll();
-    for (qsizetype start = 0; start < data.size();) {
-        const qsizetype newline = data.indexOf('\n', start);
-        const qsizetype end = newline < 0 ? data.size() : newline + 1;
-        FLines.push_back(data.mid(start, end - start));
-        start = end;
-    }
 }
 
-IniFile::Place IniFile::Find(const QByteArray &section, const QByteArray &key) const
+IniFile::Place IniFile::Find(QByteArrayView section, QByteArrayView key) const
 {
     Place place;
-    for (size_t i = 0; i < FLines.size(); ++i) {
-        if (const auto name = sectionName(FLines[i])) {
+    for (qsizetype start = 0; start < FText.size();) {
+        const Line line = lineAt(FText, start);
+        const qsizetype lineStart = std::exchange(start, line.next);
+        if (const auto name = sectionName(line.text)) {
             if (place.header)
                 break; // the first matching section ends here
             if (sameName(*name, section)) {
-                place.header = i;
-                place.end = i + 1;
+                place.header = lineStart;
+                place.end = line.next;
             }
             continue;
         }
         if (!place.header)
             continue;
-        if (!FLines[i].trimmed().isEmpty())
-            place.end = i + 1;
-        if (const auto line = keyAndValue(FLines[i]); !place.key && line && sameName(line->first, key))
-            place.key = i;
+        if (!line.text.isEmpty())
+            place.end = line.next;
+        // A line no longer than the key cannot hold it and "=": a quick way past most lines of a large file.
+        if (place.key || line.text.size() <= key.size())
+            continue;
+        if (const auto pair = keyAndValue(line.text); pair && sameName(pair->first, key)) {
+            place.key = lineStart;
+            place.keyEnd = line.next;
+        }
     }
     return place;
 }
@@ -128,7 +271,7 @@ QString IniFile::ReadString(const QString &section, const QString &key, const QS
     const Place place = Find(section.toUtf8(), key.toUtf8());
     if (!place.key)
         return defaultValue;
-    return QString::fromUtf8(keyAndValue(FLines[*place.key])->second);
+    return QString::fromUtf8(unquoted(keyAndValue(lineAt(FText, *place.key).text)->second));
 }
 
 int IniFile::ReadInteger(const QString &section, const QString &key, int defaultValue) const
@@ -144,15 +287,15 @@ bool IniFile::ReadBool(const QString &section, const QString &key, bool defaultV
 void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
     Q_ASSERT(!value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')));
-    const QByteArray line = key.toUtf8() + '=' + value.toUtf8();
+    const QByteArray line = key.toUtf8() + '=' + value.toUtf8() + LineEnd;
     const Place place = Find(section.toUtf8(), key.toUtf8());
     if (place.key) {
-        FLines[*place.key] = line + LineEnd;
+        FText.replace(*place.key, place.keyEnd - *place.key, line);
     } else if (place.header) {
         InsertLine(place.end, line);
     } else {
-        InsertLine(FLines.size(), '[' + section.toUtf8() + ']');
-        InsertLine(FLines.size(), line);
+        InsertLine(FText.size(), '[' + section.toUtf8() + ']' + LineEnd);
+        InsertLine(FText.size(), line);
     }
 }
 
@@ -166,20 +309,14 @@ void IniFile::WriteBool(const QString &section, const QString &key, bool value)
     WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void IniFile::InsertLine(size_t at, const QByteArray &text)
+void IniFile::InsertLine(qsizetype at, const QByteArray &text)
 {
-    if (at > 0 && !FLines[at - 1].endsWith('\n'))
-        FLines[at - 1] += LineEnd;
-    FLines.insert(FLines.begin() + static_cast<std::ptrdiff_t>(at), text + LineEnd);
+    FText.insert(at, at > 0 && !endsLine(FText[at - 1]) ? LineEnd + text : text);
 }
 
 void IniFile::Save() const
 {
-    QByteArray data;
-    for (const QByteArray &line : FLines)
-        data += line;
-    QSaveFile file(FPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    if (!replaceFile(FPath, FText))
         throw Exception(QStringLiteral("%1 に書き込めません")
                             .arg(QDir::toNativeSeparators(QFileInfo(FPath).absoluteFilePath())));
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
 #include <optional>
-#include <vector>
 
 namespace rtl {
 
@@ -13,13 +13,14 @@ namespace rtl {
 // unless the text is such an integer and fits a signed 32-bit integer.
 std::optional<int> TextToInteger(QStringView text);
 
-// A private-profile settings file: "[section]" headers and "key=value" lines, both names compared without
-// regard to ASCII case, blanks around names and values ignored. The first matching section and, within it, the
-// first matching key count. Changes are kept in memory until Save; every line that no write touches keeps its
-// bytes, a written key's line is replaced where it stands, and a missing key or section is appended.
+// A private-profile settings file: "[section]" headers and "key=value" lines ending in CR LF, LF or a lone CR,
+// both names compared without regard to ASCII case, blanks around names and values ignored, and one pair of
+// matching quotes around a value dropped. The first matching section and, within it, the first matching key
+// count. Changes are kept in memory until Save; every line that no write touches keeps its bytes, a written
+// key's line is replaced where it stands, and a missing key or section is appended.
 class IniFile {
 public:
-    // Reads the file; a missing or unreadable file reads as empty.
+    // Reads the file once; a missing or unreadable file, or anything but a regular file, reads as empty.
     explicit IniFile(QString path);
 
     // The key's value, the empty text included; `defaultValue` when the section or the key is missing.
@@ -34,21 +35,23 @@ public:
     // Written as "1" or "0".
     void WriteBool(const QString &section, const QString &key, bool value);
 
-    // Replaces the file atomically, so a failure leaves the old file whole; raises "<full path> に書き込めません"
-    // when the file cannot be written.
+    // Replaces the file by a fully written and synced new one, so a failure leaves the old file byte for byte;
+    // raises "<full path> に書き込めません" when the file cannot be written.
     void Save() const;
 
 private:
+    // Byte offsets into FText.
     struct Place {
-        std::optional<size_t> header; // the section's header line
-        size_t end = 0;               // one past the section's last non-blank line
-        std::optional<size_t> key;    // the key's line
+        std::optional<qsizetype> header; // start of the section's header line
+        qsizetype end = 0;               // one past the line end of the section's last non-blank line
+        std::optional<qsizetype> key;    // start of the key's line
+        qsizetype keyEnd = 0;            // one past the key line's line end
     };
-    Place Find(const QByteArray &section, const QByteArray &key) const;
-    void InsertLine(size_t at, const QByteArray &text);
+    Place Find(QByteArrayView section, QByteArrayView key) const;
+    void InsertLine(qsizetype at, const QByteArray &text);
 
     QString FPath;
-    std::vector<QByteArray> FLines; // each with its own line ending; the last may have none
+    QByteArray FText; // the file's bytes with the writes so far
 };
 
 } // namespace rtl

@@ -10,11 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
+
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace std::string_literals;
 
@@ -72,7 +77,18 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"FirstOfDuplicateSections", "[Default]\r\nA=1\r\n[default]\r\nA=2\r\nB=3\r\n"s, "A", "1"},
         ReadCase{"OnlyTheFirstDuplicateSection", "[Default]\r\nA=1\r\n[default]\r\nB=3\r\n"s, "B", "dflt"},
         ReadCase{"BinaryJunk", "\0\xff\xfe[Default]x\r\n\x01\x02=\x03\r\n[Default]\r\n\0=\0\r\nA=7\r\n"s, "A", "7"},
-        ReadCase{"VeryLongLine", "[Default]\r\nX="s + std::string(1 << 20, 'x') + "\r\nA=5\r\n"s, "A", "5"}),
+        ReadCase{"VeryLongLine", "[Default]\r\nX="s + std::string(1 << 20, 'x') + "\r\nA=5\r\n"s, "A", "5"},
+        ReadCase{"CarriageReturnsOnly", "[Default]\rB=0\rA=1\r"s, "A", "1"},
+        ReadCase{"LoneCarriageReturnEndsALine", "[Other]\r\nA=9\n[Default]\r\nB=2\rA=1\r\n"s, "A", "1"},
+        ReadCase{"LineFeedThenCarriageReturn", "[Default]\n\rA=1\n\r"s, "A", "1"},
+        ReadCase{"DoubleQuotesDropped", "[Default]\r\nA=\"2000\"\r\n"s, "A", "2000"},
+        ReadCase{"SingleQuotesDropped", "[Default]\r\nA= 'x y' \r\n"s, "A", "x y"},
+        ReadCase{"BlanksInsideQuotesKept", "[Default]\r\nA=\" a \"\r\n"s, "A", " a "},
+        ReadCase{"OnlyOnePairDropped", "[Default]\r\nA=\"\"x\"\"\r\n"s, "A", "\"x\""},
+        ReadCase{"EmptyQuotes", "[Default]\r\nA=''\r\n"s, "A", ""},
+        ReadCase{"MismatchedQuotesKept", "[Default]\r\nA=\"x'\r\n"s, "A", "\"x'"},
+        ReadCase{"LoneQuoteKept", "[Default]\r\nA=\"\r\n"s, "A", "\""},
+        ReadCase{"QuoteOnOneSideKept", "[Default]\r\nA=x\"\r\n"s, "A", "x\""}),
     CaseName{});
 
 TEST(IniRead, IntegersAndBooleansFallBackToTheDefault)
@@ -146,6 +162,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "\0\xff junk\r\n[Default]\r\n\x01=\x02\r\nA=0\r\n\x7f"s,
                   {{"A", "1"}, {"B", "2"}},
                   "\0\xff junk\r\n[Default]\r\n\x01=\x02\r\nA=1\r\n\x7f\r\nB=2\r\n"s},
+        WriteCase{"CarriageReturnsOnly",
+                  "[Default]\rA=0\rB=1\r[Other]\rC=3\r"s,
+                  {{"A", "1"}, {"D", "2"}},
+                  "[Default]\rA=1\r\nB=1\rD=2\r\n[Other]\rC=3\r"s},
+        WriteCase{"KeyAfterCarriageReturnLines", "[Default]\rA=0"s, {{"B", "2"}}, "[Default]\rA=0\r\nB=2\r\n"s},
+        WriteCase{"QuotedValueReplaced", "[Default]\r\nA=\"0\"\r\nB=1\r\n"s, {{"A", "1"}},
+                  "[Default]\r\nA=1\r\nB=1\r\n"s},
         WriteCase{"VeryLongLineKept",
                   "[Default]\r\nX="s + std::string(1 << 20, 'x') + "\r\n"s,
                   {{"A", "1"}},
@@ -208,6 +231,170 @@ TEST_F(IniSaveFailureTest, ReadOnlyFolderKeepsTheOldFile)
     EXPECT_EQ(ReadBytes(path), QByteArray("[Default]\r\nA=0\r\n"));
     QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+// A settings file of several blocks whose next save needs more room than the old file took.
+class IniFullDiskTest : public IniSaveFailureTest {
+protected:
+    const QByteArray oldFile = "[Default]\r\nA=0\r\nPad=" + QByteArray(8000, 'p') + "\r\n";
+
+    // Saves a longer file over the old one; expects the write error and the old bytes.
+    void ExpectTheOldFileKept(const QString &path)
+    {
+        rtl::IniFile ini(path);
+        ini.WriteString(Section, QStringLiteral("A"), QStringLiteral("1"));
+        ini.WriteString(Section, QStringLiteral("More"), QString(8000, QLatin1Char('m')));
+        try {
+            ini.Save();
+            ADD_FAILURE() << "saved on a full disk";
+        } catch (const rtl::Exception &e) {
+            EXPECT_EQ(e.message(), Expected(path));
+        }
+        EXPECT_EQ(ReadBytes(path), oldFile);
+        EXPECT_EQ(QDir(QFileInfo(path).absolutePath(), QFileInfo(path).fileName() + QStringLiteral(".*")).entryList(),
+                  QStringList())
+            << "no temporary file is left behind";
+    }
+};
+
+// The process may write no file beyond `limit` bytes while it lives; a write past it fails with EFBIG instead of
+// killing the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit)
+        : handler_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit lowered = old_;
+        lowered.rlim_cur = limit;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    void (*handler_)(int);
+    rlimit old_{};
+};
+
+TEST_F(IniFullDiskTest, FileSizeLimitKeepsTheOldFile)
+{
+    const QString path = folder.Path(QStringLiteral("q.ini"));
+    WriteBytes(path, oldFile);
+    for (const rlim_t limit : {rlim_t{0}, rlim_t{4096}, rlim_t{16000}}) {
+        SCOPED_TRACE(limit);
+        const FileSizeLimit limited(limit);
+        ExpectTheOldFileKept(path);
+    }
+}
+
+// A tmpfs of 400 KiB mounted over a fresh folder; needs the right to mount.
+class SmallDisk {
+public:
+    SmallDisk()
+    {
+        mounted_ = mount("tmpfs", QFile::encodeName(folder_.path()).constData(), "tmpfs", 0, "size=400k") == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted_)
+            umount2(QFile::encodeName(folder_.path()).constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool mounted() const { return mounted_; }
+    QString Path(const QString &name) const { return folder_.filePath(name); }
+
+    // Fills the disk, then frees `freeBytes` of it again.
+    void Fill(qsizetype freeBytes) const
+    {
+        QFile filler(Path(QStringLiteral("filler")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+        ASSERT_TRUE(filler.resize(filler.size() - freeBytes));
+    }
+
+private:
+    QTemporaryDir folder_;
+    bool mounted_ = false;
+};
+
+TEST_F(IniFullDiskTest, FullTmpfsKeepsTheOldFile)
+{
+    for (const qsizetype freeBytes : {qsizetype{0}, qsizetype{4096}}) {
+        SCOPED_TRACE(freeBytes);
+        const SmallDisk disk;
+        if (!disk.mounted())
+            GTEST_SKIP() << "mounting a small tmpfs needs root with CAP_SYS_ADMIN; the file size limit test above "
+                            "covers the same writes";
+        const QString path = disk.Path(QStringLiteral("q.ini"));
+        WriteBytes(path, oldFile);
+        disk.Fill(freeBytes);
+        ExpectTheOldFileKept(path);
+    }
+}
+
+TEST_F(IniSaveFailureTest, SaveKeepsTheOldFilesPermissionsAndGivesANewOneTheUsualOnes)
+{
+    const QString kept = folder.Path(QStringLiteral("kept.ini"));
+    WriteBytes(kept, "[Default]\r\nA=0\r\n");
+    ASSERT_EQ(chmod(QFile::encodeName(kept).constData(), 0640), 0);
+    const mode_t oldMask = umask(022);
+    EXPECT_EQ(SaveError(kept), QString());
+    EXPECT_EQ(SaveError(folder.Path(QStringLiteral("new.ini"))), QString());
+    umask(oldMask);
+
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(kept).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    ASSERT_EQ(stat(QFile::encodeName(folder.Path(QStringLiteral("new.ini"))).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0644u);
+}
+
+TEST_F(IniSaveFailureTest, ALinkedFileIsReadAndSavedThroughTheLink)
+{
+    const QString target = folder.Path(QStringLiteral("target.ini"));
+    const QString link = folder.Path(QStringLiteral("q.ini"));
+    WriteBytes(target, "[Default]\r\nA=0\r\nB=2\r\n");
+    ASSERT_TRUE(QFile::link(target, link));
+
+    rtl::IniFile ini(link);
+    EXPECT_EQ(ini.ReadString(Section, QStringLiteral("B"), QString()), QStringLiteral("2"));
+    ini.WriteString(Section, QStringLiteral("A"), QStringLiteral("1"));
+    ini.Save();
+
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+    EXPECT_EQ(ReadBytes(target), QByteArray("[Default]\r\nA=1\r\nB=2\r\n"));
+}
+
+class IniOddFileTest : public ::testing::TestWithParam<OddFileCase> {};
+
+TEST_P(IniOddFileTest, ReadsAsEmptyAndIsNeverReplaced)
+{
+    TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("q.ini"));
+    MakeOddFile(GetParam().kind, path);
+
+    rtl::IniFile ini(path);
+    EXPECT_EQ(ini.ReadString(Section, QStringLiteral("A"), QStringLiteral("dflt")), QStringLiteral("dflt"));
+    ini.WriteString(Section, QStringLiteral("A"), QStringLiteral("1"));
+    try {
+        ini.Save();
+        ADD_FAILURE() << "saved over something that is no regular file";
+    } catch (const rtl::Exception &e) {
+        EXPECT_EQ(e.message(), QFileInfo(path).absoluteFilePath() + QStringLiteral(" に書き込めません"));
+    }
+    EXPECT_TRUE(IsOddFile(GetParam().kind, path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, IniOddFileTest, ::testing::ValuesIn(OddFiles), CaseName{});
 
 struct IntegerCase {
     const char *text;

@@ -93,20 +93,60 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"VeryLongLine",
                  "[Default]\r\nJunk=" + std::string(1 << 20, '#') + "\r\nVideoBitRate=4000\r\n",
                  {MemOnly, 0, 4000, 128, "0:30:00"}},
-        // a failing conversion stops loading: the later controls keep their designed values
+        // a bad value keeps its control as designed and shows its error; every other key still counts
         LoadCase{"EmptyCapacity",
                  "[Default]\r\nRadioBRA=1\r\nMemorySize=\r\nVideoBitRate=5000\r\nRecordTime=1:00:00\r\n",
-                 {{false, false, true, false}, 0, 1000, 128, "0:30:00", {"'' は浮動小数点数ではありません."}}},
+                 {{false, false, true, false}, 0, 5000, 128, "1:00:00", {"'' は浮動小数点数ではありません."}}},
         LoadCase{"WordAsCapacity",
                  "[Default]\r\nRadioBRA=1\r\nMemorySize=abc\r\nVideoBitRate=5000\r\n",
-                 {{false, false, true, false}, 0, 1000, 128, "0:30:00", {"'abc' は浮動小数点数ではありません."}}},
+                 {{false, false, true, false}, 0, 5000, 128, "0:30:00", {"'abc' は浮動小数点数ではありません."}}},
+        LoadCase{"BadCapacityAmongGoodValues",
+                 "[Default]\r\nMemorySize=1,5x\r\nVideoBitRate=5000\r\nAudioBitRate=192\r\nRecordTime=02:00:00\r\n",
+                 {MemOnly, 0, 5000, 192, "2:00:00", {"'1,5x' は浮動小数点数ではありません."}}},
         LoadCase{"HoursBeyondTheDay",
                  "[Default]\r\nRadioBRV=1\r\nMemorySize=4700\r\nVideoBitRate=5000\r\nAudioBitRate=96\r\n"
                  "RecordTime=25:00:00\r\n",
                  {{false, true, false, false}, 4700, 5000, 96, "0:30:00", {"'25:00:00' は時刻ではありません."}}},
         LoadCase{"EmptyTime", "[Default]\r\nRecordTime=\r\n",
-                 {MemOnly, 0, 1000, 128, "0:30:00", {"'' は時刻ではありません."}}}),
+                 {MemOnly, 0, 1000, 128, "0:30:00", {"'' は時刻ではありません."}}},
+        LoadCase{"BothConversionsBad",
+                 "[Default]\r\nRecordTime=1:60\r\nAudioBitRate=64\r\nMemorySize=4,7\r\nRadioBRV=1\r\n",
+                 {{false, true, false, false}, 0, 1000, 64, "0:30:00",
+                  {"'4,7' は浮動小数点数ではありません.", "'1:60' は時刻ではありません."}}},
+        LoadCase{"LongBadCapacity", "[Default]\r\nMemorySize=" + std::string(1 << 20, '9') + "x\r\nAudioBitRate=64\r\n",
+                 {MemOnly, 0, 1000, 64, "0:30:00",
+                  {"'9999999999999999999999999999999999999999999999999999999999999999…' は浮動小数点数ではありません."}}},
+        // line ends and quotes as hand-edited files have them
+        LoadCase{"CarriageReturnsOnly",
+                 "[Default]\rRadioBRV=1\rMemorySize=4700\rVideoBitRate=5000\rRecordTime=1:00:00\r",
+                 {{false, true, false, false}, 4700, 5000, 128, "1:00:00"}},
+        LoadCase{"QuotedValues",
+                 "[Default]\r\nVideoBitRate=\"2000\"\r\nMemorySize=\"4700\"\r\nRadioBRA='1'\r\n"
+                 "RecordTime='1:00:00'\r\n",
+                 {{false, false, true, false}, 4700, 2000, 128, "1:00:00"}}),
     CaseName{});
+
+class OddSettingsFileTest : public ::testing::TestWithParam<OddFileCase> {};
+
+TEST_P(OddSettingsFileTest, LoadsTheDefaultsAndSavingShowsTheWriteError)
+{
+    TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("Quorvane.ini"));
+    MakeOddFile(GetParam().kind, path);
+    ShownWindow w(std::nullopt, path);
+    EXPECT_EQ(RadiosOf(*w.window), MemOnly);
+    EXPECT_EQ(w->nvaRateV->Value(), 1000);
+    EXPECT_TRUE(w.dialogs.errors.empty());
+
+    w.ClickCalculate();
+
+    EXPECT_EQ(w->nvaMem->Text(), QStringLiteral("254.6"));
+    EXPECT_EQ(w.dialogs.errors,
+              (std::vector<ErrorBox>{{QStringLiteral("quorvane_tests"), path + QStringLiteral(" に書き込めません.")}}));
+    EXPECT_TRUE(IsOddFile(GetParam().kind, path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddSettingsFileTest, ::testing::ValuesIn(OddFiles), CaseName{});
 
 TEST(LoadSettings, AFailedTimeLeavesThePickerOnItsDesignedValue)
 {
@@ -152,6 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"NoSelection", "[Default]\r\nRadioMem=0\r\nRadioBRV=0\r\nRadioBRA=0\r\nRadioTime=0\r\n",
                  "[Default]\r\nRadioMem=0\r\nRadioBRV=0\r\nRadioBRA=0\r\nRadioTime=0\r\nMemorySize=0\r\n"
                  "VideoBitRate=1000\r\nAudioBitRate=128\r\nRecordTime=00:00:00\r\n"},
+        // written lines end in CR LF, the lines around them keep their lone CRs, and no key is written twice
+        SaveCase{"CarriageReturnsOnly", "[Default]\rRadioMem=1\rMemorySize=0\rExtra=keep\r[Last]\rX=1",
+                 "[Default]\rRadioMem=1\r\nMemorySize=254.640625029644\r\nExtra=keep\rRadioBRV=0\r\nRadioBRA=0\r\n"
+                 "RadioTime=0\r\nVideoBitRate=1000\r\nAudioBitRate=128\r\nRecordTime=00:30:00\r\n[Last]\rX=1"},
         SaveCase{"TinyCapacityInEForm", "[Default]\r\nMemorySize=0.00001\r\nRadioMem=0\r\nVideoBitRate=0\r\n"
                                        "AudioBitRate=1\r\nRecordTime=0:00:00\r\n",
                  "[Default]\r\nMemorySize=1E-5\r\nRadioMem=0\r\nVideoBitRate=0\r\nAudioBitRate=1\r\n"

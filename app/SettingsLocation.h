@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// What decides where the settings file lives.
+struct SettingsPlace {
+    QString besideFile;      // the executable's path with the extension ".ini"
+    bool besideExists;       // anything at all stands at besideFile
+    bool exeFolderWritable;  // a file can be created beside the executable
+    QString xdgConfigHome;   // $XDG_CONFIG_HOME, possibly empty
+    QString home;            // the user's home folder
+};
+
+// The file beside the executable when it exists or could be created there, so a copied or portable program
+// keeps its settings with it; otherwise Quorvane/Quorvane.ini in the user's configuration folder.
+QString SettingsFileFor(const SettingsPlace &place);
+
+// SettingsFileFor over the running executable, its folder and the environment.
+QString SettingsFilePath();
