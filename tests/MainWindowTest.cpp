@@ -40,8 +40,8 @@ TEST(MainWindow, HasTheDesignedControlsInCreationOrder)
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Quorvane"));
     EXPECT_EQ(f.pos(), QPoint(194, 108));
     // IPA Gothic's "（hh:mm:ss）" is 10 px wider than the design's font with its spacing: the inputs' column and
-    // the window make that room. Its voiced marks (ビ, デ) reach a pixel above the designed boxes of the title and
-    // two radio buttons, which grow by one pixel above and below.
+    // the window make that room. Some of its glyphs (the voiced marks of ビ and デ, 録) reach a pixel beyond the
+    // designed boxes of the title and two radio buttons, which grow by a pixel above and below.
     EXPECT_EQ(f.size(), QSize(391, 228));
 
     struct Row {
