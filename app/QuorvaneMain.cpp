@@ -1,6 +1,8 @@
 #include "QuorvaneMain.h"
 
+#include "Accessibility.h"
 #include "Calculation.h"
+#include "Caption.h"
 #include "DateTime.h"
 #include "Dialogs.h"
 #include "FloatText.h"
@@ -9,14 +11,19 @@
 #include "RadioButton.h"
 #include "TimePicker.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -53,8 +60,7 @@ QFont UIGothic(int pixelHeight)
     return DesignFont(QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"), pixelHeight);
 }
 
-// Labels size themselves to their caption: an installed font wider than the named one widens them rather than
-// cutting the caption off. Without a font of its own a label shows the window's.
+// Without a font of its own a label shows the window's.
 QLabel *NewLabel(QWidget *parent, const QRect &geometry, const QString &caption,
                  const std::optional<QFont> &font = std::nullopt)
 {
@@ -62,7 +68,6 @@ QLabel *NewLabel(QWidget *parent, const QRect &geometry, const QString &caption,
     label->setGeometry(geometry);
     if (font)
         label->setFont(*font);
-    label->resize(std::max(geometry.width(), label->sizeHint().width()), geometry.height());
     return label;
 }
 
@@ -72,6 +77,55 @@ RadioButton *NewRadioButton(QWidget *parent, const QRect &geometry, const QStrin
     button->setGeometry(geometry);
     button->setFont(PGothic(16));
     return button;
+}
+
+// The inputs' column, and the room the design leaves between it and the widest unit caption.
+constexpr int InputColumn = 248;
+constexpr int UnitToInputSpacing = 6;
+// The room the design leaves right of the title.
+constexpr int TitleRightMargin = 17;
+
+// How far a control's caption reaches above or below it.
+int CaptionOverflow(const QWidget *control)
+{
+    const QRect caption = CaptionRect(control);
+    return std::max(-caption.top(), caption.bottom() + 1 - control->height());
+}
+
+// Grows a left-aligned captioned control until its caption fits in the installed font, keeping its designed
+// left edge and centre line; a font no larger than the named one leaves it as designed.
+void GrowToCaption(QWidget *control)
+{
+    control->resize(std::max(control->width(), CaptionRect(control).right() + 1), control->height());
+    // The caption is centred, so growing by twice the overflow moves it in by the overflow.
+    for (int overflow = CaptionOverflow(control); overflow > 0; overflow = CaptionOverflow(control)) {
+        const QRect now = control->geometry();
+        control->setGeometry(now.x(), now.y() - overflow, now.width(), now.height() + 2 * overflow);
+    }
+}
+
+int RightOf(const QWidget *control)
+{
+    return control->geometry().right() + 1;
+}
+
+// Without a Japanese font every caption shows as boxes; the user learns once which package brings one.
+void WarnWithoutJapaneseFont()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
+            std::fputs("Quorvane: no Japanese font is installed, so the window's captions cannot be shown. "
+                       "Install the package fonts-ipafont-gothic.\n",
+                       stderr);
+    });
+}
+
+// A screen reader names an input after its row: the radio button's caption and the unit label, which is its label.
+void NameInput(QWidget *input, const RadioButton *row, QLabel *unit)
+{
+    input->setAccessibleName(row->text() + QLatin1Char(' ') + unit->text());
+    unit->setBuddy(input);
 }
 
 // In the reading state, with its properties in the order a stored form applies them; Loaded() comes after the
@@ -106,6 +160,9 @@ TfrmMain::TfrmMain(QString iniPath, QWidget *parent)
     : QWidget(parent)
     , FIniPath(std::move(iniPath))
 {
+    // Before any control exists, so that none is first seen through Qt's own interfaces.
+    InstallAccessibility();
+    WarnWithoutJapaneseFont();
     setWindowTitle(QStringLiteral("Quorvane"));
     move(194, 108);
     resize(ClientSize);
@@ -151,7 +208,40 @@ TfrmMain::TfrmMain(QString iniPath, QWidget *parent)
     for (TNValEdit *edit : {nvaRateV, nvaRateA, nvaMem})
         edit->Loaded();
 
+    MakeRoomForCaptions();
+
+    NameInput(nvaMem, rabMem, Label5);
+    NameInput(nvaRateV, rabRateV, Label6);
+    NameInput(nvaRateA, rabRateA, Label7);
+    NameInput(dtpRecTime, rabRecTime, Label8);
+
     rtl::Guarded([this] { FormCreate(); });
+}
+
+// The arrangement stays; a column moves right by what the captions left of it need beyond their designed room,
+// and the window widens with it.
+void TfrmMain::MakeRoomForCaptions()
+{
+    int radiosRight = 0;
+    for (RadioButton *button : {rabMem, rabRateV, rabRateA, rabRecTime}) {
+        GrowToCaption(button);
+        radiosRight = std::max(radiosRight, RightOf(button));
+    }
+    const int panelGrowth = std::max(0, radiosRight - Panel1->width());
+    Panel1->resize(Panel1->width() + panelGrowth, Panel1->height());
+
+    int unitsRight = 0;
+    for (QLabel *unit : {Label5, Label6, Label7, Label8}) {
+        unit->move(unit->x() + panelGrowth, unit->y());
+        GrowToCaption(unit);
+        unitsRight = std::max(unitsRight, RightOf(unit));
+    }
+    const int inputShift = std::max(0, unitsRight + UnitToInputSpacing - InputColumn);
+    for (QWidget *input : std::initializer_list<QWidget *>{cmdCalc, dtpRecTime, nvaRateV, nvaRateA, nvaMem})
+        input->move(input->x() + inputShift, input->y());
+
+    GrowToCaption(Label1);
+    resize(std::max(width() + inputShift, RightOf(Label1) + TitleRightMargin), height());
 }
 
 void TfrmMain::FormCreate()

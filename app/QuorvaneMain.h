@@ -41,6 +41,7 @@ public:
     void FormCreate();
 
 private:
+    void MakeRoomForCaptions();
     void LoadSettings();
     void SaveSettings();
 

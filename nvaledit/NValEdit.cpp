@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "FloatText.h"
 #include "Messages.h"
+#include "NValEditAccessible.h"
 
 #include <QEvent>
 #include <QScopedValueRollback>
@@ -36,6 +37,7 @@ void ReportConflict(const QString &message)
 TNValEdit::TNValEdit(QWidget *parent)
     : QLineEdit(parent)
 {
+    InstallNValEditAccessibility();
     FPlusColor = FontColor();
     FMinusColor = FPlusColor;
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -234,14 +236,11 @@ void TNValEdit::SetValue(long double v)
 
     // Limits: half a unit of the last place that can be shown, and the largest value that fits.
     long double threshold;
-    long double maximum;
+    const long double maximum = MaxMagnitude();
     if (FFixDecimal == -1) {
         threshold = DecimalPower("5.0e-", FMaxDigits);
-        maximum = DecimalPower("1.0e", FMaxDigits) - 1;
         FShowDecimals = 0;
     } else {
-        const long double unit = DecimalPower("1.0e-", FFixDecimal);
-        maximum = DecimalPower("1.0e", FMaxDigits - FFixDecimal) - unit;
         threshold = DecimalPower("5.0e-", FFixDecimal + 1);
         FShowDecimals = FFixDecimal;
     }
@@ -264,6 +263,13 @@ void TNValEdit::SetValue(long double v)
     }
     FitDigits(limited);
     StoreAndShow(FMinusShown ? -limited : limited);
+}
+
+long double TNValEdit::MaxMagnitude() const
+{
+    if (FFixDecimal == -1)
+        return DecimalPower("1.0e", FMaxDigits) - 1;
+    return DecimalPower("1.0e", FMaxDigits - FFixDecimal) - DecimalPower("1.0e-", FFixDecimal);
 }
 
 long double TNValEdit::CheckSign(long double v)

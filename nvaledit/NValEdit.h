@@ -70,6 +70,9 @@ public:
     // sign, a sign, one point and correctly placed grouping commas. Anything else reads as 0.
     long double TextToValue(const QString &text) const;
 
+    // The largest magnitude SetValue keeps with the current digit settings.
+    long double MaxMagnitude() const;
+
     // Rebuilds the text for v with the current digit state, without storing v.
     void ShowValue(long double v);
     // Stores v as the value, then shows it.

@@ -39,7 +39,10 @@ TEST(MainWindow, HasTheDesignedControlsInCreationOrder)
     const TfrmMain &f = *w.window;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Quorvane"));
     EXPECT_EQ(f.pos(), QPoint(194, 108));
-    EXPECT_EQ(f.size(), QSize(381, 228));
+    // IPA Gothic's "（hh:mm:ss）" is 10 px wider than the design's font with its spacing: the inputs' column and
+    // the window make that room. Some of its glyphs (the voiced marks of ビ and デ, 録) reach a pixel beyond the
+    // designed boxes of the title and two radio buttons, which grow by a pixel above and below.
+    EXPECT_EQ(f.size(), QSize(391, 228));
 
     struct Row {
         QWidget *widget;
@@ -55,17 +58,17 @@ TEST(MainWindow, HasTheDesignedControlsInCreationOrder)
         {f.Label6, w.window.get(), {184, 96, 46, 12}, Utf8("（KBit/s）"), 12, "IPAPGothic"},
         {f.Label7, w.window.get(), {184, 128, 46, 12}, Utf8("（KBit/s）"), 12, "IPAPGothic"},
         {f.Label8, w.window.get(), {184, 160, 58, 12}, Utf8("（hh:mm:ss）"), 12, "IPAPGothic"},
-        {f.Label1, w.window.get(), {16, 8, 348, 19}, Utf8("ビデオ録画時間・記憶容量･ビットレート計算"), 19, "IPAPGothic"},
-        {f.cmdCalc, w.window.get(), {248, 192, 89, 25}, Utf8("計算"), 12, "IPAPGothic"},
-        {f.dtpRecTime, w.window.get(), {248, 152, 89, 24}, noCaption, 16, "IPAGothic"},
+        {f.Label1, w.window.get(), {16, 7, 348, 21}, Utf8("ビデオ録画時間・記憶容量･ビットレート計算"), 19, "IPAPGothic"},
+        {f.cmdCalc, w.window.get(), {258, 192, 89, 25}, Utf8("計算"), 12, "IPAPGothic"},
+        {f.dtpRecTime, w.window.get(), {258, 152, 89, 24}, noCaption, 16, "IPAGothic"},
         {f.Panel1, w.window.get(), {24, 48, 153, 137}, noCaption, 12, "IPAPGothic"},
         {f.rabMem, f.Panel1, {8, 16, 113, 17}, Utf8("記憶容量"), 16, "IPAPGothic"},
-        {f.rabRateV, f.Panel1, {8, 48, 145, 17}, Utf8("ビデオビットレート"), 16, "IPAPGothic"},
+        {f.rabRateV, f.Panel1, {8, 47, 145, 19}, Utf8("ビデオビットレート"), 16, "IPAPGothic"},
         {f.rabRateA, f.Panel1, {8, 80, 137, 17}, Utf8("音声ビットレート"), 16, "IPAPGothic"},
-        {f.rabRecTime, f.Panel1, {8, 112, 113, 17}, Utf8("録画時間"), 16, "IPAPGothic"},
-        {f.nvaRateV, w.window.get(), {248, 88, 73, 24}, noCaption, 16, "IPAPGothic"},
-        {f.nvaRateA, w.window.get(), {248, 120, 73, 24}, noCaption, 16, "IPAPGothic"},
-        {f.nvaMem, w.window.get(), {248, 56, 81, 24}, noCaption, 16, "IPAPGothic"},
+        {f.rabRecTime, f.Panel1, {8, 111, 113, 19}, Utf8("録画時間"), 16, "IPAPGothic"},
+        {f.nvaRateV, w.window.get(), {258, 88, 73, 24}, noCaption, 16, "IPAPGothic"},
+        {f.nvaRateA, w.window.get(), {258, 120, 73, 24}, noCaption, 16, "IPAPGothic"},
+        {f.nvaMem, w.window.get(), {258, 56, 81, 24}, noCaption, 16, "IPAPGothic"},
     };
     std::vector<QWidget *> created;
     for (QWidget *parent : {static_cast<QWidget *>(w.window.get()), static_cast<QWidget *>(f.Panel1)}) {

@@ -1,0 +1,239 @@
+// What a screen reader learns of the window through Qt's accessibility interfaces: roles, names, states,
+// label relations and values of every control, and the error box as an alert.
+#include "Dialogs.h"
+#include "Exception.h"
+#include "MainWindowFixture.h"
+#include "TimePicker.h"
+
+#include <QAccessible>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <vector>
+
+namespace {
+
+QString Utf8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+QAccessibleInterface *Accessible(QObject *object)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    EXPECT_NE(iface, nullptr);
+    return iface;
+}
+
+// The objects the interface names with the relation.
+std::vector<QObject *> Related(QAccessibleInterface *iface, QAccessible::Relation relation)
+{
+    std::vector<QObject *> objects;
+    for (const auto &[other, kind] : iface->relations(relation))
+        objects.push_back(other->object());
+    return objects;
+}
+
+} // namespace
+
+TEST(Accessibility, EveryControlHasItsRoleAndName)
+{
+    ShownWindow w;
+    const TfrmMain &f = *w.window;
+    struct Row {
+        QWidget *widget;
+        QAccessible::Role role;
+        QString name;
+    };
+    const std::vector<Row> rows = {
+        {w.window.get(), QAccessible::Window, Utf8("Quorvane")},
+        {f.Label5, QAccessible::StaticText, Utf8("（MBytes）")},
+        {f.Label6, QAccessible::StaticText, Utf8("（KBit/s）")},
+        {f.Label7, QAccessible::StaticText, Utf8("（KBit/s）")},
+        {f.Label8, QAccessible::StaticText, Utf8("（hh:mm:ss）")},
+        {f.Label1, QAccessible::StaticText, Utf8("ビデオ録画時間・記憶容量･ビットレート計算")},
+        {f.cmdCalc, QAccessible::Button, Utf8("計算")},
+        {f.dtpRecTime, QAccessible::SpinBox, Utf8("録画時間 （hh:mm:ss）")},
+        {f.Panel1, QAccessible::Grouping, QString()},
+        {f.rabMem, QAccessible::RadioButton, Utf8("記憶容量")},
+        {f.rabRateV, QAccessible::RadioButton, Utf8("ビデオビットレート")},
+        {f.rabRateA, QAccessible::RadioButton, Utf8("音声ビットレート")},
+        {f.rabRecTime, QAccessible::RadioButton, Utf8("録画時間")},
+        {f.nvaRateV, QAccessible::EditableText, Utf8("ビデオビットレート （KBit/s）")},
+        {f.nvaRateA, QAccessible::EditableText, Utf8("音声ビットレート （KBit/s）")},
+        {f.nvaMem, QAccessible::EditableText, Utf8("記憶容量 （MBytes）")},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.widget->metaObject()->className() + (" " + r.name.toStdString()));
+        QAccessibleInterface *iface = Accessible(r.widget);
+        EXPECT_EQ(iface->role(), r.role);
+        EXPECT_EQ(iface->text(QAccessible::Name), r.name);
+    }
+}
+
+TEST(Accessibility, TheRadioButtonsAreOneGroupThatShowsTheirCheckedStateAlsoWithNoneChecked)
+{
+    ShownWindow w(QByteArray("[Default]\r\nRadioMem=0\r\n"));
+    const TfrmMain &f = *w.window;
+    const std::vector<RadioButton *> radios = {f.rabMem, f.rabRateV, f.rabRateA, f.rabRecTime};
+
+    QAccessibleInterface *group = Accessible(f.Panel1);
+    ASSERT_EQ(group->childCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(group->child(i)->object(), radios[static_cast<size_t>(i)]);
+
+    const auto checked = [&radios] {
+        std::vector<bool> states;
+        for (RadioButton *r : radios) {
+            const QAccessible::State s = Accessible(r)->state();
+            EXPECT_TRUE(s.checkable);
+            states.push_back(s.checked);
+        }
+        return states;
+    };
+    EXPECT_EQ(checked(), (std::vector<bool>{false, false, false, false}));
+
+    // pressing selects, and pressing the selected one again keeps it selected
+    QAccessibleActionInterface *press = Accessible(f.rabRateA)->actionInterface();
+    ASSERT_NE(press, nullptr);
+    ASSERT_TRUE(press->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    for (int i = 0; i < 2; ++i) {
+        press->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(checked(), (std::vector<bool>{false, false, true, false}));
+    }
+    Accessible(f.rabMem)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(checked(), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(RadiosOf(f), (RadioState{true, false, false, false}));
+}
+
+TEST(Accessibility, EachInputIsLabelledByItsUnitCaption)
+{
+    ShownWindow w;
+    const TfrmMain &f = *w.window;
+    const std::pair<QWidget *, QLabel *> pairs[] = {
+        {f.nvaMem, f.Label5}, {f.nvaRateV, f.Label6}, {f.nvaRateA, f.Label7}, {f.dtpRecTime, f.Label8}};
+    for (const auto &[input, unit] : pairs) {
+        SCOPED_TRACE(unit->text().toStdString());
+        EXPECT_EQ(Related(Accessible(input), QAccessible::Label), std::vector<QObject *>{unit});
+        EXPECT_EQ(Related(Accessible(unit), QAccessible::Labelled), std::vector<QObject *>{input});
+    }
+}
+
+TEST(Accessibility, TheNumericFieldsExposeTheirValueRangeAndText)
+{
+    ShownWindow w(QByteArray("[Default]\r\nMemorySize=-12.5\r\n"));
+    const TfrmMain &f = *w.window;
+    struct Row {
+        TNValEdit *edit;
+        double value;
+        double maximum;
+        double step;
+        QString text;
+    };
+    const Row rows[] = {
+        {f.nvaMem, -12.5, 999999.9, 0.1, QStringLiteral("-12.5")},
+        {f.nvaRateV, 1000, 999999, 1, QStringLiteral("1,000")},
+        {f.nvaRateA, 128, 999999, 1, QStringLiteral("128")},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.text.toStdString());
+        QAccessibleInterface *iface = Accessible(r.edit);
+        QAccessibleValueInterface *value = iface->valueInterface();
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->currentValue().toDouble(), r.value);
+        EXPECT_DOUBLE_EQ(value->maximumValue().toDouble(), r.maximum);
+        EXPECT_DOUBLE_EQ(value->minimumValue().toDouble(), -r.maximum);
+        EXPECT_DOUBLE_EQ(value->minimumStepSize().toDouble(), r.step);
+        EXPECT_EQ(iface->text(QAccessible::Value), r.text);
+        QAccessibleTextInterface *text = iface->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(0, text->characterCount()), r.text);
+        EXPECT_TRUE(iface->state().editable);
+        EXPECT_FALSE(iface->state().readOnly);
+    }
+
+    // a value written by an assistive tool goes through the control's value rules
+    Accessible(f.nvaRateV)->valueInterface()->setCurrentValue(25000.4);
+    EXPECT_EQ(f.nvaRateV->Text(), QStringLiteral("25,000"));
+    Accessible(f.nvaMem)->valueInterface()->setCurrentValue(1e9);
+    EXPECT_EQ(f.nvaMem->Text(), QStringLiteral("999,999.9"));
+
+    f.nvaRateA->setReadOnly(true);
+    EXPECT_TRUE(Accessible(f.nvaRateA)->state().readOnly);
+    EXPECT_FALSE(Accessible(f.nvaRateA)->state().editable);
+}
+
+TEST(Accessibility, TheTextInterfaceFollowsTheCaretAndSelection)
+{
+    ShownWindow w;
+    TNValEdit *edit = w->nvaRateV;
+    QAccessibleTextInterface *text = Accessible(edit)->textInterface();
+    ASSERT_NE(text, nullptr);
+
+    text->setSelection(0, 1, 4);
+    EXPECT_EQ(edit->selectedText(), QStringLiteral(",00"));
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(1, 4));
+    EXPECT_EQ(text->selectionCount(), 1);
+    text->removeSelection(0);
+    EXPECT_EQ(text->selectionCount(), 0);
+
+    text->setCursorPosition(2);
+    EXPECT_EQ(text->cursorPosition(), 2);
+    // each character's box lies inside the field, left to right, and points back to its own offset
+    const QRect field(edit->mapToGlobal(QPoint()), edit->size());
+    for (int i = 0; i < text->characterCount(); ++i) {
+        const QRect box = text->characterRect(i);
+        EXPECT_TRUE(field.contains(box)) << i;
+        if (i > 0) {
+            EXPECT_GE(box.left(), text->characterRect(i - 1).right()) << i;
+        }
+        EXPECT_EQ(text->offsetAtPoint(box.center() - QPoint(box.width() / 4, 0)), i) << i;
+    }
+}
+
+TEST(Accessibility, ThePickerShowsTheTimeOfDayInSecondsWithItsRange)
+{
+    ShownWindow w;
+    TimePicker *picker = w->dtpRecTime;
+    QAccessibleInterface *iface = Accessible(picker);
+    QAccessibleValueInterface *value = iface->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), 30 * 60);
+    EXPECT_EQ(value->minimumValue().toInt(), 0);
+    EXPECT_EQ(value->maximumValue().toInt(), 24 * 3600 - 1);
+    EXPECT_EQ(value->minimumStepSize().toInt(), 1);
+    EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("0:30:00"));
+
+    value->setCurrentValue(3600 + 2 * 60 + 5);
+    EXPECT_EQ(picker->text(), QStringLiteral("1:02:05"));
+    EXPECT_NEAR(static_cast<double>(picker->Time()), 3725.0 / 86400, 1e-9);
+}
+
+// Qt's own message box interface does this; the test keeps it so.
+TEST(Accessibility, TheErrorBoxIsAnAlertCarryingItsMessage)
+{
+    const rtl::DialogHooks previous = rtl::SetDialogHooks({});
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    QString message;
+    QTimer::singleShot(0, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        QAccessibleInterface *iface = Accessible(box);
+        role = iface->role();
+        name = iface->text(QAccessible::Name);
+        message = iface->text(QAccessible::Value);
+        static_cast<QMessageBox *>(box)->accept();
+    });
+    rtl::ShowException(rtl::Exception(Utf8("計算できません")));
+    rtl::SetDialogHooks(previous);
+
+    EXPECT_EQ(role, QAccessible::AlertMessage);
+    EXPECT_EQ(name, rtl::ApplicationTitle());
+    EXPECT_EQ(message, Utf8("計算できません."));
+}

@@ -1,0 +1,127 @@
+// Every caption of the window is drawn whole with each Japanese font a Debian desktop may have, at several
+// scale factors, and a system without one is told what to install. Each case runs quorvane_caption_probe in a
+// child process that sees only the fonts of that case.
+#include "QStringPrinter.h"
+#include "TempFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+const char *const LatinFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+struct FontCase {
+    const char *name;
+    std::vector<const char *> files; // besides the Latin font every desktop has
+    const char *family;              // the Japanese family the window then shows
+};
+
+struct ProbeResult {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+// Runs the probe offscreen with a font configuration that holds only `files` and the Latin font.
+ProbeResult RunProbe(const TempFolder &folder, const std::vector<const char *> &files, const QString &scale)
+{
+    QDir(folder.Path(QString())).mkdir(QStringLiteral("fonts"));
+    std::vector<const char *> visible = files;
+    visible.push_back(LatinFont);
+    for (const char *file : visible) {
+        EXPECT_TRUE(QFile::exists(QString::fromUtf8(file))) << file << " is missing: run scripts/install-deps";
+        QFile::link(QString::fromUtf8(file), folder.Path(QStringLiteral("fonts/") + QFileInfo(file).fileName()));
+    }
+    const QString config = folder.Path(QStringLiteral("fonts.conf"));
+    WriteBytes(config,
+               QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir><cachedir>%2</cachedir></fontconfig>\n")
+                   .arg(folder.Path(QStringLiteral("fonts")), folder.Path(QStringLiteral("cache")))
+                   .toUtf8());
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    probe.start(QStringLiteral(CAPTION_PROBE), {});
+    EXPECT_TRUE(probe.waitForFinished(60000));
+    return {probe.exitCode(), QString::fromUtf8(probe.readAllStandardOutput()),
+            QString::fromUtf8(probe.readAllStandardError())};
+}
+
+const FontCase Fonts[] = {
+    {"IPA",
+     {"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf", "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf"},
+     "IPAPGothic"},
+    {"VLGothic",
+     {"/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf",
+      "/usr/share/fonts/truetype/vlgothic/VL-PGothic-Regular.ttf"},
+     "VL PGothic"},
+    {"NotoSansCJK", {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"}, "Noto Sans CJK JP"},
+};
+
+struct CaptionCase {
+    FontCase font;
+    const char *scale;
+};
+
+void PrintTo(const CaptionCase &c, std::ostream *os)
+{
+    *os << c.font.name << " at " << c.scale;
+}
+
+class Captions : public testing::TestWithParam<CaptionCase> {};
+
+TEST_P(Captions, AreDrawnWholeInsideTheirControlAndTheWindowAndUnderNoOtherControl)
+{
+    const TempFolder folder;
+    const ProbeResult result = RunProbe(folder, GetParam().font.files, QString::fromUtf8(GetParam().scale));
+
+    // the probe saw the case's font
+    const QString seen = result.out.section(QLatin1Char('\n'), 0, 0);
+    EXPECT_TRUE(seen.startsWith(QStringLiteral("japanese: ")) &&
+                seen.contains(QString::fromUtf8(GetParam().font.family)))
+        << result.out.toStdString();
+    EXPECT_EQ(result.exitCode, 0) << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains(QStringLiteral("captions: 10 checked, 0 faults"))) << result.out.toStdString();
+    EXPECT_FALSE(result.err.contains(QStringLiteral("fonts-ipafont-gothic"))) << result.err.toStdString();
+}
+
+std::vector<CaptionCase> AllCases()
+{
+    std::vector<CaptionCase> cases;
+    for (const FontCase &font : Fonts) {
+        for (const char *scale : {"1", "1.5", "2"})
+            cases.push_back({font, scale});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(FontsAndScales, Captions, testing::ValuesIn(AllCases()),
+                         [](const testing::TestParamInfo<CaptionCase> &row) {
+                             std::string scale = row.param.scale;
+                             std::replace(scale.begin(), scale.end(), '.', '_');
+                             return std::string(row.param.font.name) + "_" + scale;
+                         });
+
+TEST(CaptionsWithoutAJapaneseFont, TheWindowStillOpensAndStandardErrorNamesTheFontPackageOnce)
+{
+    const TempFolder folder;
+    const ProbeResult result = RunProbe(folder, {}, QStringLiteral("1"));
+
+    EXPECT_TRUE(result.out.startsWith(QStringLiteral("japanese: \n"))) << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains(QStringLiteral("captions: 10 checked"))) << result.out.toStdString();
+    EXPECT_EQ(result.err.count(QStringLiteral("fonts-ipafont-gothic")), 1) << result.err.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+#!/usr/bin/python3
+"""The calculator window as a screen reader sees it over the accessibility bus (AT-SPI).
+
+Starts its own X server (Xvfb), session bus and accessibility bus, runs the program on the xcb platform and reads
+the window through libatspi. Usage: ScreenReaderTest.py PATH-TO-Quorvane. Exits 0 when every check holds, 1 with
+the failed checks, and 77 (skipped) only when a tool it needs is not installed."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import warnings
+
+SKIP = 77
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def skip_unless_installed():
+    missing = [tool for tool in ("Xvfb", "dbus-daemon") if shutil.which(tool) is None]
+    if not os.access(BUS_LAUNCHER, os.X_OK):
+        missing.append(BUS_LAUNCHER + " (at-spi2-core)")
+    try:
+        import gi
+        gi.require_version("Atspi", "2.0")
+    except (ImportError, ValueError):
+        missing.append("python3-gi with gir1.2-atspi-2.0")
+    if missing:
+        print("skipped: not installed: " + ", ".join(missing) + "; run scripts/install-deps")
+        sys.exit(SKIP)
+
+
+def start_x_server(processes):
+    read_end, write_end = os.pipe()
+    processes.append(subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                                       "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL))
+    os.close(write_end)
+    with os.fdopen(read_end) as display:
+        return ":" + display.readline().strip()
+
+
+def start_session_bus(processes):
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE,
+                           stderr=subprocess.DEVNULL, text=True)
+    processes.append(bus)
+    return bus.stdout.readline().strip()
+
+
+def wait_for(find, seconds=30):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.2)
+    return None
+
+
+def descendants(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def main():
+    skip_unless_installed()
+    program = sys.argv[1]
+    processes = []
+    home = tempfile.mkdtemp(prefix="quorvane-atspi-")
+    try:
+        os.environ["DISPLAY"] = start_x_server(processes)
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(processes)
+        os.environ["HOME"] = home
+        os.environ["XDG_CONFIG_HOME"] = os.path.join(home, ".config")
+        os.environ["XDG_RUNTIME_DIR"] = home
+        processes.append(subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"]))
+
+        # A copy of the program keeps its settings file in the temporary folder.
+        copy = os.path.join(home, "Quorvane")
+        shutil.copy(program, copy)
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        processes.append(subprocess.Popen([copy], env=env, cwd=home))
+
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi
+        # get_value_iface and its kin are what Debian 12's libatspi offers on every version CI may meet
+        warnings.simplefilter("ignore", DeprecationWarning)
+        Atspi.init()
+        read_window(Atspi)
+    finally:
+        for process in reversed(processes):
+            process.terminate()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        shutil.rmtree(home, ignore_errors=True)
+    for failure in failures:
+        print("FAILED: " + failure)
+    print("%s checks failed" % len(failures) if failures else "all checks passed")
+    return 1 if failures else 0
+
+
+def read_window(Atspi):
+    # The program is there once its window shows its controls, among them the button 計算.
+    def application():
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_name() == "Quorvane" and app.get_child_count() > 0 and any(
+                    node.get_name() == "計算" for node in descendants(app.get_child_at_index(0))):
+                return app
+        return None
+
+    app = wait_for(application)
+    if not check(app is not None, "the program appears on the accessibility bus"):
+        return
+    frame = app.get_child_at_index(0)
+    check(frame.get_role() == Atspi.Role.FRAME, "the window is a frame, not %s" % frame.get_role_name())
+    check(frame.get_name() == "Quorvane", "the window is named Quorvane, not %r" % frame.get_name())
+
+    nodes = list(descendants(frame))
+    by_name = {node.get_name(): node for node in nodes}
+
+    radios = ["記憶容量", "ビデオビットレート", "音声ビットレート", "録画時間"]
+    for name in radios:
+        node = by_name.get(name)
+        if not check(node is not None and node.get_role() == Atspi.Role.RADIO_BUTTON,
+                     "%s is a radio button" % name):
+            continue
+        check(node.get_state_set().contains(Atspi.StateType.CHECKED) == (name == "記憶容量"),
+              "only 記憶容量 is checked (%s)" % name)
+    group = by_name["記憶容量"].get_parent() if "記憶容量" in by_name else None
+    if check(group is not None, "the radio buttons have a parent"):
+        members = [group.get_child_at_index(i).get_name() for i in range(group.get_child_count())]
+        check(members == radios, "the four radio buttons make one group, not %r" % members)
+
+    inputs = {
+        "記憶容量 （MBytes）": (Atspi.Role.TEXT, "（MBytes）", 0.0, ""),
+        "ビデオビットレート （KBit/s）": (Atspi.Role.TEXT, "（KBit/s）", 1000.0, "1,000"),
+        "音声ビットレート （KBit/s）": (Atspi.Role.TEXT, "（KBit/s）", 128.0, "128"),
+        "録画時間 （hh:mm:ss）": (Atspi.Role.SPIN_BUTTON, "（hh:mm:ss）", 1800.0, None),
+    }
+    for name, (role, unit, value, text) in inputs.items():
+        node = by_name.get(name)
+        if not check(node is not None, "an input is named %s" % name):
+            continue
+        check(node.get_role() == role, "%s is a %s, not %s" % (name, role.value_nick, node.get_role_name()))
+        labels = [target.get_name()
+                  for relation in node.get_relation_set()
+                  if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY
+                  for target in (relation.get_target(i) for i in range(relation.get_n_targets()))]
+        check(labels == [unit], "%s is labelled by %s, not %r" % (name, unit, labels))
+        label = by_name.get(unit)
+        if label is not None:
+            targets = [relation.get_relation_type() for relation in label.get_relation_set()]
+            check(Atspi.RelationType.LABEL_FOR in targets, "%s is a label for an input" % unit)
+        number = node.get_value_iface()
+        if check(number is not None, "%s has a value" % name):
+            check(number.get_current_value() == value, "%s has the value %s, not %s"
+                  % (name, value, number.get_current_value()))
+            if role == Atspi.Role.SPIN_BUTTON:
+                check((number.get_minimum_value(), number.get_maximum_value()) == (0.0, 86399.0),
+                      "the picker's range is 0..86399, not %s..%s"
+                      % (number.get_minimum_value(), number.get_maximum_value()))
+        if text is not None:
+            shown = node.get_text_iface()
+            check(shown is not None and shown.get_text(0, -1) == text, "%s shows %r" % (name, text))
+
+    # An impossible calculation: the video bit rate over a recording time of 0:00:00.
+    radio, picker, button = (by_name.get(name) for name in ("ビデオビットレート", "録画時間 （hh:mm:ss）", "計算"))
+    if not check(None not in (radio, picker, button) and button.get_role() == Atspi.Role.PUSH_BUTTON,
+                 "the radio button, the named picker and the push button 計算 are there to make an error"):
+        return
+    radio.get_action_iface().do_action(0)
+    picker.get_value_iface().set_current_value(0)
+    button.get_action_iface().do_action(0)
+
+    def alert():
+        return next((node for node in descendants(app) if node.get_role() == Atspi.Role.ALERT), None)
+
+    box = wait_for(alert)
+    if check(box is not None, "the error box is announced as an alert"):
+        message = "エラー：録画時間が小さ過ぎます."
+        said = [box.get_name(), box.get_description()] + [node.get_name() for node in descendants(box)]
+        check(message in said, "the alert carries its message, not %r" % said)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
