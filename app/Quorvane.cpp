@@ -19,6 +19,21 @@ namespace {
     std::exit(EXIT_FAILURE);
 }
 
+// Qt's own options, which QApplication takes out of the arguments; named here so that they are not unknown.
+QList<QCommandLineOption> QtOwnOptions()
+{
+    QList<QCommandLineOption> options;
+    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                             "geometry", "qwindowicon", "qwindowtitle", "session", "display", "style",
+                             "stylesheet", "qmljsdebugger"})
+        options << QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+    for (const char *name : {"reverse", "widgetcount"})
+        options << QCommandLineOption(QString::fromLatin1(name));
+    for (QCommandLineOption &option : options)
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return options;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -36,6 +51,9 @@ int main(int argc, char *argv[])
                                       QStringLiteral("設定ファイルとして FILE を読み書きします。"),
                                       QStringLiteral("FILE"));
     parser.addOptions({help, version, settings});
+    parser.addOptions(QtOwnOptions());
+    // Qt's options are single-dash words ("-platform xcb").
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
     // Read before the window system is reached, so that the terminal answers work without a display.
     QStringList arguments;
