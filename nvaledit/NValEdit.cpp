@@ -22,6 +22,12 @@ long double DecimalPower(const char *mantissaAndE, int exponent)
     return value;
 }
 
+// The number of digits in the text of a magnitude shown with the given decimals.
+int ShownDigits(long double magnitude, int decimals)
+{
+    return static_cast<int>(rtl::FormatFixed(magnitude, decimals).size()) - (decimals > 0 ? 1 : 0);
+}
+
 // Reports a conflicting setting to the form designer.
 void ReportConflict(const char *message)
 {
@@ -254,7 +260,6 @@ void TNValEdit::FitDigits(long double magnitude)
 {
     std::string s = rtl::PlainText(magnitude);
     auto point = s.find('.');
-    FShowWidth = static_cast<int>(s.size());
     const auto maxChars = static_cast<size_t>(FMaxDigits) + 1;
     if (point != std::string::npos && s.size() > maxChars) {
         if (FDesigning)
@@ -262,22 +267,21 @@ void TNValEdit::FitDigits(long double magnitude)
         // The digits beyond MaxDigits are cut, not rounded, for this count.
         s = rtl::PlainText(*rtl::TextToFloat(std::string_view(s).substr(0, maxChars)));
         point = s.find('.');
-        FShowWidth = static_cast<int>(s.size());
     }
-    const int fixedDecimals = FFixDecimal == -1 ? 0 : FFixDecimal;
-    if (point != std::string::npos) {
-        const int decimals = static_cast<int>(s.size() - point - 1);
-        if (FFixDecimal == -1) {
-            FShowDecimals = decimals;
-        } else {
-            if (FDesigning && decimals > FFixDecimal)
-                throw rtl::Exception(QStringLiteral("FixDecimal と矛盾します"));
-            FShowDecimals = FFixDecimal;
-        }
-        FShowWidth = static_cast<int>(point) + FShowDecimals;
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(s.size() - point - 1);
+    if (FFixDecimal == -1) {
+        FShowDecimals = decimals;
     } else {
-        FShowDecimals = fixedDecimals;
-        FShowWidth = static_cast<int>(s.size()) + FShowDecimals;
+        if (FDesigning && decimals > FFixDecimal)
+            throw rtl::Exception(QStringLiteral("FixDecimal と矛盾します"));
+        FShowDecimals = FFixDecimal;
+    }
+    // Typing goes on from the digits shown, and the rounding of the text may carry into one more integer digit
+    // (99.7 shows 100). Free decimals make room for that digit.
+    FShowWidth = ShownDigits(magnitude, FShowDecimals);
+    if (FFixDecimal == -1 && FShowWidth > FMaxDigits) {
+        --FShowDecimals;
+        FShowWidth = ShownDigits(magnitude, FShowDecimals);
     }
     FPointShown = FShowDecimals > 0;
 }
