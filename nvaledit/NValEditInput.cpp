@@ -95,7 +95,7 @@ long double TNValEdit::TextToValue(const QString &text) const
     // A cell copied from a spreadsheet comes with blanks or a line break around the number.
     QStringView rest = QStringView(text).trimmed();
 
-    // Compared before the full-width forms are mapped, since the leading character may be one of them.
+    // The leading character may itself be a full-width form (￥): it matches in either width.
     const auto isLeadingChar = [this](QChar c) {
         const QChar half = HalfWidth(c);
         return FLeadingChar != QLatin1Char(' ') ? half == HalfWidth(FLeadingChar) : IsCurrencySign(half);
