@@ -29,12 +29,13 @@ QString NameFrom(const std::string &raw, const char *fallback)
     return name.isEmpty() ? QString::fromLatin1(fallback) : name;
 }
 
-// A value that the file format can hold unchanged: no blanks, quotes or line breaks around or inside it.
+// A value that the file format keeps as written: printable ASCII without blanks (trimmed on reading) or quotes
+// (a surrounding pair is dropped on reading).
 QString ValueFrom(const std::string &raw)
 {
     QString value;
     for (const char c : raw) {
-        if (c > ' ' && c < 0x7F && c != '"' && c != '\'' && c != ';')
+        if (c > ' ' && c < 0x7F && c != '"' && c != '\'')
             value += QLatin1Char(c);
     }
     return value;
