@@ -130,9 +130,10 @@ void TNValEdit::ShowValue(long double v)
 
     QString s;
     if (v != 0 || FPointShown) {
-        s = rtl::LocalizeNumber(rtl::FormatFixed(v, FShowDecimals, FPutAComma));
+        std::string fixed = rtl::FormatFixed(v, FShowDecimals, FPutAComma);
         if (FPointShown && FShowDecimals == 0 && FShowWidth < FMaxDigits)
-            s += QLatin1Char('.');
+            fixed += '.';
+        s = rtl::LocalizeNumber(fixed); // the typed point too is the locale's
     } else {
         FShowDecimals = 0;
         FShowWidth = 0;

@@ -61,6 +61,16 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleTextCase{"ThreeDigits", shown(123), "123", 123}),
     CaseName{});
 
+TEST(LocaleText, ATypedPointIsTheLocalesAndReadsBack)
+{
+    FocusForm f;
+    DialogRecorder dialogs;
+    f.Click();
+    f.Type("3425.");
+    EXPECT_EQ(f.edit->Text(), rtl::LocalizeNumber("3,425."));
+    EXPECT_EQ(f.edit->TextToValue(f.edit->Text()), 3425);
+}
+
 TEST(LocaleText, PlainSeparatorsReadWhereTheyCannotBeTheLocales)
 {
     TNValEdit e;
