@@ -25,6 +25,12 @@ long double DecimalPower(const char *mantissaAndE, int exponent)
     return value;
 }
 
+// The number of digits in the text of a magnitude shown with the given decimals.
+int ShownDigits(long double magnitude, int decimals)
+{
+    return static_cast<int>(rtl::FormatFixed(magnitude, decimals).size()) - (decimals > 0 ? 1 : 0);
+}
+
 // Reports a conflicting setting to the form designer.
 void ReportConflict(const QString &message)
 {
@@ -149,9 +155,10 @@ void TNValEdit::ShowValue(long double v)
 
     QString s;
     if (v != 0 || FPointShown) {
-        s = rtl::LocalizeNumber(rtl::FormatFixed(v, FShowDecimals, FPutAComma));
+        std::string fixed = rtl::FormatFixed(v, FShowDecimals, FPutAComma);
         if (FPointShown && FShowDecimals == 0 && FShowWidth < FMaxDigits)
-            s += QLatin1Char('.');
+            fixed += '.';
+        s = rtl::LocalizeNumber(fixed); // the typed point too is the locale's
     } else {
         FShowDecimals = 0;
         FShowWidth = 0;
@@ -288,7 +295,6 @@ void TNValEdit::FitDigits(long double magnitude)
 {
     std::string s = rtl::PlainText(magnitude);
     auto point = s.find('.');
-    FShowWidth = static_cast<int>(s.size());
     const auto maxChars = static_cast<size_t>(FMaxDigits) + 1;
     if (point != std::string::npos && s.size() > maxChars) {
         if (FDesigning)
@@ -296,22 +302,21 @@ void TNValEdit::FitDigits(long double magnitude)
         // The digits beyond MaxDigits are cut, not rounded, for this count.
         s = rtl::PlainText(*rtl::TextToFloat(std::string_view(s).substr(0, maxChars)));
         point = s.find('.');
-        FShowWidth = static_cast<int>(s.size());
     }
-    const int fixedDecimals = FFixDecimal == -1 ? 0 : FFixDecimal;
-    if (point != std::string::npos) {
-        const int decimals = static_cast<int>(s.size() - point - 1);
-        if (FFixDecimal == -1) {
-            FShowDecimals = decimals;
-        } else {
-            if (FDesigning && decimals > FFixDecimal)
-                throw rtl::Exception(QStringLiteral("FixDecimal と矛盾します"));
-            FShowDecimals = FFixDecimal;
-        }
-        FShowWidth = static_cast<int>(point) + FShowDecimals;
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(s.size() - point - 1);
+    if (FFixDecimal == -1) {
+        FShowDecimals = decimals;
     } else {
-        FShowDecimals = fixedDecimals;
-        FShowWidth = static_cast<int>(s.size()) + FShowDecimals;
+        if (FDesigning && decimals > FFixDecimal)
+            throw rtl::Exception(QStringLiteral("FixDecimal と矛盾します"));
+        FShowDecimals = FFixDecimal;
+    }
+    // Typing goes on from the digits shown, and the rounding of the text may carry into one more integer digit
+    // (99.7 shows 100). Free decimals make room for that digit.
+    FShowWidth = ShownDigits(magnitude, FShowDecimals);
+    if (FFixDecimal == -1 && FShowWidth > FMaxDigits) {
+        --FShowDecimals;
+        FShowWidth = ShownDigits(magnitude, FShowDecimals);
     }
     FPointShown = FShowDecimals > 0;
 }

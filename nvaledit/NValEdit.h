@@ -67,7 +67,8 @@ public:
     QString Text() const { return text(); }
 
     // The number a pasted or outside text stands for: half- or full-width digits, a leading character or currency
-    // sign, a sign, one point and correctly placed grouping commas. Anything else reads as 0.
+    // sign, a sign, one point and correctly placed grouping separators, the locale's as shown or "." and ",";
+    // blanks and line breaks around it are ignored. Anything else reads as 0.
     long double TextToValue(const QString &text) const;
 
     // The largest magnitude SetValue keeps with the current digit settings.

@@ -15,6 +15,7 @@
 #include <QScopedValueRollback>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -34,48 +35,85 @@ bool IsCurrencySign(QChar c)
     return c == QLatin1Char('$') || c == QLatin1Char('\\') || c.unicode() == 0xA5;
 }
 
-} // namespace
-
-long double TNValEdit::TextToValue(const QString &text) const
+// The number in a text with "." as its point and "," in front of complete groups of three digits before the
+// point; empty when the text is no such number.
+std::optional<long double> ReadNumber(QStringView text)
 {
-    QString work;
-    work.reserve(text.size());
-    for (const QChar c : text)
-        work += HalfWidth(c);
-
-    if (!work.isEmpty()) {
-        const QChar first = work.front();
-        if (FLeadingChar != QLatin1Char(' ') ? first == FLeadingChar : IsCurrencySign(first))
-            work.remove(0, 1);
-    }
-
-    // Commas only in front of complete groups of three digits before the point.
-    qsizetype point = work.indexOf(QLatin1Char('.'));
+    qsizetype point = text.indexOf(QLatin1Char('.'));
     if (point < 0)
-        point = work.size();
+        point = text.size();
     std::string ascii;
-    ascii.reserve(static_cast<size_t>(work.size()));
+    ascii.reserve(static_cast<size_t>(text.size()));
     int commas = 0;
-    for (qsizetype i = 0; i < work.size(); ++i) {
-        const char16_t c = work[i].unicode();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
         if (c == u',') {
             if (i == 0 || i >= point || (point - i) % 4 != 0)
-                return 0;
+                return std::nullopt;
             ++commas;
         } else if ((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.') {
             ascii += static_cast<char>(c);
         } else {
-            return 0;
+            return std::nullopt;
         }
     }
     if (commas > 0) {
         qsizetype digits = point - commas;
-        if (work.front() == QLatin1Char('+') || work.front() == QLatin1Char('-'))
+        if (text.front() == QLatin1Char('+') || text.front() == QLatin1Char('-'))
             --digits;
         if (commas != (digits - 1) / 3)
-            return 0;
+            return std::nullopt;
     }
-    return rtl::TextToFloat(ascii).value_or(0);
+    return rtl::TextToFloat(ascii);
+}
+
+// The text with the given separators as "." and ",". Each separator is taken as a whole and only once, so a
+// locale that swaps the two ("1.234,5") reads right.
+QString WithPlainSeparators(QStringView text, const rtl::NumberSeparators &separators)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const QStringView rest = text.mid(i);
+        if (rest.startsWith(separators.decimal)) {
+            plain += QLatin1Char('.');
+            i += separators.decimal.size();
+        } else if (rest.startsWith(separators.thousands)) {
+            plain += QLatin1Char(',');
+            i += separators.thousands.size();
+        } else {
+            plain += text[i++];
+        }
+    }
+    return plain;
+}
+
+} // namespace
+
+long double TNValEdit::TextToValue(const QString &text) const
+{
+    // A cell copied from a spreadsheet comes with blanks or a line break around the number.
+    QStringView rest = QStringView(text).trimmed();
+
+    // The leading character may itself be a full-width form (￥): it matches in either width.
+    const auto isLeadingChar = [this](QChar c) {
+        const QChar half = HalfWidth(c);
+        return FLeadingChar != QLatin1Char(' ') ? half == HalfWidth(FLeadingChar) : IsCurrencySign(half);
+    };
+    if (!rest.isEmpty() && isLeadingChar(rest.front()))
+        rest = rest.mid(1);
+
+    QString work;
+    work.reserve(rest.size());
+    for (const QChar c : rest)
+        work += HalfWidth(c);
+
+    // The control shows the locale's separators; "." and "," are read as well, for texts from elsewhere.
+    for (const QString &candidate : {WithPlainSeparators(work, rtl::LocaleSeparators()), work}) {
+        if (const auto value = ReadNumber(candidate))
+            return *value;
+    }
+    return 0;
 }
 
 // ---- keyboard ----

@@ -418,3 +418,18 @@ TEST(CalculateClick, ReadsATypedValueAfterTheFieldHasLostTheFocus)
     EXPECT_EQ(w->nvaRateV->Value(), Calculate(Quantity::VideoRate, 12, 1000, 128, w->dtpRecTime->Time()));
     EXPECT_TRUE(ReadBytes(w.iniPath).contains("\r\nMemorySize=12\r\n"));
 }
+
+TEST(CalculateClick, AResultShownRoundedUpToSixDigitsTakesNoSeventh)
+{
+    ShownWindow w(QByteArray("[Default]\nRadioBRV=1\nMemorySize=538234.2\nRecordTime=12:00:00\n"));
+    w.ClickCalculate();
+    ASSERT_EQ(w->nvaRateV->Text(), QStringLiteral("100,000"));
+    ASSERT_LT(w->nvaRateV->Value(), 100000);
+
+    QTest::mouseClick(w->nvaRateV, Qt::LeftButton);
+    QTest::keyClick(w->nvaRateV, Qt::Key_1);
+
+    EXPECT_EQ(w->nvaRateV->Text(), QStringLiteral("100,000"));
+    EXPECT_EQ(w->nvaRateV->Value(), 100000);
+    EXPECT_EQ(w.dialogs.beeps, 1);
+}

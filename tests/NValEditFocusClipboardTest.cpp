@@ -162,6 +162,41 @@ INSTANTIATE_TEST_SUITE_P(
                                 0, ""}),
     CaseName{});
 
+struct CopyPasteCase {
+    const char *name;
+    char16_t leadingChar;
+    int fixDecimal;
+    long double value;
+};
+
+class CopyPasteTest : public FieldTest, public ::testing::WithParamInterface<CopyPasteCase> {};
+
+TEST_P(CopyPasteTest, TheCopiedTextPastesBackAsTheShownValue)
+{
+    const auto &c = GetParam();
+    f.edit->SetMaxDigits(9);
+    f.edit->SetFixDecimal(c.fixDecimal);
+    f.edit->SetLeadingChar(QChar(c.leadingChar));
+    f.edit->SetValue(c.value);
+    const QString shown = f.edit->Text();
+    f.TabIn();
+    QTest::keyClick(f.edit, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(QGuiApplication::clipboard()->text(), shown);
+    f.edit->SetValue(7);
+
+    QTest::keyClick(f.edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.edit->Text(), shown);
+    EXPECT_EQ(f.edit->Value(), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clipboard, CopyPasteTest,
+                         ::testing::Values(CopyPasteCase{"Plain", ' ', 0, 1234},
+                                           CopyPasteCase{"Dollar", '$', 2, -1234.5L},
+                                           CopyPasteCase{"FullWidthYen", u'￥', 0, 1234},
+                                           CopyPasteCase{"FullWidthDollar", u'＄', 1, 1234567.5L},
+                                           CopyPasteCase{"FullWidthYenNegative", u'￥', -1, -0.25L}),
+                         CaseName{});
+
 TEST_F(FieldTest, CutGivesTheShownCharactersAndClearsTheValue)
 {
     f.edit->SetValue(1234);

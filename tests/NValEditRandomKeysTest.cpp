@@ -1,10 +1,14 @@
 // Thousands of random keystrokes over all settings: after every one the control must still be consistent.
 #include "NValEditFixture.h"
 
+#include "FloatText.h"
+
 #include <QClipboard>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -22,6 +26,24 @@ QString DisplayOf(TNValEdit &e)
     // An empty entry, or a value too small to show, is displayed as zero.
     mirror.ShowValue(state.showWidth == 0 && !state.pointShown ? 0 : e.Value());
     return mirror.Text();
+}
+
+// The largest magnitude the digit settings allow, read from its decimal text as the control reads its limit.
+long double MaximumOf(const TNValEdit &e)
+{
+    const int decimals = std::max(e.FixDecimal(), 0);
+    std::string text(static_cast<size_t>(e.MaxDigits() - decimals), '9');
+    if (decimals > 0)
+        text += '.' + std::string(static_cast<size_t>(decimals), '9');
+    return *rtl::TextToFloat(text);
+}
+
+// Whether the typing state counts the digits that the text shows; the zero display's lone 0 may count for none.
+bool CountsTheShownDigits(const QString &text, int showWidth)
+{
+    const auto digits = std::count_if(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    const bool zeroDisplay = digits == 1 && text.endsWith(QLatin1Char('0')) && !text.contains(QLatin1Char('.'));
+    return digits == showWidth || (showWidth == 0 && zeroDisplay);
 }
 
 } // namespace
@@ -47,7 +69,7 @@ TEST(RandomKeys, TheTextAlwaysMatchesValueAndDigitState)
             e.SetPrmtNegative(pick(4) != 0);
             e.SetDelAllClear(pick(2));
         }
-        const int action = pick(24);
+        const int action = pick(25);
         if (action < 10)
             QTest::keyClick(&e, char('0' + action));
         else if (action < 12)
@@ -74,11 +96,19 @@ TEST(RandomKeys, TheTextAlwaysMatchesValueAndDigitState)
             f.TabIn();
         } else if (action == 22)
             f.Click();
-        else
+        else if (action == 23)
             QTest::keyClick(&e, "a ,+e"[pick(5)]);
+        else {
+            // a computed value, often just below a power of ten so that its shown rounding carries
+            const long double below = std::uniform_real_distribution<double>(0, 1)(random) * std::pow(10.0L, -pick(6));
+            e.SetValue((pick(2) ? -1 : 1) * (std::pow(10.0L, pick(16)) - below));
+        }
 
         ASSERT_TRUE(wellFormed.match(e.Text()).hasMatch()) << e.Text().toStdString() << " after key " << key;
         ASSERT_LE(StateOf(e).showWidth, e.MaxDigits()) << "after key " << key;
+        ASSERT_TRUE(CountsTheShownDigits(e.Text(), StateOf(e).showWidth))
+            << e.Text().toStdString() << " counted as " << StateOf(e).showWidth << " after key " << key;
+        ASSERT_LE(std::fabs(e.Value()), MaximumOf(e)) << e.Text().toStdString() << " after key " << key;
         ASSERT_EQ(e.Text(), DisplayOf(e)) << "after key " << key << ", value " << double(e.Value()) << ", state "
                                           << StateOf(e);
     }

@@ -4,12 +4,12 @@
 struct TextCase {
     const char *text;
     long double value;
-    char leadingChar;
+    char16_t leadingChar;
 };
 
 void PrintTo(const TextCase &c, std::ostream *os)
 {
-    *os << '"' << c.text << "\" with LeadingChar '" << c.leadingChar << '\'';
+    *os << '"' << c.text << "\" with LeadingChar '" << QString(QChar(c.leadingChar)).toStdString() << '\'';
 }
 
 class TextToValueTest : public ::testing::TestWithParam<TextCase> {};
@@ -18,7 +18,7 @@ TEST_P(TextToValueTest, ReadsTheNumberOrZero)
 {
     const auto &c = GetParam();
     TNValEdit e;
-    e.SetLeadingChar(QLatin1Char(c.leadingChar));
+    e.SetLeadingChar(QChar(c.leadingChar));
     EXPECT_EQ(e.TextToValue(QString::fromUtf8(c.text)), c.value);
 }
 
@@ -32,10 +32,22 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"12.", 12, ' '}, TextCase{".5", 0.5L, ' '}, TextCase{".", 0, ' '}, TextCase{"", 0, ' '},
         TextCase{"$", 0, ' '}, TextCase{"12,34", 0, ' '}, TextCase{"1234,567", 0, ' '}, TextCase{",123", 0, ' '},
         TextCase{"-,123", 0, ' '}, TextCase{"1,234.567,8", 0, ' '}, TextCase{"1,,234", 0, ' '},
-        TextCase{"1e5", 0, ' '}, TextCase{" 12", 0, ' '}, TextCase{"12 ", 0, ' '}, TextCase{"5-", 0, ' '},
+        TextCase{"1e5", 0, ' '}, TextCase{"5-", 0, ' '},
         TextCase{"1.2.3", 0, ' '}, TextCase{"１２３円", 0, ' '}, TextCase{"*1,234", 1234, '*'},
-        TextCase{"$1,234", 0, '*'}, TextCase{"-", 0, ' '}, TextCase{"$$5", 0, ' '}, TextCase{"12\n", 0, ' '},
-        TextCase{"inf", 0, ' '}, TextCase{"0x10", 0, ' '}, TextCase{"1" "000000000000000000000000000000", 1e30L, ' '}));
+        TextCase{"$1,234", 0, '*'}, TextCase{"-", 0, ' '}, TextCase{"$$5", 0, ' '},
+        TextCase{"inf", 0, ' '}, TextCase{"0x10", 0, ' '}, TextCase{"1" "000000000000000000000000000000", 1e30L, ' '},
+        // a full-width leading character matches itself and its single-byte form
+        TextCase{"￥1,234", 1234, u'￥'}, TextCase{"＄1,234", 1234, u'＄'}, TextCase{"$1,234", 1234, u'＄'},
+        TextCase{"￥-1,234.5", -1234.5L, u'￥'}, TextCase{"\\1,234", 1234, u'￥'}, TextCase{"$1,234", 0, u'￥'}));
+
+// A cell copied from a spreadsheet or a text editor comes with blanks or a line break around the number.
+INSTANTIATE_TEST_SUITE_P(
+    SurroundingBlanks, TextToValueTest,
+    ::testing::Values(TextCase{" 12", 12, ' '}, TextCase{"12 ", 12, ' '}, TextCase{"12\n", 12, ' '},
+                      TextCase{"1234\r\n", 1234, ' '}, TextCase{" 1,234 ", 1234, ' '},
+                      TextCase{"\t-5\r\n", -5, ' '}, TextCase{"\u3000１２\u3000", 12, ' '},
+                      TextCase{" $1,000\n", 1000, ' '}, TextCase{"\n*7\n", 7, '*'}, TextCase{"1 234", 0, ' '},
+                      TextCase{"12\n34", 0, ' '}, TextCase{"$ 12", 0, ' '}, TextCase{" \r\n", 0, ' '}));
 
 TEST(TextToValue, TooLargeForTheExtendedFormatReadsAsZero)
 {
@@ -76,6 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
                         e.SetValue(-1234);
                     },
                     "#-1,234", -1234},
+        OwnTextCase{"FullWidthLeadingChar",
+                    [](TNValEdit &e) {
+                        e.SetLeadingChar(QChar(u'￥'));
+                        e.SetValue(1234);
+                    },
+                    "￥1,234", 1234},
         OwnTextCase{"TrailingPoint",
                     [](TNValEdit &e) {
                         SetState(e, {2, 0, true, false});

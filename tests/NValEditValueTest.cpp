@@ -92,6 +92,45 @@ TEST(SetValue, FewerDigitsThanTheValueKeepsTheValueWhole)
     EXPECT_EQ(e.Text(), QStringLiteral("123"));
 }
 
+struct RoundedCase {
+    const char *name;
+    int maxDigits;
+    int fixDecimal;
+    long double argument;
+    DigitState state;
+    const char *text;
+};
+
+class RoundedTextTest : public ::testing::TestWithParam<RoundedCase> {};
+
+// The digit count is what the typing model builds on, so it must count the digits shown after rounding.
+TEST_P(RoundedTextTest, DigitCountFollowsTheShownText)
+{
+    const auto &c = GetParam();
+    ShownEdit w;
+    TNValEdit &e = *w.edit;
+    e.SetMaxDigits(c.maxDigits);
+    e.SetFixDecimal(c.fixDecimal);
+    e.SetValue(c.argument);
+    EXPECT_EQ(e.Text(), QString::fromUtf8(c.text));
+    EXPECT_EQ(StateOf(e), c.state);
+    EXPECT_EQ(e.Value(), c.argument);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Carry, RoundedTextTest,
+    ::testing::Values(RoundedCase{"IntegerCarry", 3, 0, 99.7L, {3, 0, false, false}, "100"},
+                      RoundedCase{"IntegerCarryGrouped", 6, 0, 99999.6L, {6, 0, false, false}, "100,000"},
+                      RoundedCase{"NegativeCarry", 3, 0, -99.7L, {3, 0, false, true}, "-100"},
+                      RoundedCase{"FixedDecimalCarry", 3, 1, 9.96L, {3, 1, true, false}, "10.0"},
+                      RoundedCase{"BelowOneCarry", 9, 2, 0.999L, {3, 2, true, false}, "1.00"},
+                      // free decimals give up the decimal that no longer fits beside the carried digit
+                      RoundedCase{"FreeDecimalsCarry", 3, -1, 99.97L, {3, 0, false, false}, "100"},
+                      RoundedCase{"FreeDecimalsCarryKeepsTheRest", 9, -1, 999.99999999L, {9, 5, true, false},
+                                  "1,000.00000"},
+                      RoundedCase{"NoCarry", 3, 0, 99.4L, {2, 0, false, false}, "99"}),
+    CaseName{});
+
 TEST(SetValue, NoMagnitudeEverShowsAnExponentOrANonNumber)
 {
     const QRegularExpression shown(QStringLiteral("^\\$?-?[0-9,]*(\\.[0-9]*)?$"));
