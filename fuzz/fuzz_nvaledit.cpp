@@ -3,8 +3,8 @@
 // control's own text reads back as the number it shows.
 #include "Check.h"
 
-#include "Dialogs.h"
 #include "FloatText.h"
+#include "Messages.h"
 #include "NValEdit.h"
 
 #include <QApplication>
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     new QApplication(*argc, *argv); // lives for the whole run
-    rtl::SetDialogHooks({[] {}, [](const QString &) {}, [](const QString &, const QString &) {}});
+    rtl::SetMessageHooks({[] {}, [](const QString &) {}});
     return 0;
 }
 
