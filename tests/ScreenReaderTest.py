@@ -7,6 +7,7 @@ the failed checks, and 77 (skipped) only when a tool it needs is not installed."
 
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -44,7 +45,21 @@ def start_x_server(processes):
                                        "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL))
     os.close(write_end)
     with os.fdopen(read_end) as display:
-        return ":" + display.readline().strip()
+        number = display.readline().strip()
+    # The program gives up at once when the server takes no clients yet, so wait until it does.
+    check(wait_for(lambda: accepts_connections(number)), "the X server :%s accepts connections" % number)
+    return ":" + number
+
+
+def accepts_connections(number):
+    for address in ("\0/tmp/.X11-unix/X" + number, "/tmp/.X11-unix/X" + number):
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as client:
+            try:
+                client.connect(address)
+                return True
+            except OSError:
+                pass
+    return False
 
 
 def start_session_bus(processes):
