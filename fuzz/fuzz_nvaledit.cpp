@@ -3,6 +3,7 @@
 // control's own text reads back as the number it shows.
 #include "Check.h"
 
+#include "DigitLimit.h"
 #include "FloatText.h"
 #include "Messages.h"
 #include "NValEdit.h"
@@ -30,15 +31,6 @@ struct TNValEditTestAccess {
 namespace {
 
 using Access = TNValEditTestAccess;
-
-long double MaximumOf(const TNValEdit &e)
-{
-    const int decimals = std::max(e.FixDecimal(), 0);
-    std::string text(static_cast<size_t>(e.MaxDigits() - decimals), '9');
-    if (decimals > 0)
-        text += '.' + std::string(static_cast<size_t>(decimals), '9');
-    return *rtl::TextToFloat(text);
-}
 
 void CheckControl(const TNValEdit &e, const char *step)
 {

@@ -1,6 +1,7 @@
 // Thousands of random keystrokes over all settings: after every one the control must still be consistent.
 #include "NValEditFixture.h"
 
+#include "DigitLimit.h"
 #include "FloatText.h"
 
 #include <QClipboard>
@@ -26,16 +27,6 @@ QString DisplayOf(TNValEdit &e)
     // An empty entry, or a value too small to show, is displayed as zero.
     mirror.ShowValue(state.showWidth == 0 && !state.pointShown ? 0 : e.Value());
     return mirror.Text();
-}
-
-// The largest magnitude the digit settings allow, read from its decimal text as the control reads its limit.
-long double MaximumOf(const TNValEdit &e)
-{
-    const int decimals = std::max(e.FixDecimal(), 0);
-    std::string text(static_cast<size_t>(e.MaxDigits() - decimals), '9');
-    if (decimals > 0)
-        text += '.' + std::string(static_cast<size_t>(decimals), '9');
-    return *rtl::TextToFloat(text);
 }
 
 // Whether the typing state counts the digits that the text shows; the zero display's lone 0 may count for none.
