@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Registers how a screen reader sees the window and its own kinds of controls: the window as a frame, the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // SetValue plus display on a real widget, the formatter alone, and glibc's snprintf of the same values.
 #include "FloatText.h"
 #include "NValEdit.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // Loading a settings file padded with 200 MB of short "x=y" lines, the way the window reads it at start. Reports
 // the process's peak resident memory next to the time.
 #include "IniFile.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // A till for one order line: price and quantity come from a Designer form, the total and the change are
 // computed in extended precision and shown in edits built in code.
 #include "NValEdit.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // The number, time and integer text conversions on any text: each reads its text or refuses it with its
 // conversion error, and what it reads writes back to a text that reads the same.
 #include "Check.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // The number formatter against an exact decimal reference: every finite 80-bit value is m * 2^q with a 64-bit
 // integer m, so its decimal expansion is exact in big-integer arithmetic.
 #include "Check.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // The settings file on any bytes, through its public interface only: reading never fails, and after a write
 // and a save the written keys read back as written while every other key reads as before.
 #include "Check.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // TextToValue and text set from outside on a placed TNValEdit, followed by keys, under fuzzed digit settings.
 // After every step the value stays within the digit limits, the typing state counts the digits shown, and the
 // control's own text reads back as the number it shows.

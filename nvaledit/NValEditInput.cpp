@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // What the user does to a TNValEdit: text read into a value, keys, focus, mouse and the clipboard.
 #include "NValEdit.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // What a screen reader learns of the window through Qt's accessibility interfaces: roles, names, states,
 // label relations and values of every control, and the error box as an alert.
 #include "Dialogs.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // The recording calculation as a pure function: the worked examples, the two checks and their messages.
 #include "Calculation.h"
 #include "DateTime.h"

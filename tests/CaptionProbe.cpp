@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // Opens the calculator window with whatever fonts this process sees and checks that every caption is drawn
 // whole: its text's bounding rectangle lies inside its control and inside the window and meets no other control.
 // Prints the Japanese font families it saw, one line per fault, and exits with 1 when there was one.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // Every caption of the window is drawn whole with each Japanese font a Debian desktop may have, at several
 // scale factors, and a system without one is told what to install. Each case runs quorvane_caption_probe in a
 // child process that sees only the fonts of that case.

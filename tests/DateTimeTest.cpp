@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // Date-time values: the time of day, its text forms and the picker's way of taking a new time.
 #include "DateTime.h"
 #include "Exception.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // The error box for an exception that escapes an event handler, the guard around handlers, and how messages
 // quote a value.
 #include "DateTime.h"

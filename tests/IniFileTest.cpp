@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // The settings file format: reading, in-place writing, atomic saving, and the integer and file-name rules.
 #include "Exception.h"
 #include "FileNames.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: MIT
 # Installs the numeric edit's development files from the build tree into a fresh prefix, checks what was
 # installed, then builds and runs the example program against that prefix alone.
 # Variables: BUILD_DIR (this build), SOURCE_DIR (the sources), WORK_DIR (scratch folder), and GENERATOR,

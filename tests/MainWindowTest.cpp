@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // The calculator window: its controls, its first state, its keyboard, and the Calculate button.
 #include "Calculation.h"
 #include "DateTime.h"

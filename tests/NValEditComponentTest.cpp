@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // The control as a component: its properties through Qt's property system, the value signal, design-mode
 // conflicts written through properties, a form compiled by uic, and the Designer plugin.
 #include "NValEditFixture.h"

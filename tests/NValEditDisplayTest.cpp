@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // The shown text, the minus colour, the tracking of the font colour and the change notification.
 #include "NValEditFixture.h"
 

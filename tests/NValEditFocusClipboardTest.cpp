@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // Focus, mouse, the clipboard paths and text set from outside, on real shown widgets.
 #include "NValEditFixture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // Typing into a TNValEdit with real key events: text, value, digit state and beep after every key.
 #include "NValEditFixture.h"
 

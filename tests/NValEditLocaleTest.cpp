@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // The control's own text under the user's number separators. ctest runs this file's tests a second time under
 // de_DE, whose separators are the other way round ("1.234,5").
 #include "NValEditFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // Thousands of random keystrokes over all settings: after every one the control must still be consistent.
 #include "NValEditFixture.h"
 

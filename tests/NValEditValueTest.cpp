@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // The value rules: sign, zero threshold, maximum, digit fitting, and the writers of the digit properties.
 #include "NValEditFixture.h"
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: MIT
 """The calculator window as a screen reader sees it over the accessibility bus (AT-SPI).
 
 Starts its own X server (Xvfb), session bus and accessibility bus, runs the program on the xcb platform and reads

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // Where the settings file lives, and the window saving into a per-user folder that does not exist yet.
 #include "MainWindowFixture.h"
 #include "QStringPrinter.h"

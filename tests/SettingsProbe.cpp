@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // Opens the calculator window on the settings file the program itself would pick, presses 計算, and prints
 // that path and then the text of every error box, one a line. check-settings-as-user runs it as an ordinary user.
 #include "Dialogs.h"

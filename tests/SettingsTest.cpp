@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // The settings file as the window reads it at creation and writes it after a successful calculation.
 #include "DateTime.h"
 #include "MainWindowFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
 // Saves a picture of the calculator window as it first opens (no settings file) to the PNG named on the
 // command line. Run it offscreen: QT_QPA_PLATFORM=offscreen quorvane_screenshot docs/screenshot.png
 #include "QuorvaneMain.h"

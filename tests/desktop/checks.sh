@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: MIT
 # Shared by the desktop checks: a scratch folder removed on exit, and failures that say what differed.
 set -euo pipefail
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/quorvane-check.XXXXXX")
