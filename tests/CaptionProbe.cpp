@@ -9,6 +9,7 @@
 #include "QuorvaneMain.h"
 #include "RadioButton.h"
 #include "TimePicker.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -38,6 +39,8 @@ QString Describe(const QRect &r)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    Translations translations;
+    translations.Install();
     QTextStream out(stdout);
     out << "japanese: " << QFontDatabase::families(QFontDatabase::Japanese).join(QLatin1Char(';')) << '\n';
 
