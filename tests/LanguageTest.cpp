@@ -236,7 +236,7 @@ TEST(English, TheCommandLineAnswersInEnglish)
     const ProgramRun help = RunProgram(QStringLiteral("en"), {QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_FALSE(HasJapanese(help.out)) << help.out.toStdString();
-    EXPECT_TRUE(help.out.contains(QStringLiteral("  -h, --help         Show this help and exit.\n")))
+    EXPECT_TRUE(help.out.contains(QStringLiteral("  -h, --help         Print the usage and exit.\n")))
         << help.out.toStdString();
 
     for (const QStringList &wrong : {QStringList{QStringLiteral("--bogus")}, QStringList{QStringLiteral("a")},
@@ -255,7 +255,7 @@ TEST(Japanese, ASecondLanguageDoesNotOverrideTheFirst)
     EXPECT_TRUE(help.out.contains(QStringLiteral("この使い方を表示して終了します。"))) << help.out.toStdString();
     // A language without texts before English leaves English to decide.
     EXPECT_TRUE(RunProgram(QStringLiteral("de:en"), {QStringLiteral("--help")})
-                    .out.contains(QStringLiteral("Show this help and exit.")));
+                    .out.contains(QStringLiteral("Print the usage and exit.")));
 }
 
 } // namespace

@@ -24,11 +24,11 @@
     </message>
     <message>
         <source>この使い方を表示して終了します。</source>
-        <translation>Show this help and exit.</translation>
+        <translation>Print the usage and exit.</translation>
     </message>
     <message>
         <source>製品名とバージョンを表示して終了します。</source>
-        <translation>Show the product name and version and exit.</translation>
+        <translation>Print the product name and version and exit.</translation>
     </message>
     <message>
         <source>設定ファイルとして FILE を読み書きします。</source>
