@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: MIT
 // Every caption of the window, Japanese and English, is drawn whole with each Japanese font a Debian desktop may
-// have, at several scale factors, and a system without one is told what to install when the window is Japanese. Each case runs quorvane_caption_probe in a
-// child process that sees only the fonts of that case.
+// have, at several scale factors, and a system without one is told what to install when the window is Japanese.
+// Each case runs quorvane_caption_probe in a child process that sees only the fonts and the language of that case.
 #include "QStringPrinter.h"
 #include "TempFiles.h"
 
