@@ -68,7 +68,8 @@ TEST(Accessibility, EveryControlHasItsRoleAndName)
         {f.nvaMem, QAccessible::EditableText, Utf8("記憶容量 （MBytes）")},
     };
     for (const Row &r : rows) {
-        SCOPED_TRACE(r.widget->metaObject()->className() + (" " + r.name.toStdString()));
+        // Appended, not prepended: GCC 12 at -O3 reports a false -Wstringop-overflow for "literal" + string&&.
+        SCOPED_TRACE(std::string(r.widget->metaObject()->className()) + ' ' + r.name.toStdString());
         QAccessibleInterface *iface = Accessible(r.widget);
         EXPECT_EQ(iface->role(), r.role);
         EXPECT_EQ(iface->text(QAccessible::Name), r.name);
