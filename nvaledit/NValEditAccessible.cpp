@@ -114,9 +114,13 @@ public:
     }
 
     void scrollToSubstring(int startIndex, int) override { Edit()->setCursorPosition(startIndex); }
+    // The whole text is one run without attributes; a screen reader reads a line as the runs that cover it.
     QString attributes(int offset, int *startOffset, int *endOffset) const override
     {
-        *startOffset = *endOffset = offset;
+        const int length = characterCount();
+        const bool inside = offset >= 0 && offset < length;
+        *startOffset = inside ? 0 : offset;
+        *endOffset = inside ? length : offset;
         return {};
     }
 
@@ -132,6 +136,14 @@ QAccessibleInterface *NValEditFactory(const QString &className, QObject *object)
 }
 
 } // namespace
+
+// Qt reports a rebuilt text as all of it removed and inserted, which a screen reader keeps quiet about; a value
+// change makes it read the field's shown text again.
+void AnnounceShownText(TNValEdit *edit)
+{
+    QAccessibleValueChangeEvent event(edit, static_cast<double>(edit->Value()));
+    QAccessible::updateAccessibility(&event);
+}
 
 void InstallNValEditAccessibility()
 {
