@@ -36,8 +36,15 @@ TAB_THROUGH = [
     ("shift+Tab", ["音声ビットレート （KBit/s） text.", "128 selected."]),
     ("shift+Tab", ["ビデオビットレート （KBit/s） text.", "1,000 selected."]),
 ]
-# The minus key toggles the sign.
+# Keys into the video bit rate field with the value each one shows; the minus key toggles the sign.
 TYPING = [("5", "5"), ("0", "50"), ("7", "507"), ("BackSpace", "50"), ("minus", "-50")]
+# The audio bit rate copied and pasted into the video bit rate field.
+TO_PASTE = [
+    ("Tab", ["音声ビットレート （KBit/s） text.", "128 selected."]),
+    ("ctrl+c", []),
+    ("shift+Tab", ["ビデオビットレート （KBit/s） text.", "-50 selected."]),
+]
+PASTING = [("ctrl+v", "128")]
 
 
 def check(condition, what):
@@ -162,15 +169,23 @@ def listen(desktop, home, program, speech):
     if not check(speech.await_phrases(["計算 push button."], 60) is not None, "Orca reads the button 計算"):
         return
 
-    for name, expected in TAB_THROUGH:
-        if not check(say_after(speech, name, expected) is not None,
-                     "after %s Orca says %r" % (name, expected)):
-            return
-    for name, value in TYPING:
+    if follow(speech, TAB_THROUGH) and change_values(speech, TYPING) and follow(speech, TO_PASTE):
+        change_values(speech, PASTING)
+
+
+def follow(speech, steps):
+    return all(check(say_after(speech, name, expected) is not None, "after %s Orca says %r" % (name, expected))
+               for name, expected in steps)
+
+
+def change_values(speech, keys):
+    for name, value in keys:
         said = say_after(speech, name, [value])
-        if check(said is not None, "after %s Orca says the new value %r" % (name, value)):
-            # Heard once: the phrases since the key hold the value a single time (the key's own name aside).
-            check(said.count(value) == 1, "after %s Orca says %r once, not %r" % (name, value, said))
+        if not check(said is not None, "after %s Orca says the new value %r" % (name, value)):
+            return False
+        # Heard once: the phrases since the key hold the value a single time (the key's own name aside).
+        check(said.count(value) == 1, "after %s Orca says %r once, not %r" % (name, value, said))
+    return True
 
 
 def say_after(speech, name, expected):
