@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "Accessibility.h"
 
+#include "LineEditAccessibleText.h"
 #include "RadioButton.h"
 #include "TimePicker.h"
 
 #include <QAccessibleWidget>
-#include <QFontMetrics>
 #include <QLineEdit>
 
 #include <mutex>
@@ -54,7 +54,7 @@ private:
 // before its value, so the user hears the time and not the seconds.
 class TimePickerAccessible : public QAccessibleWidget,
                              public QAccessibleValueInterface,
-                             public QAccessibleTextInterface {
+                             public LineEditAccessibleText {
 public:
     explicit TimePickerAccessible(TimePicker *picker)
         : QAccessibleWidget(picker, QAccessible::SpinBox)
@@ -107,59 +107,9 @@ public:
             QAccessibleWidget::doAction(actionName);
     }
 
-    QString text(int startOffset, int endOffset) const override
-    {
-        return Edit()->text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
-    int cursorPosition() const override { return Edit()->cursorPosition(); }
-    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
-    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-        if (selectionIndex == 0 && Edit()->hasSelectedText()) {
-            *startOffset = Edit()->selectionStart();
-            *endOffset = Edit()->selectionEnd();
-        }
-    }
-    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
-    void removeSelection(int) override { Edit()->deselect(); }
-    void setSelection(int, int startOffset, int endOffset) override
-    {
-        Edit()->setSelection(startOffset, endOffset - startOffset);
-    }
-    // The time stands left-aligned in the line edit's contents, after its own text margin.
-    QRect characterRect(int offset) const override
-    {
-        const QString shown = Edit()->text();
-        if (offset < 0 || offset >= shown.size())
-            return {};
-        const QFontMetrics metrics = Edit()->fontMetrics();
-        constexpr int lineEditTextMargin = 2;
-        const QRect contents = Edit()->contentsRect().marginsRemoved(Edit()->textMargins());
-        const QRect local(contents.left() + lineEditTextMargin + metrics.horizontalAdvance(shown.left(offset)),
-                          contents.center().y() - metrics.height() / 2, metrics.horizontalAdvance(shown.at(offset)),
-                          metrics.height());
-        return {Edit()->mapToGlobal(local.topLeft()), local.size()};
-    }
-    int offsetAtPoint(const QPoint &point) const override
-    {
-        return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
-    }
-    void scrollToSubstring(int startIndex, int) override { Edit()->setCursorPosition(startIndex); }
-    // One run without attributes over the whole time.
-    QString attributes(int offset, int *startOffset, int *endOffset) const override
-    {
-        const bool inside = offset >= 0 && offset < characterCount();
-        *startOffset = inside ? 0 : offset;
-        *endOffset = inside ? characterCount() : offset;
-        return {};
-    }
-
 private:
     TimePicker *Picker() const { return static_cast<TimePicker *>(widget()); }
-    QLineEdit *Edit() const { return Picker()->findChild<QLineEdit *>(); }
+    QLineEdit *LineEdit() const override { return Picker()->findChild<QLineEdit *>(); }
 };
 
 QAccessibleInterface *Factory(const QString &className, QObject *object)
