@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // SetValue plus display on a real widget, the formatter alone, and glibc's snprintf of the same values.
 #include "FloatText.h"
-#include "NValEdit.h"
+#include <NValEdit/NValEdit.h>
 
 #include <QApplication>
 
@@ -31,7 +31,7 @@ void Formatter(benchmark::State &state)
 {
     size_t i = 0;
     for (auto _ : state) {
-        const auto text = rtl::FormatFixed(values[i++ % values.size()], 3, true);
+        const auto text = nvaledit::FormatFixed(values[i++ % values.size()], 3, true);
         benchmark::DoNotOptimize(text.data());
     }
 }

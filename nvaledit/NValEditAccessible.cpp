@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "NValEditAccessible.h"
 
-#include "NValEdit.h"
+#include <NValEdit/NValEdit.h>
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>

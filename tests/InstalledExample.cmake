@@ -22,12 +22,13 @@ list(TRANSFORM installed REPLACE "^lib/[^/]+-linux-gnu/" "lib/")
 list(TRANSFORM installed REPLACE "Targets-[a-z]+\\.cmake$" "Targets-<config>.cmake")
 set(expected
   include/NValEdit/NValEdit.h
+  include/NValEdit/NValModel.h
   lib/cmake/NValEdit/NValEditConfig.cmake
   lib/cmake/NValEdit/NValEditConfigVersion.cmake
   lib/cmake/NValEdit/NValEditTargets-<config>.cmake
   lib/cmake/NValEdit/NValEditTargets.cmake
   lib/libnvaledit.a
-  lib/libnvaledit_runtime.a)
+  lib/libnvaledit_core.a)
 if(NOT installed STREQUAL expected)
   message(FATAL_ERROR "installed files:\n  ${installed}\nexpected:\n  ${expected}")
 endif()
@@ -51,3 +52,20 @@ if(NOT output STREQUAL expected_output)
   message(FATAL_ERROR "the example printed:\n${output}\nexpected:\n${expected_output}")
 endif()
 message(STATUS "example built against ${prefix} and printed:\n${output}")
+
+# The model alone: a program linking only NValEdit::Core needs neither Qt Gui nor Qt Widgets.
+run(${CMAKE_COMMAND} -S "${SOURCE_DIR}/examples/model" -B "${WORK_DIR}/model-build" -G "${GENERATOR}"
+    -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+    "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}" -DCMAKE_PREFIX_PATH=${prefix}
+    -DCMAKE_FIND_PACKAGE_NO_PACKAGE_REGISTRY=ON ${launcher})
+run(${CMAKE_COMMAND} --build "${WORK_DIR}/model-build")
+run(ldd "${WORK_DIR}/model-build/nvalmodel_example")
+if(output MATCHES "libQt6(Gui|Widgets)")
+  message(FATAL_ERROR "the model's example loads more than Qt Core:\n${output}")
+endif()
+run("${WORK_DIR}/model-build/nvalmodel_example")
+set(expected_output "1,000\n999,999\n1,234 (point refused)\n")
+if(NOT output STREQUAL expected_output)
+  message(FATAL_ERROR "the model's example printed:\n${output}\nexpected:\n${expected_output}")
+endif()
+message(STATUS "the model's example printed:\n${output}")
