@@ -69,3 +69,27 @@ if(NOT output STREQUAL expected_output)
   message(FATAL_ERROR "the model's example printed:\n${output}\nexpected:\n${expected_output}")
 endif()
 message(STATUS "the model's example printed:\n${output}")
+
+# The QML module in its own component, into Qt's QML folder under the prefix; a Qt Quick program imports it
+# with that folder on its import path.
+run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --component NValEditQuick --prefix "${prefix}")
+file(GLOB qml_dir LIST_DIRECTORIES true "${prefix}/lib/*/qt6/qml" "${prefix}/lib/qt6/qml")
+file(GLOB_RECURSE installed RELATIVE "${qml_dir}" "${qml_dir}/*")
+list(SORT installed)
+set(expected NValEdit/NumericField.qml NValEdit/libnvaledit_quickplugin.so NValEdit/nvaledit_quickplugin.qmltypes
+             NValEdit/qmldir)
+if(NOT installed STREQUAL expected)
+  message(FATAL_ERROR "installed QML files in ${qml_dir}:\n  ${installed}\nexpected:\n  ${expected}")
+endif()
+run(${CMAKE_COMMAND} -S "${SOURCE_DIR}/examples/quick" -B "${WORK_DIR}/quick-build" -G "${GENERATOR}"
+    -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+    "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}" ${launcher})
+run(${CMAKE_COMMAND} --build "${WORK_DIR}/quick-build")
+set(ENV{QML_IMPORT_PATH} "${qml_dir}")
+run("${WORK_DIR}/quick-build/numericfield_example" --print)
+set(expected_output "quantity 1,000\nprice $1,234.50\nchange -703.5\nquantity 999,999\nquantity 1\nquantity 12\n\
+quantity 123\nquantity 1,234\n")
+if(NOT output STREQUAL expected_output)
+  message(FATAL_ERROR "the QML example printed:\n${output}\nexpected:\n${expected_output}")
+endif()
+message(STATUS "the QML example printed:\n${output}")
