@@ -7,11 +7,12 @@
 #include "Caption.h"
 #include "DateTime.h"
 #include "Dialogs.h"
-#include "FloatText.h"
 #include "IniFile.h"
-#include "NValEdit.h"
+#include "NumberText.h"
 #include "RadioButton.h"
 #include "TimePicker.h"
+
+#include <NValEdit/NValEdit.h>
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -44,7 +44,7 @@ class CalculationTest : public ::testing::TestWithParam<CalculationCase> {};
 TEST_P(CalculationTest, GivesTheWorkedResult)
 {
     const auto &c = GetParam();
-    EXPECT_THAT(rtl::FormatFixed(Calculate(c.unknown, c.C, c.V, c.A, c.T), 15), ::testing::StartsWith(c.digits));
+    EXPECT_THAT(nvaledit::FormatFixed(Calculate(c.unknown, c.C, c.V, c.A, c.T), 15), ::testing::StartsWith(c.digits));
 }
 
 INSTANTIATE_TEST_SUITE_P(

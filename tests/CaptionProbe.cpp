@@ -6,7 +6,7 @@
 // line per fault, and exits with 1 when there was one. CaptionTest runs it under one font, one scale factor and
 // one language at a time.
 #include "Caption.h"
-#include "NValEdit.h"
+#include <NValEdit/NValEdit.h>
 #include "QuorvaneMain.h"
 #include "RadioButton.h"
 #include "TimePicker.h"

@@ -3,13 +3,14 @@
 // The window, its boxes, its menus and the command line in the desktop's language: English where English comes
 // first among the UI languages, Japanese as designed everywhere else.
 #include "Dialogs.h"
-#include "NValEdit.h"
 #include "QStringPrinter.h"
 #include "QuorvaneMain.h"
 #include "RadioButton.h"
 #include "TempFiles.h"
 #include "TimePicker.h"
 #include "Translations.h"
+
+#include <NValEdit/NValEdit.h>
 
 #include <QAbstractButton>
 #include <QApplication>
