@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "Translations.h"
 
+#include <NValEdit/Translation.h>
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
@@ -13,6 +15,7 @@ Translations::Translations(const QLocale &locale)
         return;
     // Without Qt's translations installed (qt6-translations-l10n) Qt's texts stay English.
     (void)FQt.load(QStringLiteral("qtbase_") + Language(), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    (void)NValEdit::loadTranslation(FControl, locale);
 }
 
 QString Translations::Language() const
@@ -22,7 +25,7 @@ QString Translations::Language() const
 
 void Translations::Install()
 {
-    for (QTranslator *translator : {&FProgram, &FQt}) {
+    for (QTranslator *translator : {&FProgram, &FQt, &FControl}) {
         if (!translator->filePath().isEmpty())
             QCoreApplication::installTranslator(translator);
     }

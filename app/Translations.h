@@ -8,7 +8,8 @@
 
 // The program's texts are its own Japanese. The first of the desktop's UI languages that it has texts for decides
 // its language: Japanese, or English; where none matches (the C locale too) the texts stay Japanese. Qt's own
-// texts (dialog buttons, standard menus, the command line's headings) follow the same language.
+// texts (dialog buttons, standard menus, the command line's headings) and the numeric edit's follow the same
+// language.
 class Translations {
 public:
     explicit Translations(const QLocale &locale = QLocale::system());
@@ -21,4 +22,5 @@ public:
 private:
     QTranslator FProgram;
     QTranslator FQt;
+    QTranslator FControl;
 };

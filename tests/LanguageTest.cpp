@@ -11,6 +11,8 @@
 #include "Translations.h"
 
 #include <NValEdit/NValEdit.h>
+#include <NValEdit/NValModel.h>
+#include <NValEdit/Translation.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,11 +25,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -117,7 +121,7 @@ QStringList UserVisibleTexts()
     const BoxReader boxes(texts);
     const TempFolder folder;
     const QString ini = folder.Path(QStringLiteral("Quorvane.ini"));
-    WriteBytes(ini, "[Default]\r\nRecordTime=25:00\r\n");
+    WriteBytes(ini, "[Default]\r\nMemorySize=abc\r\nRecordTime=25:00\r\n");
     TfrmMain window(ini);
     window.show();
     window.activateWindow();
@@ -140,7 +144,7 @@ QStringList UserVisibleTexts()
     unsaved.cmdCalc->click(); // cannot write
     rtl::Guarded([] { throw std::bad_alloc(); });
     rtl::Guarded([] { throw std::runtime_error("library text"); });
-    EXPECT_EQ(texts.filter(QStringLiteral("box: ")).size(), 6) << texts.join(u'\n').toStdString();
+    EXPECT_EQ(texts.filter(QStringLiteral("box: ")).size(), 7) << texts.join(u'\n').toStdString();
     // The same in every run.
     texts.replaceInStrings(folder.Path(QString()), QStringLiteral("<folder>"));
     return texts;
@@ -167,6 +171,35 @@ TEST(Language, IsTheFirstUiLanguageWithTextsAndNoneWhereNoneHas)
         EXPECT_EQ(Translations(locale).Language(), QString::fromLatin1(language)) << locale.name().toStdString();
 }
 
+TEST(ControlTranslation, TheOneCallInstallsTheControlsTextsForTheFirstLanguageItHas)
+{
+    struct Case {
+        QLocale locale;
+        bool installed;
+        const char *menuEntry;
+        const char *notice;
+    };
+    const Case cases[] = {
+        {QLocale(QStringLiteral("en_US")), true, "&Undo", "MaxDigits must be from 1 to 15."},
+        {QLocale(QStringLiteral("ja_JP")), true, "元に戻す(&U)", "MaxDigits は 1 から 15 までです。"},
+        {QLocale::c(), false, "元に戻す(&U)", "MaxDigits は 1 から 15 までです。"},
+        {QLocale(QStringLiteral("fr_FR")), false, "元に戻す(&U)", "MaxDigits は 1 から 15 までです。"},
+    };
+    for (const Case &c : cases) {
+        const std::unique_ptr<QTranslator> translator(NValEdit::installTranslation(c.locale));
+        EXPECT_EQ(translator != nullptr, c.installed) << c.locale.name().toStdString();
+
+        TNValEdit edit;
+        QStringList menu;
+        edit.show();
+        ReadContextMenu(&edit, menu);
+        EXPECT_EQ(menu.value(0), QStringLiteral("menu TNValEdit: ") + QString::fromUtf8(c.menuEntry));
+        NValModel designed;
+        designed.SetDesigning(true);
+        EXPECT_EQ(designed.SetMaxDigits(16).notices.value(0).text, QString::fromUtf8(c.notice));
+    }
+}
+
 TEST(English, NothingTheWindowItsMenusAndItsBoxesShowIsJapanese)
 {
     const InstalledTranslations english(QLocale(QStringLiteral("en_US")));
@@ -179,6 +212,7 @@ TEST(English, NothingTheWindowItsMenusAndItsBoxesShowIsJapanese)
              QStringLiteral("QPushButton Calculate"),
              QStringLiteral("RadioButton Recording time"),
              QStringLiteral("TimePicker tells: Recording time (h:mm:ss)"),
+             title + QStringLiteral("'abc' is not a valid number. | OK"),
              title + QStringLiteral("'25:00' is not a valid time. | OK"),
              title + QStringLiteral("Error: the recording time is too short. | OK"),
              title + QStringLiteral("Error: the bit rates are too low. | OK"),

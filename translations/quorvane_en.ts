@@ -100,5 +100,9 @@
         <source>%1 に書き込めません</source>
         <translation>Cannot write to %1</translation>
     </message>
+    <message>
+        <source>%1 は浮動小数点数ではありません</source>
+        <translation>%1 is not a valid number</translation>
+    </message>
 </context>
 </TS>

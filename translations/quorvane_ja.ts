@@ -100,5 +100,9 @@
         <source>%1 に書き込めません</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 は浮動小数点数ではありません</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
