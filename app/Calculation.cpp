@@ -4,6 +4,8 @@
 
 #include "Exception.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The first two are held in single precision, where both are exact.
@@ -16,7 +18,7 @@ long double BitRate(long double C, long double otherRate, long double T)
 {
     const float t = static_cast<float>(T);
     if (!(t > MinRecordFraction))
-        throw rtl::Exception(QStringLiteral("エラー：録画時間が小さ過ぎます"));
+        throw rtl::Exception(QCoreApplication::translate("Calculation", "エラー：録画時間が小さ過ぎます"));
     const long double d = static_cast<long double>(t) * CapacityFactor;
     return C / d - otherRate - RateOverhead;
 }
@@ -27,7 +29,7 @@ double RecordTime(long double C, long double V, long double A)
 {
     const float s = static_cast<float>(V + A + RateOverhead);
     if (!(s > RateOverhead))
-        throw rtl::Exception(QStringLiteral("エラー：ビットレートが小さ過ぎます"));
+        throw rtl::Exception(QCoreApplication::translate("Calculation", "エラー：ビットレートが小さ過ぎます"));
     return static_cast<double>(C / (static_cast<long double>(s) * CapacityFactor));
 }
 

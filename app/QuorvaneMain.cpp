@@ -14,6 +14,7 @@
 
 #include <NValEdit/NValEdit.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -112,12 +113,25 @@ int RightOf(const QWidget *control)
     return control->geometry().right() + 1;
 }
 
-// Without a Japanese font every caption shows as boxes; the user learns once which package brings one.
-void WarnWithoutJapaneseFont()
+bool IsJapanese(QChar c)
 {
+    const QChar::Script script = c.script();
+    return script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana;
+}
+
+// Without a Japanese font Japanese captions show as boxes; the user learns once which package brings one.
+void WarnWithoutJapaneseFont(const QWidget *window)
+{
+    QStringList captions;
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        captions << label->text();
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        captions << button->text();
     static std::once_flag once;
-    std::call_once(once, [] {
-        if (QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
+    std::call_once(once, [&captions] {
+        const bool japanese = std::ranges::any_of(
+            captions, [](const QString &caption) { return std::ranges::any_of(caption, IsJapanese); });
+        if (japanese && QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
             std::fputs("Quorvane: no Japanese font is installed, so the window's captions cannot be shown. "
                        "Install the package fonts-ipafont-gothic.\n",
                        stderr);
@@ -166,19 +180,18 @@ TfrmMain::TfrmMain(QString iniPath, QWidget *parent)
 {
     // Before any control exists, so that none is first seen through Qt's own interfaces.
     InstallAccessibility();
-    WarnWithoutJapaneseFont();
     setWindowTitle(QStringLiteral("Quorvane"));
     move(194, 108);
     resize(ClientSize);
     setFont(PGothic(12));
 
-    Label5 = NewLabel(this, {184, 64, 51, 12}, QStringLiteral("（MBytes）"));
-    Label6 = NewLabel(this, {184, 96, 46, 12}, QStringLiteral("（KBit/s）"));
-    Label7 = NewLabel(this, {184, 128, 46, 12}, QStringLiteral("（KBit/s）"));
-    Label8 = NewLabel(this, {184, 160, 58, 12}, QStringLiteral("（hh:mm:ss）"));
-    Label1 = NewLabel(this, {16, 8, 348, 19}, QStringLiteral("ビデオ録画時間・記憶容量･ビットレート計算"), PGothic(19));
+    Label5 = NewLabel(this, {184, 64, 51, 12}, tr("（MBytes）"));
+    Label6 = NewLabel(this, {184, 96, 46, 12}, tr("（KBit/s）"));
+    Label7 = NewLabel(this, {184, 128, 46, 12}, tr("（KBit/s）"));
+    Label8 = NewLabel(this, {184, 160, 58, 12}, tr("（hh:mm:ss）"));
+    Label1 = NewLabel(this, {16, 8, 348, 19}, tr("ビデオ録画時間・記憶容量･ビットレート計算"), PGothic(19));
 
-    cmdCalc = new QPushButton(QStringLiteral("計算"), this);
+    cmdCalc = new QPushButton(tr("計算"), this);
     cmdCalc->setGeometry(248, 192, 89, 25);
     // Enter presses the button while it has the focus, and only then.
     cmdCalc->setAutoDefault(true);
@@ -193,11 +206,11 @@ TfrmMain::TfrmMain(QString iniPath, QWidget *parent)
     Panel1->setGeometry(24, 48, 153, 137);
     Panel1->setFrameShape(QFrame::NoFrame);
 
-    rabMem = NewRadioButton(Panel1, {8, 16, 113, 17}, QStringLiteral("記憶容量"));
+    rabMem = NewRadioButton(Panel1, {8, 16, 113, 17}, tr("記憶容量"));
     rabMem->setChecked(true);
-    rabRateV = NewRadioButton(Panel1, {8, 48, 145, 17}, QStringLiteral("ビデオビットレート"));
-    rabRateA = NewRadioButton(Panel1, {8, 80, 137, 17}, QStringLiteral("音声ビットレート"));
-    rabRecTime = NewRadioButton(Panel1, {8, 112, 113, 17}, QStringLiteral("録画時間"));
+    rabRateV = NewRadioButton(Panel1, {8, 48, 145, 17}, tr("ビデオビットレート"));
+    rabRateA = NewRadioButton(Panel1, {8, 80, 137, 17}, tr("音声ビットレート"));
+    rabRecTime = NewRadioButton(Panel1, {8, 112, 113, 17}, tr("録画時間"));
 
     nvaRateV = NewValEdit(this, {248, 88, 73, 24}, 6, 0, 1000);
     nvaRateA = NewValEdit(this, {248, 120, 73, 24}, 6, 0, 128);
@@ -213,6 +226,7 @@ TfrmMain::TfrmMain(QString iniPath, QWidget *parent)
         edit->Loaded();
 
     MakeRoomForCaptions();
+    WarnWithoutJapaneseFont(this);
 
     NameInput(nvaMem, rabMem, Label5);
     NameInput(nvaRateV, rabRateV, Label6);

@@ -3,6 +3,7 @@
 // A till for one order line: price and quantity come from a Designer form, the total and the change are
 // computed in extended precision and shown in edits built in code.
 #include <NValEdit/NValEdit.h>
+#include <NValEdit/Translation.h>
 #include "ui_OrderForm.h"
 
 #include <QApplication>
@@ -68,6 +69,8 @@ private:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The control's context menu and messages in the user's language.
+    NValEdit::installTranslation();
     OrderWindow window;
     window.setWindowTitle(QStringLiteral("Order"));
     // --print writes what the form shows and ends, for a run without a person.

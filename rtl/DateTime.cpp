@@ -4,6 +4,8 @@
 
 #include "Exception.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -70,7 +72,7 @@ double TextToTime(const QString &text, const QString &separator)
         valid = valid && fields[i] <= limits[i];
     }
     if (!valid)
-        throw Exception(QStringLiteral("%1 は時刻ではありません").arg(QuotedValue(text)));
+        throw Exception(QCoreApplication::translate("rtl", "%1 は時刻ではありません").arg(QuotedValue(text)));
     return TimeFromMSecs(((fields[0] * 60 + fields[1]) * 60 + fields[2]) * 1000);
 }
 

@@ -35,8 +35,8 @@ QString messageOf(const std::exception &error)
     if (const auto *own = dynamic_cast<const Exception *>(&error))
         return own->message();
     if (dynamic_cast<const std::bad_alloc *>(&error) || dynamic_cast<const std::length_error *>(&error))
-        return QStringLiteral("メモリが不足しています");
-    return QStringLiteral("予期しないエラーが発生しました");
+        return QCoreApplication::translate("rtl", "メモリが不足しています");
+    return QCoreApplication::translate("rtl", "予期しないエラーが発生しました");
 }
 } // namespace
 

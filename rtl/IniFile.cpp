@@ -4,6 +4,7 @@
 
 #include "Exception.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -319,7 +320,7 @@ void IniFile::InsertLine(qsizetype at, const QByteArray &text)
 void IniFile::Save() const
 {
     if (!replaceFile(FPath, FText))
-        throw Exception(QStringLiteral("%1 に書き込めません")
+        throw Exception(QCoreApplication::translate("rtl", "%1 に書き込めません")
                             .arg(QDir::toNativeSeparators(QFileInfo(FPath).absoluteFilePath())));
 }
 

@@ -4,6 +4,7 @@
 
 #include "Exception.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <array>
@@ -52,7 +53,7 @@ int roundToGeneralDigits(long double magnitude, std::string &digits)
 
 [[noreturn]] void notANumber(const QString &text)
 {
-    throw Exception(QStringLiteral("%1 は浮動小数点数ではありません").arg(QuotedValue(text)));
+    throw Exception(QCoreApplication::translate("rtl", "%1 は浮動小数点数ではありません").arg(QuotedValue(text)));
 }
 
 // Reads ASCII digits at `pos` of `text` into `out`; returns whether there was at least one.

@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: MIT
 // Opens the calculator window with whatever fonts this process sees and checks that every caption is drawn
 // whole: its text's bounding rectangle lies inside its control and inside the window and meets no other control.
-// Prints the Japanese font families it saw, one line per fault, and exits with 1 when there was one.
-// CaptionTest runs it under one font and one scale factor at a time.
+// Prints the Japanese font families it saw, the language it chose from the desktop's as the program does, one
+// line per fault, and exits with 1 when there was one. CaptionTest runs it under one font, one scale factor and
+// one language at a time.
 #include "Caption.h"
 #include <NValEdit/NValEdit.h>
 #include "QuorvaneMain.h"
 #include "RadioButton.h"
 #include "TimePicker.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -38,8 +40,11 @@ QString Describe(const QRect &r)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    Translations translations;
+    translations.Install();
     QTextStream out(stdout);
     out << "japanese: " << QFontDatabase::families(QFontDatabase::Japanese).join(QLatin1Char(';')) << '\n';
+    out << "language: " << translations.Language() << '\n';
 
     const QTemporaryDir folder;
     TfrmMain window(folder.filePath(QStringLiteral("Quorvane.ini")));

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: MIT
-// Every caption of the window is drawn whole with each Japanese font a Debian desktop may have, at several
-// scale factors, and a system without one is told what to install. Each case runs quorvane_caption_probe in a
-// child process that sees only the fonts of that case.
+// Every caption of the window, Japanese and English, is drawn whole with each Japanese font a Debian desktop may
+// have, at several scale factors, and a system without one is told what to install when the window is Japanese.
+// Each case runs quorvane_caption_probe in a child process that sees only the fonts and the language of that case.
 #include "QStringPrinter.h"
 #include "TempFiles.h"
 
@@ -33,8 +33,10 @@ struct ProbeResult {
     QString err;
 };
 
-// Runs the probe offscreen with a font configuration that holds only `files` and the Latin font.
-ProbeResult RunProbe(const TempFolder &folder, const std::vector<const char *> &files, const QString &scale)
+// Runs the probe offscreen with a font configuration that holds only `files` and the Latin font, in the C locale
+// with `language` (empty for none) as the desktop's UI language.
+ProbeResult RunProbe(const TempFolder &folder, const std::vector<const char *> &files, const QString &scale,
+                     const QString &language)
 {
     QDir(folder.Path(QString())).mkdir(QStringLiteral("fonts"));
     std::vector<const char *> visible = files;
@@ -53,6 +55,11 @@ ProbeResult RunProbe(const TempFolder &folder, const std::vector<const char *> &
     env.insert(QStringLiteral("FONTCONFIG_FILE"), config);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+    for (const char *name : {"LANGUAGE", "LC_MESSAGES", "LANG"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    if (!language.isEmpty())
+        env.insert(QStringLiteral("LANGUAGE"), language);
     QProcess probe;
     probe.setProcessEnvironment(env);
     probe.start(QStringLiteral(CAPTION_PROBE), {});
@@ -75,11 +82,17 @@ const FontCase Fonts[] = {
 struct CaptionCase {
     FontCase font;
     const char *scale;
+    const char *language; // the probe's translation; empty for the Japanese of the C locale
 };
 
 void PrintTo(const CaptionCase &c, std::ostream *os)
 {
-    *os << c.font.name << " at " << c.scale;
+    *os << c.font.name << " at " << c.scale << " in " << (*c.language ? c.language : "C");
+}
+
+QString LanguageLine(const char *language)
+{
+    return QStringLiteral("\nlanguage: %1\n").arg(QString::fromUtf8(language));
 }
 
 class Captions : public testing::TestWithParam<CaptionCase> {};
@@ -87,13 +100,15 @@ class Captions : public testing::TestWithParam<CaptionCase> {};
 TEST_P(Captions, AreDrawnWholeInsideTheirControlAndTheWindowAndUnderNoOtherControl)
 {
     const TempFolder folder;
-    const ProbeResult result = RunProbe(folder, GetParam().font.files, QString::fromUtf8(GetParam().scale));
+    const ProbeResult result = RunProbe(folder, GetParam().font.files, QString::fromUtf8(GetParam().scale),
+                                        QString::fromUtf8(GetParam().language));
 
     // the probe saw the case's font
     const QString seen = result.out.section(QLatin1Char('\n'), 0, 0);
     EXPECT_TRUE(seen.startsWith(QStringLiteral("japanese: ")) &&
                 seen.contains(QString::fromUtf8(GetParam().font.family)))
         << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains(LanguageLine(GetParam().language))) << result.out.toStdString();
     EXPECT_EQ(result.exitCode, 0) << result.out.toStdString();
     EXPECT_TRUE(result.out.contains(QStringLiteral("captions: 10 checked, 0 faults"))) << result.out.toStdString();
     EXPECT_FALSE(result.err.contains(QStringLiteral("fonts-ipafont-gothic"))) << result.err.toStdString();
@@ -102,9 +117,11 @@ TEST_P(Captions, AreDrawnWholeInsideTheirControlAndTheWindowAndUnderNoOtherContr
 std::vector<CaptionCase> AllCases()
 {
     std::vector<CaptionCase> cases;
-    for (const FontCase &font : Fonts) {
-        for (const char *scale : {"1", "1.5", "2"})
-            cases.push_back({font, scale});
+    for (const char *language : {"", "en"}) {
+        for (const FontCase &font : Fonts) {
+            for (const char *scale : {"1", "1.5", "2"})
+                cases.push_back({font, scale, language});
+        }
     }
     return cases;
 }
@@ -113,17 +130,29 @@ INSTANTIATE_TEST_SUITE_P(FontsAndScales, Captions, testing::ValuesIn(AllCases())
                          [](const testing::TestParamInfo<CaptionCase> &row) {
                              std::string scale = row.param.scale;
                              std::replace(scale.begin(), scale.end(), '.', '_');
-                             return std::string(row.param.font.name) + "_" + scale;
+                             return std::string(*row.param.language ? row.param.language : "C") + "_" +
+                                    row.param.font.name + "_" + scale;
                          });
 
 TEST(CaptionsWithoutAJapaneseFont, TheWindowStillOpensAndStandardErrorNamesTheFontPackageOnce)
 {
     const TempFolder folder;
-    const ProbeResult result = RunProbe(folder, {}, QStringLiteral("1"));
+    const ProbeResult result = RunProbe(folder, {}, QStringLiteral("1"), QString());
 
     EXPECT_TRUE(result.out.startsWith(QStringLiteral("japanese: \n"))) << result.out.toStdString();
     EXPECT_TRUE(result.out.contains(QStringLiteral("captions: 10 checked"))) << result.out.toStdString();
     EXPECT_EQ(result.err.count(QStringLiteral("fonts-ipafont-gothic")), 1) << result.err.toStdString();
+}
+
+// English captions need no Japanese font, so there is nothing to install.
+TEST(CaptionsWithoutAJapaneseFont, InEnglishAreDrawnWholeAndNeedNoHint)
+{
+    const TempFolder folder;
+    const ProbeResult result = RunProbe(folder, {}, QStringLiteral("1"), QStringLiteral("en"));
+
+    EXPECT_TRUE(result.out.contains(LanguageLine("en"))) << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains(QStringLiteral("captions: 10 checked, 0 faults"))) << result.out.toStdString();
+    EXPECT_FALSE(result.err.contains(QStringLiteral("fonts-ipafont-gothic"))) << result.err.toStdString();
 }
 
 } // namespace

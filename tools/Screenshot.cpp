@@ -3,6 +3,7 @@
 // Saves a picture of the calculator window as it first opens (no settings file) to the PNG named on the
 // command line. Run it offscreen: QT_QPA_PLATFORM=offscreen quorvane_screenshot docs/screenshot.png
 #include "QuorvaneMain.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -13,6 +14,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    Translations translations;
+    translations.Install();
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
         return 2;

@@ -1,12 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: MIT
-// Types into a numeric edit's model and prints what a field would show.
+// Types into a numeric edit's model and prints what a field would show, then the message a form designer would
+// show for a setting out of range, in the user's language.
 #include <NValEdit/NValModel.h>
+#include <NValEdit/Translation.h>
+
+#include <QCoreApplication>
 
 #include <cstdio>
 
-int main()
+int main(int argc, char *argv[])
 {
+    const QCoreApplication app(argc, argv);
+    NValEdit::installTranslation();
+
     NValModel quantity;
     quantity.SetMaxDigits(6);
     quantity.SetFixDecimal(0);
@@ -19,5 +26,9 @@ int main()
         quantity.Type(QLatin1Char(key));
     const NValResult refused = quantity.Type(QLatin1Char('.')); // FixDecimal 0: no decimals
     std::printf("%s%s\n", qPrintable(quantity.Text()), refused.refused ? " (point refused)" : "");
+
+    NValModel designed;
+    designed.SetDesigning(true);
+    std::printf("%s\n", qPrintable(designed.SetMaxDigits(16).notices.value(0).text));
     return 0;
 }
