@@ -3,6 +3,11 @@
 #include "Calculation.h"
 
 #include "Exception.h"
+#include "FloatText.h"
+#include "TimePicker.h"
+
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -31,7 +36,33 @@ double RecordTime(long double C, long double V, long double A)
     return static_cast<double>(C / (static_cast<long double>(s) * CapacityFactor));
 }
 
+// The field's text for a value, following the field's rules for a value set from outside.
+QString FieldText(long double value, FieldDigits field)
+{
+    const long double maximum = std::pow(10.0L, field.maxDigits - field.fixDecimal) - std::pow(10.0L, -field.fixDecimal);
+    std::string digits = rtl::PlainText(std::min(std::fabs(value), maximum));
+    const auto maxChars = static_cast<size_t>(field.maxDigits) + 1;
+    if (digits.find('.') != std::string::npos && digits.size() > maxChars)
+        digits.resize(maxChars);
+    const long double shown = *rtl::TextToFloat(digits);
+    return QString::fromStdString(rtl::FormatFixed(value < 0 ? -shown : shown, field.fixDecimal));
+}
+
 } // namespace
+
+QString ResultText(Quantity unknown, long double result)
+{
+    switch (unknown) {
+    case Quantity::Capacity:
+        return FieldText(result, CapacityField);
+    case Quantity::VideoRate:
+    case Quantity::AudioRate:
+        return FieldText(result, RateField);
+    case Quantity::RecordTime:
+        break;
+    }
+    return PickerText(static_cast<double>(result));
+}
 
 long double Calculate(Quantity unknown, long double C, long double V, long double A, long double T)
 {

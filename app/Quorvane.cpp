@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: MIT
+#include "CommandLine.h"
+#include "Dialogs.h"
 #include "QuorvaneMain.h"
 #include "SettingsLocation.h"
 
@@ -52,7 +54,25 @@ int main(int argc, char *argv[])
     const QCommandLineOption settings(QStringLiteral("settings"),
                                       QStringLiteral("設定ファイルとして FILE を読み書きします。"),
                                       QStringLiteral("FILE"));
-    parser.addOptions({help, version, settings});
+    const QCommandLineOption info(QStringLiteral("info"),
+                                  QStringLiteral("録画ファイル FILE... の再生時間・サイズ・ビットレートを JSON で 1 行ずつ表示します。"));
+    const QCommandLineOption compute(
+        QStringLiteral("compute"),
+        QStringLiteral("QUANTITY（capacity, video, audio, time）を残りの値から計算して表示します。"),
+        QStringLiteral("QUANTITY"));
+    const QCommandLineOption capacity(QStringLiteral("capacity"), QStringLiteral("記憶容量（MBytes）"),
+                                      QStringLiteral("MB"));
+    const QCommandLineOption video(QStringLiteral("video"), QStringLiteral("ビデオビットレート（KBit/s）"),
+                                   QStringLiteral("KBPS"));
+    const QCommandLineOption audio(QStringLiteral("audio"), QStringLiteral("音声ビットレート（KBit/s）"),
+                                   QStringLiteral("KBPS"));
+    const QCommandLineOption time(QStringLiteral("time"), QStringLiteral("録画時間（H:MM:SS）"),
+                                  QStringLiteral("H:MM:SS"));
+    const QCommandLineOption from(QStringLiteral("from"), QStringLiteral("指定のない値を録画ファイル FILE から読みます。"),
+                                  QStringLiteral("FILE"));
+    parser.addOptions({help, version, settings, info, compute, capacity, video, audio, time, from});
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("値を読み込む録画ファイル"),
+                                 QStringLiteral("[FILE]"));
     parser.addOptions(QtOwnOptions());
     // Qt's options are single-dash words ("-platform xcb").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -63,14 +83,34 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     if (!parser.parse(arguments))
         ExitWithUsageError(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        ExitWithUsageError(QStringLiteral("余分な引数があります: %1").arg(parser.positionalArguments().join(u' ')));
+    const QStringList files = parser.positionalArguments();
     if (parser.isSet(help)) {
         const QCoreApplication app(argc, argv); // names the program in the usage line
         parser.showHelp();
     }
     if (parser.isSet(version))
         parser.showVersion();
+    if (parser.isSet(info) || parser.isSet(compute)) {
+        const QCoreApplication app(argc, argv);
+        try {
+            if (parser.isSet(compute)) {
+                if (!files.isEmpty())
+                    ExitWithUsageError(QStringLiteral("余分な引数があります: %1").arg(files.join(u' ')));
+                const auto given = [&](const QCommandLineOption &option) {
+                    return parser.isSet(option) ? std::optional(parser.value(option)) : std::nullopt;
+                };
+                return PrintComputation({parser.value(compute), given(capacity), given(video), given(audio),
+                                         given(time), given(from)});
+            }
+            if (files.isEmpty())
+                ExitWithUsageError(QStringLiteral("--info に録画ファイルの名前がありません。"));
+            return PrintRecordings(files);
+        } catch (const UsageError &error) {
+            ExitWithUsageError(error.message());
+        }
+    }
+    if (files.size() > 1)
+        ExitWithUsageError(QStringLiteral("余分な引数があります: %1").arg(files.join(u' ')));
     const QString settingsFile = parser.value(settings);
     if (parser.isSet(settings) && settingsFile.isEmpty())
         ExitWithUsageError(QStringLiteral("--settings に設定ファイルの名前がありません。"));
@@ -81,5 +121,10 @@ int main(int argc, char *argv[])
 
     TfrmMain frmMain(settingsFile.isEmpty() ? SettingsFilePath() : QFileInfo(settingsFile).absoluteFilePath());
     frmMain.show();
+    if (!files.isEmpty()) {
+        QMetaObject::invokeMethod(
+            &frmMain, [&] { rtl::Guarded([&] { frmMain.LoadRecording(files.constFirst()); }); },
+            Qt::QueuedConnection);
+    }
     return app.exec();
 }

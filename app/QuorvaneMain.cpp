@@ -7,18 +7,22 @@
 #include "Caption.h"
 #include "DateTime.h"
 #include "Dialogs.h"
+#include "Exception.h"
 #include "FloatText.h"
 #include "IniFile.h"
 #include "NValEdit.h"
 #include "RadioButton.h"
+#include "Recording.h"
 #include "TimePicker.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 
 #include <algorithm>
@@ -132,15 +136,14 @@ void NameInput(QWidget *input, const RadioButton *row, QLabel *unit)
 
 // In the reading state, with its properties in the order a stored form applies them; Loaded() comes after the
 // whole window is built.
-TNValEdit *NewValEdit(QWidget *parent, const QRect &geometry, int maxDigits, int fixDecimal,
-                      std::optional<long double> value)
+TNValEdit *NewValEdit(QWidget *parent, const QRect &geometry, FieldDigits digits, std::optional<long double> value)
 {
     auto *edit = new TNValEdit(parent);
     edit->BeginReading();
     edit->setGeometry(geometry);
     edit->setFont(UIGothic(16));
-    edit->SetMaxDigits(maxDigits);
-    edit->SetFixDecimal(fixDecimal);
+    edit->SetMaxDigits(digits.maxDigits);
+    edit->SetFixDecimal(digits.fixDecimal);
     if (value)
         edit->SetValue(*value);
     edit->SetMinusColor(Qt::red);
@@ -155,6 +158,15 @@ int TruncatedLow32(long double value)
 }
 
 const QString Section = QStringLiteral("Default");
+
+// The one local file a drag carries, if that is what it carries.
+std::optional<QString> DraggedFile(const QMimeData *data)
+{
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return std::nullopt;
+    return urls.constFirst().toLocalFile();
+}
 
 } // namespace
 
@@ -197,9 +209,9 @@ TfrmMain::TfrmMain(QString iniPath, QWidget *parent)
     rabRateA = NewRadioButton(Panel1, {8, 80, 137, 17}, QStringLiteral("音声ビットレート"));
     rabRecTime = NewRadioButton(Panel1, {8, 112, 113, 17}, QStringLiteral("録画時間"));
 
-    nvaRateV = NewValEdit(this, {248, 88, 73, 24}, 6, 0, 1000);
-    nvaRateA = NewValEdit(this, {248, 120, 73, 24}, 6, 0, 128);
-    nvaMem = NewValEdit(this, {248, 56, 81, 24}, 7, 1, std::nullopt);
+    nvaRateV = NewValEdit(this, {248, 88, 73, 24}, RateField, 1000);
+    nvaRateA = NewValEdit(this, {248, 120, 73, 24}, RateField, 128);
+    nvaMem = NewValEdit(this, {248, 56, 81, 24}, CapacityField, std::nullopt);
 
     // Only the checked radio button takes Tab focus, so the chain holds all four in their group order.
     QWidget *const tabOrder[] = {cmdCalc,    dtpRecTime, rabMem,   rabRateV, rabRateA,
@@ -216,6 +228,8 @@ TfrmMain::TfrmMain(QString iniPath, QWidget *parent)
     NameInput(nvaRateV, rabRateV, Label6);
     NameInput(nvaRateA, rabRateA, Label7);
     NameInput(dtpRecTime, rabRecTime, Label8);
+
+    setAcceptDrops(true);
 
     rtl::Guarded([this] { FormCreate(); });
 }
@@ -275,6 +289,40 @@ void TfrmMain::cmdCalcClick()
         break;
     }
     SaveSettings();
+}
+
+void TfrmMain::LoadRecording(const QString &path)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    const Recording recording = ReadRecording(path);
+    if (!recording.problem.isEmpty())
+        throw rtl::Exception(tr("%1 から録画の値を読めません：%2").arg(file, recording.problem));
+    nvaMem->SetValue(recording.sizeMBytes);
+    if (recording.videoKbps)
+        nvaRateV->SetValue(*recording.videoKbps);
+    if (recording.audioKbps)
+        nvaRateA->SetValue(*recording.audioKbps);
+    if (const auto days = recording.PickerDays())
+        dtpRecTime->SetTime(*days);
+    if (const QStringList missing = recording.Missing(); !missing.isEmpty())
+        rtl::ShowMessage(tr("%1 から次の値を読めませんでした：%2").arg(file, missing.join(tr("、"))));
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (DraggedFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent *event)
+{
+    const std::optional<QString> path = DraggedFile(event->mimeData());
+    if (!path)
+        return;
+    event->acceptProposedAction();
+    // After the drop has finished, so that the program the file came from does not wait for our box.
+    QMetaObject::invokeMethod(
+        this, [this, file = *path] { rtl::Guarded([&] { LoadRecording(file); }); }, Qt::QueuedConnection);
 }
 
 void TfrmMain::LoadSettings()
