@@ -68,8 +68,9 @@ Recording RecordingFromFields(const MediaFields &fields, qint64 bytes)
         return recording;
     }
     recording.sizeMBytes = static_cast<double>(bytes) / 1e6;
-    // The video's own duration, where there is one: a transport stream's overall one can fall short of it.
-    const auto msecs = fields.video.isEmpty() ? std::nullopt : Positive(fields.video.constFirst().duration);
+    // The streams' own durations first: a transport stream's overall one can fall short of them.
+    const StreamFields &first = fields.video.isEmpty() ? fields.audio.constFirst() : fields.video.constFirst();
+    const auto msecs = Positive(first.duration);
     if (const auto any = msecs ? msecs : Positive(fields.duration))
         recording.seconds = *any / 1000;
     if (!fields.video.isEmpty())
