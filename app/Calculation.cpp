@@ -6,8 +6,8 @@
 #include "FloatText.h"
 #include "TimePicker.h"
 
+#include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace {
 
@@ -36,16 +36,12 @@ double RecordTime(long double C, long double V, long double A)
     return static_cast<double>(C / (static_cast<long double>(s) * CapacityFactor));
 }
 
-// The field's text for a value, following the field's rules for a value set from outside.
+// The field's text for a value set from outside: a magnitude beyond the field's largest is kept at that.
 QString FieldText(long double value, FieldDigits field)
 {
-    const long double maximum = std::pow(10.0L, field.maxDigits - field.fixDecimal) - std::pow(10.0L, -field.fixDecimal);
-    std::string digits = rtl::PlainText(std::min(std::fabs(value), maximum));
-    const auto maxChars = static_cast<size_t>(field.maxDigits) + 1;
-    if (digits.find('.') != std::string::npos && digits.size() > maxChars)
-        digits.resize(maxChars);
-    const long double shown = *rtl::TextToFloat(digits);
-    return QString::fromStdString(rtl::FormatFixed(value < 0 ? -shown : shown, field.fixDecimal));
+    const long double maximum =
+        std::pow(10.0L, field.maxDigits - field.fixDecimal) - std::pow(10.0L, -field.fixDecimal);
+    return QString::fromStdString(rtl::FormatFixed(std::clamp(value, -maximum, maximum), field.fixDecimal));
 }
 
 } // namespace

@@ -38,6 +38,11 @@ QList<QCommandLineOption> QtOwnOptions()
     return options;
 }
 
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("main", text);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -55,24 +60,24 @@ int main(int argc, char *argv[])
                                       QStringLiteral("設定ファイルとして FILE を読み書きします。"),
                                       QStringLiteral("FILE"));
     const QCommandLineOption info(QStringLiteral("info"),
-                                  QStringLiteral("録画ファイル FILE... の再生時間・サイズ・ビットレートを JSON で 1 行ずつ表示します。"));
+                                  Tr("録画ファイル FILE... の再生時間・サイズ・ビットレートを JSON で 1 行ずつ表示します。"));
     const QCommandLineOption compute(
         QStringLiteral("compute"),
-        QStringLiteral("QUANTITY（capacity, video, audio, time）を残りの値から計算して表示します。"),
+        Tr("QUANTITY（capacity, video, audio, time）を残りの値から計算して表示します。"),
         QStringLiteral("QUANTITY"));
-    const QCommandLineOption capacity(QStringLiteral("capacity"), QStringLiteral("記憶容量（MBytes）"),
+    const QCommandLineOption capacity(QStringLiteral("capacity"), Tr("記憶容量（MBytes）"),
                                       QStringLiteral("MB"));
-    const QCommandLineOption video(QStringLiteral("video"), QStringLiteral("ビデオビットレート（KBit/s）"),
+    const QCommandLineOption video(QStringLiteral("video"), Tr("ビデオビットレート（KBit/s）"),
                                    QStringLiteral("KBPS"));
-    const QCommandLineOption audio(QStringLiteral("audio"), QStringLiteral("音声ビットレート（KBit/s）"),
+    const QCommandLineOption audio(QStringLiteral("audio"), Tr("音声ビットレート（KBit/s）"),
                                    QStringLiteral("KBPS"));
-    const QCommandLineOption time(QStringLiteral("time"), QStringLiteral("録画時間（H:MM:SS）"),
+    const QCommandLineOption time(QStringLiteral("time"), Tr("録画時間（H:MM:SS）"),
                                   QStringLiteral("H:MM:SS"));
-    const QCommandLineOption from(QStringLiteral("from"), QStringLiteral("指定のない値を録画ファイル FILE から読みます。"),
+    const QCommandLineOption from(QStringLiteral("from"), Tr("指定のない値を録画ファイル FILE から読みます。"),
                                   QStringLiteral("FILE"));
     parser.addOptions({help, version, settings, info, compute, capacity, video, audio, time, from});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("値を読み込む録画ファイル"),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(QStringLiteral("FILE"), Tr("値を読み込む録画ファイル（--info では 1 つ以上）"),
+                                 QStringLiteral("[FILE...]"));
     parser.addOptions(QtOwnOptions());
     // Qt's options are single-dash words ("-platform xcb").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -103,7 +108,7 @@ int main(int argc, char *argv[])
                                          given(time), given(from)});
             }
             if (files.isEmpty())
-                ExitWithUsageError(QStringLiteral("--info に録画ファイルの名前がありません。"));
+                ExitWithUsageError(Tr("--info に録画ファイルの名前がありません。"));
             return PrintRecordings(files);
         } catch (const UsageError &error) {
             ExitWithUsageError(error.message());
