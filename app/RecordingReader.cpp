@@ -80,8 +80,9 @@ enum class Parse { Sampled, Whole };
 std::optional<MediaFields> Fields(int fd, qint64 size, Parse parse)
 {
     MediaInfoLib::MediaInfo info;
-    // Outright each time: the option outlives the object.
-    info.Option(L"ParseSpeed", parse == Parse::Whole ? L"1" : L"0.5");
+    // Outright each time: the option outlives the object. MediaInfo's usual 0.5 scans some 64 MB of a transport
+    // stream for details we do not use; 0.3 gives the same duration and rates from a few megabytes.
+    info.Option(L"ParseSpeed", parse == Parse::Whole ? L"1" : L"0.3");
     info.Open_Buffer_Init(static_cast<ZenLib::int64u>(size), 0);
     if (::lseek(fd, 0, SEEK_SET) < 0)
         return std::nullopt;
