@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: MIT
 // Reading a recording: MediaInfo's answers turned into values, the checked-in recordings and files that are none
-// (made by scripts/make-test-recordings), and the window filled from a file or a drop.
+// (made by scripts/make-test-recordings), the window filled from a file or a drop, and the media presets.
 #include "MainWindowFixture.h"
+#include "MediaPresets.h"
 #include "Recording.h"
 #include "TimePicker.h"
 
+#include <QMenu>
 #include <QMimeData>
 #include <QUrl>
 
@@ -269,4 +271,35 @@ TEST(RecordingInTheWindow, AFileThatIsNoRecordingShowsOneBoxNamingItAndChangesNo
             << w.dialogs.errors[0].text.toStdString();
         EXPECT_TRUE(w.dialogs.messages.empty());
     }
+}
+
+TEST(MediaPresets, SetTheCapacityThroughItsValue)
+{
+    ShownWindow w;
+    QMenu menu;
+    const QMenu *media = AddMediaPresets(&menu, w->nvaMem);
+    ASSERT_EQ(menu.actions().size(), 1);
+    EXPECT_EQ(menu.actions()[0]->menu(), media);
+    EXPECT_EQ(media->title(), QStringLiteral("メディアの容量"));
+    const struct {
+        const char *text;
+        long double value;
+        const char *shown;
+    } presets[] = {
+        {"CD-R（700 MBytes）", 700, "700.0"},
+        {"DVD 4.7 GB（4700 MBytes）", 4700, "4,700.0"},
+        {"DVD DL 8.5 GB（8500 MBytes）", 8500, "8,500.0"},
+        {"BD 25 GB（25000 MBytes）", 25000, "25,000.0"},
+        {"BD DL 50 GB（50000 MBytes）", 50000, "50,000.0"},
+        {"BD XL 100 GB（100000 MBytes）", 100000, "100,000.0"},
+    };
+    ASSERT_EQ(media->actions().size(), std::ssize(presets));
+    for (qsizetype i = 0; i < media->actions().size(); ++i) {
+        QAction *action = media->actions()[i];
+        EXPECT_EQ(action->text(), QString::fromUtf8(presets[i].text));
+        action->trigger();
+        EXPECT_EQ(w->nvaMem->Value(), presets[i].value) << presets[i].text;
+        EXPECT_EQ(w->nvaMem->text(), QString::fromLatin1(presets[i].shown));
+    }
+    EXPECT_FALSE(QFile::exists(w.iniPath));
 }
