@@ -95,15 +95,22 @@ int main(int argc, char *argv[])
     }
     if (parser.isSet(version))
         parser.showVersion();
-    if (parser.isSet(info) || parser.isSet(compute)) {
+    const bool computing = parser.isSet(compute);
+    if (computing && parser.isSet(info))
+        ExitWithUsageError(Tr("--info と --compute は一緒に使えません。"));
+    for (const QCommandLineOption &option : {capacity, video, audio, time, from}) {
+        if (!computing && parser.isSet(option))
+            ExitWithUsageError(Tr("--%1 は --compute と一緒に使います。").arg(option.names().constFirst()));
+    }
+    if ((computing && !files.isEmpty()) || (!parser.isSet(info) && files.size() > 1))
+        ExitWithUsageError(QStringLiteral("余分な引数があります: %1").arg(files.join(u' ')));
+    if (computing || parser.isSet(info)) {
         const QCoreApplication app(argc, argv);
+        const auto given = [&](const QCommandLineOption &option) {
+            return parser.isSet(option) ? std::optional(parser.value(option)) : std::nullopt;
+        };
         try {
-            if (parser.isSet(compute)) {
-                if (!files.isEmpty())
-                    ExitWithUsageError(QStringLiteral("余分な引数があります: %1").arg(files.join(u' ')));
-                const auto given = [&](const QCommandLineOption &option) {
-                    return parser.isSet(option) ? std::optional(parser.value(option)) : std::nullopt;
-                };
+            if (computing) {
                 return PrintComputation({parser.value(compute), given(capacity), given(video), given(audio),
                                          given(time), given(from)});
             }
@@ -114,8 +121,6 @@ int main(int argc, char *argv[])
             ExitWithUsageError(error.message());
         }
     }
-    if (files.size() > 1)
-        ExitWithUsageError(QStringLiteral("余分な引数があります: %1").arg(files.join(u' ')));
     const QString settingsFile = parser.value(settings);
     if (parser.isSet(settings) && settingsFile.isEmpty())
         ExitWithUsageError(QStringLiteral("--settings に設定ファイルの名前がありません。"));
