@@ -32,14 +32,15 @@ QString JsonNumber(const std::optional<double> &value, int decimals)
     return value ? QString::number(*value, 'f', decimals) : QStringLiteral("null");
 }
 
-// h:mm:ss, rounded to the second; the hours go on past a day.
+// h:mm:ss, rounded to the second; the hours go on past a day (in floating point, since a file may claim any
+// duration).
 QString Duration(double seconds)
 {
-    const auto whole = static_cast<long long>(std::round(seconds));
+    const double whole = std::round(seconds);
+    const auto twoDigits = [](double value) { return QStringLiteral("%1").arg(value, 2, 'f', 0, QLatin1Char('0')); };
     return QStringLiteral("%1:%2:%3")
-        .arg(whole / 3600)
-        .arg(whole / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(whole % 60, 2, 10, QLatin1Char('0'));
+        .arg(QString::number(std::floor(whole / 3600), 'f', 0), twoDigits(std::fmod(std::floor(whole / 60), 60)),
+             twoDigits(std::fmod(whole, 60)));
 }
 
 QString JsonLine(const QString &file, const Recording &recording)

@@ -23,7 +23,7 @@ namespace {
 // MediaInfo takes the file in pieces of this size, as its own reader does; given a whole small file at once it
 // stops early and states no rates for a transport stream.
 constexpr size_t ChunkBytes = 64 << 10;
-// Sampling reads a few megabytes; this bounds it whatever MediaInfo asks for.
+// Sampling reads several megabytes (7 of a 390 MB transport stream); this bounds it whatever MediaInfo asks for.
 constexpr qint64 SampleBudget = 64LL << 20;
 // A file whose rates sampling cannot tell is parsed whole up to this size (about two seconds); a larger one keeps
 // what sampling found.
@@ -81,7 +81,7 @@ std::optional<MediaFields> Fields(int fd, qint64 size, Parse parse)
 {
     MediaInfoLib::MediaInfo info;
     // Outright each time: the option outlives the object. MediaInfo's usual 0.5 scans some 64 MB of a transport
-    // stream for details we do not use; 0.3 gives the same duration and rates from a few megabytes.
+    // stream for details we do not use; 0.3 gives the same duration and rates from several megabytes.
     info.Option(L"ParseSpeed", parse == Parse::Whole ? L"1" : L"0.3");
     info.Open_Buffer_Init(static_cast<ZenLib::int64u>(size), 0);
     if (::lseek(fd, 0, SEEK_SET) < 0)
@@ -138,6 +138,6 @@ Recording ReadRecording(const QString &path)
         fields = Fields(file.fd, size, Parse::Whole);
     }
     if (!fields)
-        return Refused(Tr("読めません（%1）").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return Refused(Tr("読み取りに失敗しました"));
     return RecordingFromFields(*fields, size);
 }
