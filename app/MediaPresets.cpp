@@ -23,6 +23,7 @@ constexpr Medium Media[] = {
 
 QMenu *AddMediaPresets(QMenu *menu, TNValEdit *capacity)
 {
+    menu->addSeparator();
     QMenu *media = menu->addMenu(QCoreApplication::translate("MediaPresets", "メディアの容量"));
     for (const Medium &medium : Media) {
         const QString text = QCoreApplication::translate("MediaPresets", "%1（%2 MBytes）")

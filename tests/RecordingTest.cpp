@@ -278,8 +278,9 @@ TEST(MediaPresets, SetTheCapacityThroughItsValue)
     ShownWindow w;
     QMenu menu;
     const QMenu *media = AddMediaPresets(&menu, w->nvaMem);
-    ASSERT_EQ(menu.actions().size(), 1);
-    EXPECT_EQ(menu.actions()[0]->menu(), media);
+    ASSERT_EQ(menu.actions().size(), 2);
+    EXPECT_TRUE(menu.actions()[0]->isSeparator());
+    EXPECT_EQ(menu.actions()[1]->menu(), media);
     EXPECT_EQ(media->title(), QStringLiteral("メディアの容量"));
     const struct {
         const char *text;
