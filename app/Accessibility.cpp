@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "Accessibility.h"
 
+#include "LineEditAccessibleText.h"
 #include "RadioButton.h"
 #include "TimePicker.h"
 
 #include <QAccessibleWidget>
+#include <QLineEdit>
 
 #include <mutex>
 
@@ -47,8 +49,12 @@ private:
     RadioButton *Button() const { return static_cast<RadioButton *>(widget()); }
 };
 
-// The value is the shown time of day in seconds, 0:00:00 to 23:59:59; its text is the shown time.
-class TimePickerAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// The value is the shown time of day in seconds, 0:00:00 to 23:59:59. Its text is the shown time, read from the
+// picker's line edit (which Qt leaves without an interface of its own): a screen reader speaks a spin button's text
+// before its value, so the user hears the time and not the seconds.
+class TimePickerAccessible : public QAccessibleWidget,
+                             public QAccessibleValueInterface,
+                             public LineEditAccessibleText {
 public:
     explicit TimePickerAccessible(TimePicker *picker)
         : QAccessibleWidget(picker, QAccessible::SpinBox)
@@ -59,6 +65,8 @@ public:
     {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface *>(this);
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -101,6 +109,7 @@ public:
 
 private:
     TimePicker *Picker() const { return static_cast<TimePicker *>(widget()); }
+    QLineEdit *LineEdit() const override { return Picker()->findChild<QLineEdit *>(); }
 };
 
 QAccessibleInterface *Factory(const QString &className, QObject *object)

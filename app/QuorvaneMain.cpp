@@ -127,11 +127,12 @@ void WarnWithoutJapaneseFont()
     });
 }
 
-// A screen reader names an input after its row: the radio button's caption and the unit label, which is its label.
-void NameInput(QWidget *input, const RadioButton *row, QLabel *unit)
+// A screen reader names an input after its row: the radio button's caption and the unit label. The unit label is
+// not made its buddy: a screen reader takes a labelling caption before the name, and the unit alone would not tell
+// the two bit rates apart.
+void NameInput(QWidget *input, const RadioButton *row, const QLabel *unit)
 {
     input->setAccessibleName(row->text() + QLatin1Char(' ') + unit->text());
-    unit->setBuddy(input);
 }
 
 // In the reading state, with its properties in the order a stored form applies them; Loaded() comes after the

@@ -13,7 +13,9 @@
 
 QString SettingsFileFor(const SettingsPlace &place)
 {
-    if (place.besideExists || place.exeFolderWritable)
+    // The package installs into /usr/bin, cmake --install by default into /usr/local/bin.
+    const bool installed = place.besideFile.startsWith(QStringLiteral("/usr/"));
+    if (!installed && (place.besideExists || place.exeFolderWritable))
         return place.besideFile;
     // A relative XDG_CONFIG_HOME is invalid and ignored, as for every program that follows the convention.
     const QString config = QDir::isAbsolutePath(place.xdgConfigHome)

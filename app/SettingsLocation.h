@@ -13,8 +13,10 @@ struct SettingsPlace {
     QString home;            // the user's home folder
 };
 
-// The file beside the executable when it exists or could be created there, so a copied or portable program
-// keeps its settings with it; otherwise Quorvane/Quorvane.ini in the user's configuration folder.
+// Quorvane/Quorvane.ini in the user's configuration folder for a program installed under /usr, where nothing may
+// be written, not even by root. Anywhere else the file beside the executable when it exists or could be created
+// there, so a program run from its build folder or copied somewhere keeps its settings with it; failing that,
+// the configuration folder too.
 QString SettingsFileFor(const SettingsPlace &place);
 
 // SettingsFileFor over the running executable, its folder and the environment.

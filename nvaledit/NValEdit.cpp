@@ -173,8 +173,10 @@ void TNValEdit::ShowValue(long double v)
         s.prepend(FLeadingChar);
 
     FDisplayDone = false;
-    if (text() != s)
+    if (text() != s) {
         setText(s);
+        AnnounceShownText(this);
+    }
     FDisplayDone = true;
     setCursorPosition(static_cast<int>(s.size()));
 

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -36,6 +37,20 @@ std::vector<QObject *> Related(QAccessibleInterface *iface, QAccessible::Relatio
     for (const auto &[other, kind] : iface->relations(relation))
         objects.push_back(other->object());
     return objects;
+}
+
+// Each character's box lies inside the input, left to right, and points back to its own offset.
+void ExpectCharactersInside(QWidget *input, QAccessibleTextInterface *text)
+{
+    const QRect field(input->mapToGlobal(QPoint()), input->size());
+    for (int i = 0; i < text->characterCount(); ++i) {
+        const QRect box = text->characterRect(i);
+        EXPECT_TRUE(field.contains(box)) << i;
+        if (i > 0) {
+            EXPECT_GE(box.left(), text->characterRect(i - 1).right()) << i;
+        }
+        EXPECT_EQ(text->offsetAtPoint(box.center() - QPoint(box.width() / 4, 0)), i) << i;
+    }
 }
 
 } // namespace
@@ -68,7 +83,8 @@ TEST(Accessibility, EveryControlHasItsRoleAndName)
         {f.nvaMem, QAccessible::EditableText, Utf8("記憶容量 （MBytes）")},
     };
     for (const Row &r : rows) {
-        SCOPED_TRACE(r.widget->metaObject()->className() + (" " + r.name.toStdString()));
+        // Appended, not prepended: GCC 12 at -O3 reports a false -Wstringop-overflow for "literal" + string&&.
+        SCOPED_TRACE(std::string(r.widget->metaObject()->className()) + ' ' + r.name.toStdString());
         QAccessibleInterface *iface = Accessible(r.widget);
         EXPECT_EQ(iface->role(), r.role);
         EXPECT_EQ(iface->text(QAccessible::Name), r.name);
@@ -110,16 +126,20 @@ TEST(Accessibility, TheRadioButtonsAreOneGroupThatShowsTheirCheckedStateAlsoWith
     EXPECT_EQ(RadiosOf(f), (RadioState{true, false, false, false}));
 }
 
-TEST(Accessibility, EachInputIsLabelledByItsUnitCaption)
+// A screen reader speaks a labelling caption instead of the name: no unit caption alone may label an input.
+TEST(Accessibility, EachInputIsNamedByItsRowAndUnitWithNoCaptionLabellingItAlone)
 {
     ShownWindow w;
     const TfrmMain &f = *w.window;
-    const std::pair<QWidget *, QLabel *> pairs[] = {
-        {f.nvaMem, f.Label5}, {f.nvaRateV, f.Label6}, {f.nvaRateA, f.Label7}, {f.dtpRecTime, f.Label8}};
-    for (const auto &[input, unit] : pairs) {
+    const std::tuple<QWidget *, const RadioButton *, QLabel *> rows[] = {{f.nvaMem, f.rabMem, f.Label5},
+                                                                         {f.nvaRateV, f.rabRateV, f.Label6},
+                                                                         {f.nvaRateA, f.rabRateA, f.Label7},
+                                                                         {f.dtpRecTime, f.rabRecTime, f.Label8}};
+    for (const auto &[input, row, unit] : rows) {
         SCOPED_TRACE(unit->text().toStdString());
-        EXPECT_EQ(Related(Accessible(input), QAccessible::Label), std::vector<QObject *>{unit});
-        EXPECT_EQ(Related(Accessible(unit), QAccessible::Labelled), std::vector<QObject *>{input});
+        EXPECT_EQ(Accessible(input)->text(QAccessible::Name), row->text() + QLatin1Char(' ') + unit->text());
+        EXPECT_EQ(Related(Accessible(input), QAccessible::Label), std::vector<QObject *>{});
+        EXPECT_EQ(Related(Accessible(unit), QAccessible::Labelled), std::vector<QObject *>{});
     }
 }
 
@@ -186,15 +206,24 @@ TEST(Accessibility, TheTextInterfaceFollowsTheCaretAndSelection)
 
     text->setCursorPosition(2);
     EXPECT_EQ(text->cursorPosition(), 2);
-    // each character's box lies inside the field, left to right, and points back to its own offset
-    const QRect field(edit->mapToGlobal(QPoint()), edit->size());
-    for (int i = 0; i < text->characterCount(); ++i) {
-        const QRect box = text->characterRect(i);
-        EXPECT_TRUE(field.contains(box)) << i;
-        if (i > 0) {
-            EXPECT_GE(box.left(), text->characterRect(i - 1).right()) << i;
+    ExpectCharactersInside(edit, text);
+}
+
+// A screen reader reads a line as the attribute runs that cover it; a run short of the end cut off the last digit.
+TEST(Accessibility, TheTextIsOneAttributeRunToItsEnd)
+{
+    ShownWindow w;
+    for (QWidget *input : std::initializer_list<QWidget *>{w->nvaRateV, w->dtpRecTime}) {
+        QAccessibleTextInterface *text = Accessible(input)->textInterface();
+        ASSERT_NE(text, nullptr);
+        const int length = text->characterCount();
+        ASSERT_GT(length, 0);
+        for (int offset : {0, length - 1}) {
+            int start = -1;
+            int end = -1;
+            EXPECT_EQ(text->attributes(offset, &start, &end), QString());
+            EXPECT_EQ(std::pair(start, end), std::pair(0, length)) << offset;
         }
-        EXPECT_EQ(text->offsetAtPoint(box.center() - QPoint(box.width() / 4, 0)), i) << i;
     }
 }
 
@@ -210,6 +239,11 @@ TEST(Accessibility, ThePickerShowsTheTimeOfDayInSecondsWithItsRange)
     EXPECT_EQ(value->maximumValue().toInt(), 24 * 3600 - 1);
     EXPECT_EQ(value->minimumStepSize().toInt(), 1);
     EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("0:30:00"));
+    // a screen reader speaks a spin button's text before its value
+    QAccessibleTextInterface *text = iface->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("0:30:00"));
+    ExpectCharactersInside(picker, text);
 
     value->setCurrentValue(3600 + 2 * 60 + 5);
     EXPECT_EQ(picker->text(), QStringLiteral("1:02:05"));

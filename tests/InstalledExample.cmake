@@ -16,18 +16,15 @@ function(run)
 endfunction()
 
 run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --component NValEdit --prefix "${prefix}")
+# The files of the development package, whose list the Debian package check shares. The libraries' folder is
+# lib/<multiarch> only when the build was configured for /usr, as the presets are.
 file(GLOB_RECURSE installed RELATIVE "${prefix}" "${prefix}/*")
-list(SORT installed)
-list(TRANSFORM installed REPLACE "^lib/[^/]+-linux-gnu/" "lib/")
-list(TRANSFORM installed REPLACE "Targets-[a-z]+\\.cmake$" "Targets-<config>.cmake")
-set(expected
-  include/NValEdit/NValEdit.h
-  lib/cmake/NValEdit/NValEditConfig.cmake
-  lib/cmake/NValEdit/NValEditConfigVersion.cmake
-  lib/cmake/NValEdit/NValEditTargets-<config>.cmake
-  lib/cmake/NValEdit/NValEditTargets.cmake
-  lib/libnvaledit.a
-  lib/libnvaledit_runtime.a)
+file(STRINGS "${SOURCE_DIR}/tests/desktop/installed-files/libnvaledit-dev" expected)
+foreach(list installed expected)
+  list(TRANSFORM ${list} REPLACE "^lib/[^/]+-linux-gnu/" "lib/")
+  list(TRANSFORM ${list} REPLACE "Targets-[a-z]+\\.cmake$" "Targets-<config>.cmake")
+  list(SORT ${list})
+endforeach()
 if(NOT installed STREQUAL expected)
   message(FATAL_ERROR "installed files:\n  ${installed}\nexpected:\n  ${expected}")
 endif()

@@ -1,48 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: MIT
 // The control as a component: its properties through Qt's property system, the value signal, design-mode
-// conflicts written through properties, a form compiled by uic, and the Designer plugin.
+// conflicts written through properties and a form compiled by uic.
 #include "NValEditFixture.h"
+#include "OwnProperties.h"
 #include "ui_NValEditForm.h"
 
 #include <QMetaProperty>
-#include <QPluginLoader>
 #include <QSignalSpy>
-#include <QXmlStreamReader>
-#include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct OwnProperty {
-    const char *name;
-    QVariant other; // a value other than the default
-};
-
-// The control's own properties in the order they are declared, which is the order Designer saves them in.
-const OwnProperty OwnProperties[] = {
-    {"AutoSelect", false},
-    {"MaxDigits", 12},
-    {"PrmtNegative", false},
-    {"FixDecimal", 3},
-    {"DelAllClear", true},
-    {"LeadingChar", QChar(u'$')},
-    {"ZeroDisplay", true},
-    {"Value", -1234.5},
-    {"PutAComma", false},
-    {"EnterNext", true},
-    {"ArrowNext", true},
-    {"MinusColor", QColor(Qt::red)},
-};
-
-void PrintTo(const OwnProperty &property, std::ostream *os)
-{
-    *os << property.name;
-}
 
 QVariantMap PropertiesOf(const QObject &object)
 {
@@ -209,52 +180,3 @@ TEST(NValEditUiFormTest, UicAppliesTheStoredPropertiesInTheirOrder)
     EXPECT_EQ(ui.nvaPrice->Text(), QStringLiteral("¥1235"));
     EXPECT_EQ(ui.nvaPrice->MinusColor(), QColor(Qt::red));
 }
-
-// The plugin that Designer loads, loaded the same way.
-class DesignerPluginTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        loader = std::make_unique<QPluginLoader>(QStringLiteral(NVALEDIT_DESIGNER_PLUGIN_FILE));
-        plugin = qobject_cast<QDesignerCustomWidgetInterface *>(loader->instance());
-    }
-    static void TearDownTestSuite() { loader.reset(); }
-
-    void SetUp() override { ASSERT_NE(plugin, nullptr) << loader->errorString().toStdString(); }
-
-    static inline std::unique_ptr<QPluginLoader> loader;
-    static inline QDesignerCustomWidgetInterface *plugin = nullptr;
-};
-
-TEST_F(DesignerPluginTest, DescribesTheControlForTheWidgetBox)
-{
-    EXPECT_EQ(plugin->name(), QStringLiteral("TNValEdit"));
-    EXPECT_EQ(plugin->includeFile(), QStringLiteral("NValEdit.h"));
-    EXPECT_FALSE(plugin->isContainer());
-    EXPECT_FALSE(plugin->icon().availableSizes().isEmpty());
-
-    QXmlStreamReader xml(plugin->domXml());
-    ASSERT_TRUE(xml.readNextStartElement()); // <ui>
-    ASSERT_TRUE(xml.readNextStartElement());
-    EXPECT_EQ(xml.name(), QStringLiteral("widget"));
-    EXPECT_EQ(xml.attributes().value(QStringLiteral("class")), QStringLiteral("TNValEdit"));
-    EXPECT_EQ(xml.attributes().value(QStringLiteral("name")), QStringLiteral("nvaEdit"));
-}
-
-class DesignerPluginPropertyTest : public DesignerPluginTest, public ::testing::WithParamInterface<OwnProperty> {};
-
-TEST_P(DesignerPluginPropertyTest, WidgetRoundTripsThePropertyThroughQVariant)
-{
-    const auto &[name, other] = GetParam();
-    QWidget form;
-    std::unique_ptr<QWidget> widget(plugin->createWidget(&form));
-    ASSERT_NE(widget, nullptr);
-    EXPECT_STREQ(widget->metaObject()->className(), "TNValEdit");
-    ASSERT_NE(widget->property(name), other) << "the row must change the property";
-
-    EXPECT_TRUE(widget->setProperty(name, other));
-    EXPECT_EQ(widget->property(name), other);
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryOwnProperty, DesignerPluginPropertyTest, ::testing::ValuesIn(OwnProperties),
-                         CaseName());

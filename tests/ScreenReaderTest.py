@@ -9,15 +9,13 @@ the failed checks, and 77 (skipped) only when a tool it needs is not installed."
 
 import os
 import shutil
-import socket
-import subprocess
 import sys
 import tempfile
-import time
 import warnings
 
+from AccessibilityBus import BUS_LAUNCHER, Desktop, wait_for
+
 SKIP = 77
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 failures = []
 
 
@@ -41,46 +39,6 @@ def skip_unless_installed():
         sys.exit(SKIP)
 
 
-def start_x_server(processes):
-    read_end, write_end = os.pipe()
-    processes.append(subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                                       "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL))
-    os.close(write_end)
-    with os.fdopen(read_end) as display:
-        number = display.readline().strip()
-    # The program gives up at once when the server takes no clients yet, so wait until it does.
-    check(wait_for(lambda: accepts_connections(number)), "the X server :%s accepts connections" % number)
-    return ":" + number
-
-
-def accepts_connections(number):
-    for address in ("\0/tmp/.X11-unix/X" + number, "/tmp/.X11-unix/X" + number):
-        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as client:
-            try:
-                client.connect(address)
-                return True
-            except OSError:
-                pass
-    return False
-
-
-def start_session_bus(processes):
-    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE,
-                           stderr=subprocess.DEVNULL, text=True)
-    processes.append(bus)
-    return bus.stdout.readline().strip()
-
-
-def wait_for(find, seconds=30):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.2)
-    return None
-
-
 def descendants(node):
     for i in range(node.get_child_count()):
         child = node.get_child_at_index(i)
@@ -92,36 +50,25 @@ def descendants(node):
 def main():
     skip_unless_installed()
     program = sys.argv[1]
-    processes = []
+    desktop = Desktop()
     home = tempfile.mkdtemp(prefix="quorvane-atspi-")
     try:
-        os.environ["DISPLAY"] = start_x_server(processes)
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(processes)
-        os.environ["HOME"] = home
-        os.environ["XDG_CONFIG_HOME"] = os.path.join(home, ".config")
-        os.environ["XDG_RUNTIME_DIR"] = home
-        processes.append(subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"]))
+        if check(desktop.start(home), "the X server accepts connections"):
+            # A copy of the program keeps its settings file in the temporary folder.
+            copy = os.path.join(home, "Quorvane")
+            shutil.copy(program, copy)
+            env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+            desktop.run([copy], env=env, cwd=home)
 
-        # A copy of the program keeps its settings file in the temporary folder.
-        copy = os.path.join(home, "Quorvane")
-        shutil.copy(program, copy)
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        processes.append(subprocess.Popen([copy], env=env, cwd=home))
-
-        import gi
-        gi.require_version("Atspi", "2.0")
-        from gi.repository import Atspi
-        # get_value_iface and its kin are what Debian 12's libatspi offers on every version CI may meet
-        warnings.simplefilter("ignore", DeprecationWarning)
-        Atspi.init()
-        read_window(Atspi)
+            import gi
+            gi.require_version("Atspi", "2.0")
+            from gi.repository import Atspi
+            # get_value_iface and its kin are what Debian 12's libatspi offers on every version CI may meet
+            warnings.simplefilter("ignore", DeprecationWarning)
+            Atspi.init()
+            read_window(Atspi)
     finally:
-        for process in reversed(processes):
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
+        desktop.stop()
         shutil.rmtree(home, ignore_errors=True)
     for failure in failures:
         print("FAILED: " + failure)
@@ -167,22 +114,21 @@ def read_window(Atspi):
         "記憶容量 （MBytes）": (Atspi.Role.TEXT, "（MBytes）", 0.0, ""),
         "ビデオビットレート （KBit/s）": (Atspi.Role.TEXT, "（KBit/s）", 1000.0, "1,000"),
         "音声ビットレート （KBit/s）": (Atspi.Role.TEXT, "（KBit/s）", 128.0, "128"),
-        "録画時間 （hh:mm:ss）": (Atspi.Role.SPIN_BUTTON, "（hh:mm:ss）", 1800.0, None),
+        "録画時間 （hh:mm:ss）": (Atspi.Role.SPIN_BUTTON, "（hh:mm:ss）", 1800.0, "0:30:00"),
     }
     for name, (role, unit, value, text) in inputs.items():
         node = by_name.get(name)
         if not check(node is not None, "an input is named %s" % name):
             continue
         check(node.get_role() == role, "%s is a %s, not %s" % (name, role.value_nick, node.get_role_name()))
+        # A screen reader speaks a labelling caption instead of the name, and the unit alone tells no row.
         labels = [target.get_name()
                   for relation in node.get_relation_set()
                   if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY
                   for target in (relation.get_target(i) for i in range(relation.get_n_targets()))]
-        check(labels == [unit], "%s is labelled by %s, not %r" % (name, unit, labels))
+        check(labels == [], "%s is named by its row and unit, not labelled by %r" % (name, labels))
         label = by_name.get(unit)
-        if label is not None:
-            targets = [relation.get_relation_type() for relation in label.get_relation_set()]
-            check(Atspi.RelationType.LABEL_FOR in targets, "%s is a label for an input" % unit)
+        check(label is not None and label.get_role() == Atspi.Role.LABEL, "the unit %s is a label" % unit)
         number = node.get_value_iface()
         if check(number is not None, "%s has a value" % name):
             check(number.get_current_value() == value, "%s has the value %s, not %s"
@@ -191,9 +137,8 @@ def read_window(Atspi):
                 check((number.get_minimum_value(), number.get_maximum_value()) == (0.0, 86399.0),
                       "the picker's range is 0..86399, not %s..%s"
                       % (number.get_minimum_value(), number.get_maximum_value()))
-        if text is not None:
-            shown = node.get_text_iface()
-            check(shown is not None and shown.get_text(0, -1) == text, "%s shows %r" % (name, text))
+        shown = node.get_text_iface()
+        check(shown is not None and shown.get_text(0, -1) == text, "%s shows %r" % (name, text))
 
     # An impossible calculation: the video bit rate over a recording time of 0:00:00.
     radio, picker, button = (by_name.get(name) for name in ("ビデオビットレート", "録画時間 （hh:mm:ss）", "計算"))

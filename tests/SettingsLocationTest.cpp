@@ -23,6 +23,7 @@ TEST_P(SettingsFileForTest, PicksTheFile)
 const QString Beside = QStringLiteral("/opt/q/bin/Quorvane.ini");
 const QString Home = QStringLiteral("/home/u");
 const QString InHome = QStringLiteral("/home/u/.config/Quorvane/Quorvane.ini");
+const QString BesideInstalled = QStringLiteral("/usr/bin/Quorvane.ini");
 
 INSTANTIATE_TEST_SUITE_P(
     Places, SettingsFileForTest,
@@ -41,7 +42,20 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"RelativeConfigHomeIgnored", {Beside, false, false, QStringLiteral("cfg"), Home}, InHome},
         PlaceCase{"HomeWithSlash", {Beside, false, false, {}, QStringLiteral("/home/u/")}, InHome},
         PlaceCase{"RootAsHome", {Beside, false, false, {}, QStringLiteral("/")},
-                  QStringLiteral("/.config/Quorvane/Quorvane.ini")}),
+                  QStringLiteral("/.config/Quorvane/Quorvane.ini")},
+        // installed under /usr: never beside it, even where the folder is writable (root) or a file stands there
+        PlaceCase{"PackageRunByRoot", {BesideInstalled, false, true, {}, QStringLiteral("/root")},
+                  QStringLiteral("/root/.config/Quorvane/Quorvane.ini")},
+        PlaceCase{"LocalInstallRunByRoot", {QStringLiteral("/usr/local/bin/Quorvane.ini"), false, true, {}, Home},
+                  InHome},
+        PlaceCase{"LeftoverFileBesideInstalled", {BesideInstalled, true, true, {}, Home}, InHome},
+        PlaceCase{"InstalledWithConfigHome", {BesideInstalled, false, true, QStringLiteral("/cfg"), Home},
+                  QStringLiteral("/cfg/Quorvane/Quorvane.ini")},
+        // only /usr itself counts
+        PlaceCase{"FolderNamedLikeUsr", {QStringLiteral("/usrdata/Quorvane.ini"), false, true, {}, Home},
+                  QStringLiteral("/usrdata/Quorvane.ini")},
+        PlaceCase{"UsrFurtherDown", {QStringLiteral("/home/u/usr/bin/Quorvane.ini"), false, true, {}, Home},
+                  QStringLiteral("/home/u/usr/bin/Quorvane.ini")}),
     CaseName{});
 
 TEST(SaveSettings, CreatesTheMissingSettingsFolder)
