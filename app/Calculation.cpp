@@ -3,11 +3,11 @@
 #include "Calculation.h"
 
 #include "Exception.h"
-#include "FloatText.h"
 #include "TimePicker.h"
 
-#include <algorithm>
-#include <cmath>
+#include <NValEdit/NValModel.h>
+
+#include <QLocale>
 
 namespace {
 
@@ -36,12 +36,17 @@ double RecordTime(long double C, long double V, long double A)
     return static_cast<double>(C / (static_cast<long double>(s) * CapacityFactor));
 }
 
-// The field's text for a value set from outside: a magnitude beyond the field's largest is kept at that.
+// The field's own text for a value set from outside, ungrouped and with "." for scripts; zero as "0", where the
+// field shows nothing.
 QString FieldText(long double value, FieldDigits field)
 {
-    const long double maximum =
-        std::pow(10.0L, field.maxDigits - field.fixDecimal) - std::pow(10.0L, -field.fixDecimal);
-    return QString::fromStdString(rtl::FormatFixed(std::clamp(value, -maximum, maximum), field.fixDecimal));
+    NValModel model;
+    model.SetMaxDigits(field.maxDigits);
+    model.SetFixDecimal(field.fixDecimal);
+    model.SetPutAComma(false);
+    model.SetZeroDisplay(true);
+    model.SetValue(value);
+    return QString(model.Text()).replace(QLocale::system().decimalPoint(), QStringLiteral("."));
 }
 
 } // namespace

@@ -21,6 +21,7 @@ struct FieldDigits {
 constexpr FieldDigits CapacityField{7, 1};
 constexpr FieldDigits RateField{6, 0};
 
-// A result of Calculate as the window's field shows it, without grouping: rounded to the field's decimals and
-// kept within its digits ("254.6", "10356"), a recording time as the picker shows it ("2:01:03").
+// A result of Calculate as the window's field shows it, without grouping and with "." as the decimal point:
+// rounded to the field's decimals and kept within its digits ("254.6", "10356"), a recording time as the picker
+// shows it ("2:01:03").
 QString ResultText(Quantity unknown, long double result);

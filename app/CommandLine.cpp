@@ -4,7 +4,7 @@
 
 #include "Calculation.h"
 #include "DateTime.h"
-#include "FloatText.h"
+#include "NumberText.h"
 #include "Recording.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "MediaPresets.h"
 
-#include "NValEdit.h"
+#include <NValEdit/NValEdit.h>
 
 #include <QCoreApplication>
 #include <QMenu>

@@ -8,12 +8,15 @@
 #include "DateTime.h"
 #include "Dialogs.h"
 #include "Exception.h"
-#include "FloatText.h"
 #include "IniFile.h"
-#include "NValEdit.h"
+#include "MediaPresets.h"
+#include "Messages.h"
+#include "NumberText.h"
 #include "RadioButton.h"
 #include "Recording.h"
 #include "TimePicker.h"
+
+#include <NValEdit/NValEdit.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +25,7 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 
@@ -231,6 +235,7 @@ TfrmMain::TfrmMain(QString iniPath, QWidget *parent)
     NameInput(dtpRecTime, rabRecTime, Label8);
 
     setAcceptDrops(true);
+    connect(nvaMem, &TNValEdit::contextMenuAboutToShow, this, [this](QMenu *menu) { AddMediaPresets(menu, nvaMem); });
 
     rtl::Guarded([this] { FormCreate(); });
 }
@@ -306,7 +311,7 @@ void TfrmMain::LoadRecording(const QString &path)
     if (const auto days = recording.PickerDays())
         dtpRecTime->SetTime(*days);
     if (const QStringList missing = recording.Missing(); !missing.isEmpty())
-        rtl::ShowMessage(tr("%1 から次の値を読めませんでした：%2").arg(file, missing.join(tr("、"))));
+        nvaledit::ShowMessage(tr("%1 から次の値を読めませんでした：%2").arg(file, missing.join(tr("、"))));
 }
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent *event)

@@ -1,10 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: MIT
-// SetValue plus display on a real widget, the formatter alone, and glibc's snprintf of the same values.
+// SetValue plus display on a real widget, the formatter alone, and glibc's snprintf of the same values; the cost of
+// one keystroke in a shown TNValEdit, from the key event to the rebuilt text, and in its model alone.
 #include "FloatText.h"
-#include "NValEdit.h"
+
+#include <NValEdit/NValEdit.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +35,7 @@ void Formatter(benchmark::State &state)
 {
     size_t i = 0;
     for (auto _ : state) {
-        const auto text = rtl::FormatFixed(values[i++ % values.size()], 3, true);
+        const auto text = nvaledit::FormatFixed(values[i++ % values.size()], 3, true);
         benchmark::DoNotOptimize(text.data());
     }
 }
@@ -46,11 +50,58 @@ void Snprintf(benchmark::State &state)
     }
 }
 
+struct Key {
+    Qt::Key key;
+    const char *text;
+};
+
+// Typing a number with decimals and a sign, then taking it back digit by digit: the field ends empty, so the
+// cycle repeats unchanged and every key does real work (no beeps).
+const std::array<Key, 20> cycle = {{{Qt::Key_1, "1"}, {Qt::Key_2, "2"}, {Qt::Key_3, "3"}, {Qt::Key_4, "4"},
+                                    {Qt::Key_5, "5"}, {Qt::Key_Period, "."}, {Qt::Key_6, "6"}, {Qt::Key_7, "7"},
+                                    {Qt::Key_Minus, "-"}, {Qt::Key_Minus, "-"}, {Qt::Key_Backspace, ""},
+                                    {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""},
+                                    {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""},
+                                    {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""}}};
+
+void KeystrokeIntoWidget(benchmark::State &state)
+{
+    QWidget form;
+    auto *edit = new TNValEdit(&form);
+    edit->SetMaxDigits(9);
+    form.show();
+    edit->setFocus();
+    size_t i = 0;
+    for (auto _ : state) {
+        const Key &k = cycle[i++ % cycle.size()];
+        QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, QString::fromLatin1(k.text));
+        QApplication::sendEvent(edit, &press);
+        benchmark::DoNotOptimize(edit->text().size());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The same keys as commands to the model alone: what is left of a keystroke without events and painting.
+void KeystrokeIntoModel(benchmark::State &state)
+{
+    NValModel model;
+    size_t i = 0;
+    for (auto _ : state) {
+        const Key &k = cycle[i++ % cycle.size()];
+        const NValResult result = k.key == Qt::Key_Backspace ? model.Backspace() : model.Type(QLatin1Char(*k.text));
+        benchmark::DoNotOptimize(result.refused);
+        benchmark::DoNotOptimize(model.Text().size());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 } // namespace
 
 BENCHMARK(SetValueAndDisplay);
 BENCHMARK(Formatter);
 BENCHMARK(Snprintf);
+BENCHMARK(KeystrokeIntoWidget);
+BENCHMARK(KeystrokeIntoModel);
 
 int main(int argc, char **argv)
 {

@@ -7,6 +7,7 @@
 #include "DateTime.h"
 #include "Exception.h"
 #include "FloatText.h"
+#include "NumberText.h"
 #include "IniFile.h"
 
 #include <cmath>
@@ -44,16 +45,16 @@ void Numbers(const QString &text)
 
 void PlainNumbers(const std::string &bytes)
 {
-    const auto value = rtl::TextToFloat(bytes);
+    const auto value = nvaledit::TextToFloat(bytes);
     if (!value)
         return;
     Check(std::isfinite(*value), "TextToFloat gives a finite value", QString::fromLatin1(bytes));
     if (!bytes.empty() && bytes.front() != '-' && bytes.front() != '+') {
-        const auto negated = rtl::TextToFloat("-" + bytes);
+        const auto negated = nvaledit::TextToFloat("-" + bytes);
         Check(negated && *negated == -*value, "a minus sign negates exactly", QString::fromLatin1(bytes));
     }
-    const std::string plain = rtl::PlainText(*value);
-    Check(rtl::TextToFloat(plain).has_value(), "PlainText reads as a number", QString::fromStdString(plain));
+    const std::string plain = nvaledit::PlainText(*value);
+    Check(nvaledit::TextToFloat(plain).has_value(), "PlainText reads as a number", QString::fromStdString(plain));
 }
 
 void Times(const QString &text)

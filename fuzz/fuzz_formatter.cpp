@@ -5,6 +5,7 @@
 #include "Check.h"
 
 #include "FloatText.h"
+#include "NumberText.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -213,7 +214,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int binaryExponent = std::max(biased, 1) - 16383 - 63;
 
     const Significand s18 = RoundHalfEven(ExactDecimal(bits, binaryExponent), 18);
-    const std::string fixed = rtl::FormatFixed(value, decimals, grouped);
+    const std::string fixed = nvaledit::FormatFixed(value, decimals, grouped);
     const std::string expectedFixed = ReferenceFixed(negative, s18, decimals, grouped);
     Check(fixed == expectedFixed, "FormatFixed gives the exact decimal rounded as stated",
           QString::fromStdString(fixed + " expected " + expectedFixed));

@@ -3,7 +3,8 @@
 #include "NValEditAccessible.h"
 
 #include "LineEditAccessibleText.h"
-#include "NValEdit.h"
+
+#include <NValEdit/NValEdit.h>
 
 #include <QAccessibleWidget>
 

@@ -1,10 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: MIT
-// What the user does to a TNValEdit: text read into a value, keys, focus, mouse and the clipboard.
-#include "NValEdit.h"
-
-#include "FloatText.h"
-#include "Messages.h"
+// What the user does to a TNValEdit: keys, focus, mouse, the clipboard and the context menu.
+#include "NValEdit/NValEdit.h"
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -15,108 +12,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
-
-#include <cmath>
-#include <optional>
-#include <string>
-
-namespace {
-
-// Full-width forms of the printable ASCII characters and the full-width yen sign, as their single-byte forms.
-QChar HalfWidth(QChar c)
-{
-    if (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E)
-        return QChar(c.unicode() - 0xFEE0);
-    if (c.unicode() == 0xFFE5)
-        return QLatin1Char('\\');
-    return c;
-}
-
-bool IsCurrencySign(QChar c)
-{
-    return c == QLatin1Char('$') || c == QLatin1Char('\\') || c.unicode() == 0xA5;
-}
-
-// The number in a text with "." as its point and "," in front of complete groups of three digits before the
-// point; empty when the text is no such number.
-std::optional<long double> ReadNumber(QStringView text)
-{
-    qsizetype point = text.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        point = text.size();
-    std::string ascii;
-    ascii.reserve(static_cast<size_t>(text.size()));
-    int commas = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c == u',') {
-            if (i == 0 || i >= point || (point - i) % 4 != 0)
-                return std::nullopt;
-            ++commas;
-        } else if ((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.') {
-            ascii += static_cast<char>(c);
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (commas > 0) {
-        qsizetype digits = point - commas;
-        if (text.front() == QLatin1Char('+') || text.front() == QLatin1Char('-'))
-            --digits;
-        if (commas != (digits - 1) / 3)
-            return std::nullopt;
-    }
-    return rtl::TextToFloat(ascii);
-}
-
-// The text with the given separators as "." and ",". Each separator is taken as a whole and only once, so a
-// locale that swaps the two ("1.234,5") reads right.
-QString WithPlainSeparators(QStringView text, const rtl::NumberSeparators &separators)
-{
-    QString plain;
-    plain.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
-        const QStringView rest = text.mid(i);
-        if (rest.startsWith(separators.decimal)) {
-            plain += QLatin1Char('.');
-            i += separators.decimal.size();
-        } else if (rest.startsWith(separators.thousands)) {
-            plain += QLatin1Char(',');
-            i += separators.thousands.size();
-        } else {
-            plain += text[i++];
-        }
-    }
-    return plain;
-}
-
-} // namespace
-
-long double TNValEdit::TextToValue(const QString &text) const
-{
-    // A cell copied from a spreadsheet comes with blanks or a line break around the number.
-    QStringView rest = QStringView(text).trimmed();
-
-    // The leading character may itself be a full-width form (￥): it matches in either width.
-    const auto isLeadingChar = [this](QChar c) {
-        const QChar half = HalfWidth(c);
-        return FLeadingChar != QLatin1Char(' ') ? half == HalfWidth(FLeadingChar) : IsCurrencySign(half);
-    };
-    if (!rest.isEmpty() && isLeadingChar(rest.front()))
-        rest = rest.mid(1);
-
-    QString work;
-    work.reserve(rest.size());
-    for (const QChar c : rest)
-        work += HalfWidth(c);
-
-    // The control shows the locale's separators; "." and "," are read as well, for texts from elsewhere.
-    for (const QString &candidate : {WithPlainSeparators(work, rtl::LocaleSeparators()), work}) {
-        if (const auto value = ReadNumber(candidate))
-            return *value;
-    }
-    return 0;
-}
 
 // ---- keyboard ----
 
@@ -180,11 +75,11 @@ bool TNValEdit::KeyDown(QKeyEvent *event)
         break;
     case Qt::Key_Backspace:
         if (!isReadOnly())
-            BackspaceKey();
+            Apply(FModel.Backspace(hasSelectedText()));
         break;
     case Qt::Key_Escape:
         if (!isReadOnly())
-            SetValue(FSavedValue);
+            Apply(FModel.Restore());
         break;
     case Qt::Key_Home:
         selectAll();
@@ -192,10 +87,8 @@ bool TNValEdit::KeyDown(QKeyEvent *event)
     case Qt::Key_Left:
         break;
     case Qt::Key_Delete:
-        if (!isReadOnly() && (hasSelectedText() || FDelAllClear)) {
-            ClearEntry();
-            StoreAndShow(0);
-        }
+        if (!isReadOnly())
+            Apply(FModel.Delete(hasSelectedText()));
         break;
     default:
         return false;
@@ -232,136 +125,8 @@ bool TNValEdit::ClipboardKey(QKeyEvent *event)
 
 void TNValEdit::KeyPress(QChar c)
 {
-    if (isReadOnly())
-        return;
-    if (c == QLatin1Char('-'))
-        SignKey();
-    else if (c == QLatin1Char('.'))
-        PointKey();
-    else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-        DigitKey(c.digitValue());
-}
-
-void TNValEdit::ClearEntry()
-{
-    FValue = 0;
-    FShowWidth = 0;
-    FShowDecimals = 0;
-    FPointShown = false;
-    FMinusShown = false;
-}
-
-void TNValEdit::SignKey()
-{
-    if (!FPrmtNegative) {
-        rtl::MessageBeep();
-        return;
-    }
-    if (hasSelectedText())
-        ClearEntry();
-    FMinusShown = !FMinusShown;
-    StoreAndShow(-FValue);
-}
-
-void TNValEdit::PointKey()
-{
-    if (FFixDecimal == 0) {
-        FPointShown = false;
-        FShowDecimals = 0;
-        rtl::MessageBeep();
-        return;
-    }
-    if (hasSelectedText()) {
-        // Unlike the other keys the sign stays: a point over a selected negative number starts "-0."
-        FValue = 0;
-        FShowWidth = 0;
-        FShowDecimals = 0;
-        FPointShown = false;
-    }
-    if (FShowWidth >= FMaxDigits) {
-        rtl::MessageBeep();
-        return;
-    }
-    if (FShowWidth == 0)
-        FShowWidth = 1;
-    if (FPointShown)
-        rtl::MessageBeep();
-    FPointShown = true;
-    StoreAndShow(FValue);
-}
-
-void TNValEdit::DigitKey(int digit)
-{
-    if (hasSelectedText()) {
-        ClearEntry();
-        StoreAndShow(0);
-    }
-
-    const int decimalsBefore = FShowDecimals;
-    long double candidate;
-    if (!FPointShown) {
-        // A value shown rounded becomes the whole number it shows; that stays even if the digit is refused.
-        const bool wasNegative = FValue < 0;
-        FValue = wasNegative ? std::trunc(FValue - 0.5L) : std::trunc(FValue + 0.5L);
-        if (FValue == 0 && FShowWidth == 1)
-            FShowWidth = 0;
-        candidate = wasNegative || FMinusShown ? FValue * 10 - digit : FValue * 10 + digit;
-    } else {
-        ++FShowDecimals;
-        long double step = digit;
-        for (int k = 0; k < FShowDecimals; ++k)
-            step /= 10;
-        candidate = FValue < 0 || FMinusShown ? FValue - step : FValue + step;
-    }
-
-    const int widthBefore = FShowWidth;
-    if (FShowDecimals == 1 && FValue == 0)
-        FShowWidth = 2;
-    else
-        ++FShowWidth;
-
-    if (FShowWidth > FMaxDigits) {
-        FShowWidth = FMaxDigits;
-        if (FPointShown)
-            FShowDecimals = decimalsBefore;
-        rtl::MessageBeep();
-        return;
-    }
-    if (!FPointShown && FFixDecimal >= 0 && FShowWidth > FMaxDigits - FFixDecimal) {
-        FShowWidth = FMaxDigits - FFixDecimal;
-        rtl::MessageBeep();
-        return;
-    }
-    if (FPointShown && FFixDecimal >= 0 && FShowDecimals > FFixDecimal) {
-        FShowDecimals = FFixDecimal;
-        FShowWidth = widthBefore;
-        rtl::MessageBeep();
-        return;
-    }
-    // The stored value is the candidate rounded to the decimals typed.
-    StoreAndShow(*rtl::TextToFloat(rtl::FormatFixed(candidate, FShowDecimals)));
-}
-
-void TNValEdit::BackspaceKey()
-{
-    if (hasSelectedText() || FShowWidth <= 0) {
-        ClearEntry();
-        StoreAndShow(0);
-        return;
-    }
-    // The last character goes; with no decimals left that takes a trailing point along with the last digit.
-    std::string text = rtl::FormatFixed(FValue, FShowDecimals);
-    text.pop_back();
-    --FShowWidth;
-    const bool nothingLeft = text.empty() || text == "-";
-    if (FShowDecimals > 0) {
-        --FShowDecimals;
-    } else {
-        FPointShown = false;
-        if (nothingLeft)
-            FMinusShown = false;
-    }
-    StoreAndShow(nothingLeft ? 0 : *rtl::TextToFloat(text));
+    if (!isReadOnly())
+        Apply(FModel.Type(c, hasSelectedText()));
 }
 
 // ---- focus and mouse ----
@@ -373,7 +138,7 @@ void TNValEdit::focusInEvent(QFocusEvent *event)
         return;
     if (event->reason() == Qt::MouseFocusReason)
         FMouseActivated = true;
-    FSavedValue = FValue;
+    FModel.SaveValue();
     QGuiApplication::inputMethod()->reset(); // typing starts with the input method closed
 
     // The base edit selects everything on Tab by itself; only AutoSelect decides here.
@@ -389,9 +154,9 @@ void TNValEdit::focusOutEvent(QFocusEvent *event)
     QLineEdit::focusOutEvent(event);
     if (event->reason() == Qt::PopupFocusReason)
         return;
-    FSavedValue = FValue;
+    FModel.SaveValue();
     FMouseActivated = false;
-    SetValue(FValue);
+    Apply(FModel.Refresh());
 }
 
 void TNValEdit::mouseDoubleClickEvent(QMouseEvent *event)
@@ -432,14 +197,15 @@ void TNValEdit::contextMenuEvent(QContextMenuEvent *event)
     auto add = [&](const QString &caption, bool enabled, void (TNValEdit::*message)()) {
         menu.addAction(caption, this, message)->setEnabled(enabled);
     };
-    add(QStringLiteral("元に戻す(&U)"), editable && isUndoAvailable(), &TNValEdit::UndoMessage);
+    add(tr("元に戻す(&U)"), editable && isUndoAvailable(), &TNValEdit::UndoMessage);
     menu.addSeparator();
-    add(QStringLiteral("切り取り(&T)"), editable && selection, &TNValEdit::CutMessage);
-    add(QStringLiteral("コピー(&C)"), selection, &TNValEdit::CopyMessage);
-    add(QStringLiteral("貼り付け(&P)"), editable, &TNValEdit::PasteMessage);
-    add(QStringLiteral("削除(&D)"), editable && selection, &TNValEdit::ClearMessage);
+    add(tr("切り取り(&T)"), editable && selection, &TNValEdit::CutMessage);
+    add(tr("コピー(&C)"), selection, &TNValEdit::CopyMessage);
+    add(tr("貼り付け(&P)"), editable, &TNValEdit::PasteMessage);
+    add(tr("削除(&D)"), editable && selection, &TNValEdit::ClearMessage);
     menu.addSeparator();
-    add(QStringLiteral("すべて選択(&A)"), !text().isEmpty() && selectedText() != text(), &TNValEdit::selectAll);
+    add(tr("すべて選択(&A)"), !text().isEmpty() && selectedText() != text(), &TNValEdit::selectAll);
+    emit contextMenuAboutToShow(&menu);
     menu.exec(event->globalPos());
     MouseUp();
 }
@@ -460,7 +226,7 @@ void TNValEdit::PasteMessage()
 void TNValEdit::PasteFrom(QClipboard::Mode mode)
 {
     const QMimeData *clip = QGuiApplication::clipboard()->mimeData(mode);
-    SetValue(clip && clip->hasText() ? TextToValue(clip->text()) : 0);
+    Apply(clip && clip->hasText() ? FModel.PasteText(clip->text()) : FModel.Clear());
 }
 
 void TNValEdit::ClearMessage()
@@ -469,7 +235,7 @@ void TNValEdit::ClearMessage()
         const QScopedValueRollback baseEdit(FBaseEditing, true);
         del();
     }
-    SetValue(0);
+    Apply(FModel.Clear());
 }
 
 void TNValEdit::CutMessage()
@@ -478,7 +244,7 @@ void TNValEdit::CutMessage()
         const QScopedValueRollback baseEdit(FBaseEditing, true);
         cut();
     }
-    SetValue(0);
+    Apply(FModel.Clear());
 }
 
 void TNValEdit::UndoMessage()
@@ -487,5 +253,5 @@ void TNValEdit::UndoMessage()
         const QScopedValueRollback baseEdit(FBaseEditing, true);
         undo();
     }
-    SetValue(TextToValue(text()));
+    Apply(FModel.PasteText(text()));
 }

@@ -53,9 +53,7 @@ void ShowException(const std::exception &error)
 
 DialogHooks SetDialogHooks(DialogHooks replacement)
 {
-    MessageHooks previous = SetMessageHooks({std::move(replacement.beep), std::move(replacement.message)});
-    return {std::move(previous.beep), std::move(previous.message),
-            std::exchange(errorHook(), std::move(replacement.error))};
+    return {std::exchange(errorHook(), std::move(replacement.error))};
 }
 
 } // namespace rtl

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Messages.h"
-
 #include <QString>
 
 #include <exception>
@@ -30,11 +28,8 @@ void Guarded(Handler &&handler)
     }
 }
 
-// Tests replace the real beep and boxes to observe them without sound or a modal loop; the beep and the message
-// box are those of Messages.h.
+// Tests replace the real error box to observe it without a modal loop.
 struct DialogHooks {
-    std::function<void()> beep;
-    std::function<void(const QString &)> message;
     std::function<void(const QString &title, const QString &text)> error;
 };
 

@@ -6,7 +6,6 @@
 #include "Exception.h"
 #include "FloatText.h"
 #include "MainWindowFixture.h"
-#include "NValEdit.h"
 #include "TimePicker.h"
 
 #include <gmock/gmock.h>
@@ -46,7 +45,7 @@ class CalculationTest : public ::testing::TestWithParam<CalculationCase> {};
 TEST_P(CalculationTest, GivesTheWorkedResult)
 {
     const auto &c = GetParam();
-    EXPECT_THAT(rtl::FormatFixed(Calculate(c.unknown, c.C, c.V, c.A, c.T), 15), ::testing::StartsWith(c.digits));
+    EXPECT_THAT(nvaledit::FormatFixed(Calculate(c.unknown, c.C, c.V, c.A, c.T), 15), ::testing::StartsWith(c.digits));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,7 +5,7 @@
 // Prints the Japanese font families it saw, one line per fault, and exits with 1 when there was one.
 // CaptionTest runs it under one font and one scale factor at a time.
 #include "Caption.h"
-#include "NValEdit.h"
+#include <NValEdit/NValEdit.h>
 #include "QuorvaneMain.h"
 #include "RadioButton.h"
 #include "TimePicker.h"

@@ -29,7 +29,7 @@ TEST(ReplaceTimeOfDay, KeepsTheDateAndTakesTheAbsoluteFraction)
 TEST(TimeOfDay, IsTheExactSignedFraction)
 {
     // the double that holds date and time has rounded the time of day away from 1/48
-    EXPECT_EQ(rtl::FormatFixed(rtl::TimeOfDay(38102.020833333336), 16), "0.0208333333357587");
+    EXPECT_EQ(nvaledit::FormatFixed(rtl::TimeOfDay(38102.020833333336), 16), "0.0208333333357587");
     EXPECT_EQ(rtl::TimeOfDay(-1.25), -0.25L);
     EXPECT_EQ(rtl::TimeOfDay(7.0), 0.0L);
 }

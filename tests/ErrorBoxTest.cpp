@@ -5,7 +5,7 @@
 #include "DateTime.h"
 #include "Dialogs.h"
 #include "Exception.h"
-#include "FloatText.h"
+#include "NumberText.h"
 #include "NValEditFixture.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "Exception.h"
 #include "FloatText.h"
+#include "NumberText.h"
 #include "QStringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +16,9 @@
 #include <random>
 #include <string>
 
-using rtl::FormatFixed;
-using rtl::PlainText;
-using rtl::TextToFloat;
+using nvaledit::FormatFixed;
+using nvaledit::PlainText;
+using nvaledit::TextToFloat;
 
 struct FixedCase {
     long double value;
@@ -71,11 +72,11 @@ TEST(FormatFixed, NeverShowsAnExponentAtAnyMagnitude)
 
 TEST(LocalizeNumber, UsesTheGivenSeparators)
 {
-    const rtl::NumberSeparators german{QStringLiteral(","), QStringLiteral(".")};
-    EXPECT_EQ(rtl::LocalizeNumber("-1,234,567.875", german), QStringLiteral("-1.234.567,875"));
-    const rtl::NumberSeparators french{QStringLiteral(","), QStringLiteral("\u202f")};
-    EXPECT_EQ(rtl::LocalizeNumber("1,234.5", french), QStringLiteral("1\u202f234,5"));
-    EXPECT_EQ(rtl::LocalizeNumber("1,234.5", rtl::NumberSeparators{}), QStringLiteral("1,234.5"));
+    const nvaledit::NumberSeparators german{QStringLiteral(","), QStringLiteral(".")};
+    EXPECT_EQ(nvaledit::LocalizeNumber("-1,234,567.875", german), QStringLiteral("-1.234.567,875"));
+    const nvaledit::NumberSeparators french{QStringLiteral(","), QStringLiteral("\u202f")};
+    EXPECT_EQ(nvaledit::LocalizeNumber("1,234.5", french), QStringLiteral("1\u202f234,5"));
+    EXPECT_EQ(nvaledit::LocalizeNumber("1,234.5", nvaledit::NumberSeparators{}), QStringLiteral("1,234.5"));
 }
 
 TEST(PlainText, DropsTrailingZerosAndRoundsAtTheFourteenthDecimal)

@@ -28,7 +28,7 @@ protected:
 TEST_F(DesignerPluginTest, DescribesTheControlForTheWidgetBox)
 {
     EXPECT_EQ(plugin->name(), QStringLiteral("TNValEdit"));
-    EXPECT_EQ(plugin->includeFile(), QStringLiteral("NValEdit.h"));
+    EXPECT_EQ(plugin->includeFile(), QStringLiteral("NValEdit/NValEdit.h"));
     EXPECT_FALSE(plugin->isContainer());
     EXPECT_FALSE(plugin->icon().availableSizes().isEmpty());
 

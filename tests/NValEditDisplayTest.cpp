@@ -5,70 +5,9 @@
 
 #include <QSignalSpy>
 
-struct DisplayCase {
-    const char *name;
-    int maxDigits;
-    int fixDecimal;
-    bool putAComma;
-    char leadingChar;
-    bool zeroDisplay;
-    long double value;
-    DigitState state;
-    const char *text;
-};
+#include <cmath>
 
-class ShowValueTest : public ::testing::TestWithParam<DisplayCase> {};
-
-TEST_P(ShowValueTest, BuildsTheTextFromValueAndDigitState)
-{
-    const auto &c = GetParam();
-    ShownEdit w;
-    TNValEdit &e = *w.edit;
-    e.SetMaxDigits(c.maxDigits);
-    e.SetFixDecimal(c.fixDecimal);
-    e.SetPutAComma(c.putAComma);
-    e.SetLeadingChar(QLatin1Char(c.leadingChar));
-    e.SetZeroDisplay(c.zeroDisplay);
-    SetState(e, c.state);
-
-    e.ShowValue(c.value);
-
-    EXPECT_EQ(e.Text(), QString::fromUtf8(c.text));
-    EXPECT_EQ(e.cursorPosition(), e.Text().size());
-    if (c.value == 0 && !c.state.pointShown) // the zero display clears the digit counts
-        EXPECT_EQ(StateOf(e), (DigitState{0, 0, false, c.state.minusShown}));
-    else
-        EXPECT_EQ(StateOf(e), c.state);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, ShowValueTest,
-    ::testing::Values(
-        DisplayCase{"Thousand", 6, 0, true, ' ', false, 1000, {4, 0, false, false}, "1,000"},
-        DisplayCase{"ThreeDigits", 6, 0, true, ' ', false, 128, {3, 0, false, false}, "128"},
-        DisplayCase{"RoundsHalfUp", 6, 0, true, ' ', false, 1234.5L, {4, 0, false, false}, "1,235"},
-        DisplayCase{"FixedDecimal", 7, 1, true, ' ', false, 4700, {5, 1, true, false}, "4,700.0"},
-        DisplayCase{"FixedDecimalRounded", 7, 1, true, ' ', false, 4700.25L, {5, 1, true, false}, "4,700.3"},
-        DisplayCase{"Zero", 9, -1, true, ' ', false, 0, {0, 0, false, false}, ""},
-        DisplayCase{"ZeroDisplayed", 9, -1, true, ' ', true, 0, {0, 0, false, false}, "0"},
-        DisplayCase{"ZeroWithLeadingChar", 9, -1, true, '$', false, 0, {0, 0, false, false}, ""},
-        DisplayCase{"ZeroDisplayedWithLeadingChar", 9, -1, true, '$', true, 0, {0, 0, false, false}, "$0"},
-        DisplayCase{"NegativeUngrouped", 10, -1, false, ' ', false, -1234567.875L, {10, 3, true, true}, "-1234567.875"},
-        DisplayCase{"NegativeGroupedWithLeadingChar", 10, -1, true, '$', false, -1234567.875L, {10, 3, true, true},
-                    "$-1,234,567.875"},
-        DisplayCase{"MinusOnZero", 9, -1, true, ' ', false, 0, {0, 0, false, true}, "-"},
-        DisplayCase{"MinusOnNegativeZero", 9, -1, true, ' ', false, -0.0L, {0, 0, false, true}, "-"},
-        DisplayCase{"MinusOnZeroDisplayed", 9, -1, true, ' ', true, 0, {0, 0, false, true}, "-0"},
-        DisplayCase{"MinusOnZeroWithLeadingChar", 9, -1, true, '$', false, 0, {0, 0, false, true}, "$-"},
-        DisplayCase{"PointOnZero", 9, -1, true, ' ', false, 0, {1, 0, true, false}, "0."},
-        DisplayCase{"PointAfterTwoDigits", 9, -1, true, ' ', false, 12, {2, 0, true, false}, "12."},
-        DisplayCase{"PointAtTheDigitLimit", 2, -1, true, ' ', false, 12, {2, 0, true, false}, "12"},
-        DisplayCase{"TwoDecimals", 9, -1, true, ' ', false, 1234.5L, {6, 2, true, false}, "1,234.50"},
-        DisplayCase{"MinusAndPointOnZero", 9, -1, true, ' ', false, 0, {2, 1, true, true}, "-0.0"},
-        DisplayCase{"MinusAndPointOnNegativeZero", 9, -1, true, ' ', false, -0.0L, {2, 1, true, true}, "-0.0"},
-        DisplayCase{"HalfAwayFromZero", 9, -1, true, ' ', false, 0.125L, {3, 2, true, false}, "0.13"},
-        DisplayCase{"NegativeRoundingToZeroKeepsMinus", 9, -1, true, ' ', false, -0.04L, {2, 1, true, true}, "-0.0"}),
-    CaseName{});
+// The text built from each value and typing state is the model's: see NValModelTest.cpp.
 
 TEST(ShowValue, DisplaysNothingWhileReading)
 {
@@ -77,7 +16,6 @@ TEST(ShowValue, DisplaysNothingWhileReading)
     e.SetMinusColor(Qt::red);
     e.SetValue(5);
     e.BeginReading();
-    SetState(e, {3, 1, true, true});
 
     e.ShowValue(0);
     e.SetValue(-7);
@@ -153,7 +91,6 @@ TEST(Loaded, LimitsTheStoredValueAndResetsTheTypingState)
     e->SetMaxDigits(6);
     e->SetFixDecimal(0);
     e->SetValue(12345678);
-    SetState(*e, {2, 0, true, true});
     e->Loaded();
     EXPECT_EQ(e->Value(), 999999);
     EXPECT_EQ(e->Text(), QStringLiteral("999,999"));
@@ -198,8 +135,9 @@ TEST_F(MinusColorTest, NegativeValueOrShownMinusUsesTheMinusColour)
     e.SetValue(-0.000000001L); // too small to show: a lone minus
     EXPECT_EQ(e.Text(), QStringLiteral("-"));
     EXPECT_EQ(shown(), QColor(Qt::red));
-    SetState(e, {0, 0, false, true});
-    e.ShowValue(-0.0L);
+    e.SetValue(0);
+    QTest::keyClick(&e, '-'); // a typed minus on an empty field
+    EXPECT_EQ(e.Text(), QStringLiteral("-"));
     EXPECT_EQ(shown(), QColor(Qt::red));
 }
 
@@ -210,7 +148,9 @@ TEST_F(MinusColorTest, FontChangeKeepingTheColourChangesNoColourField)
     f.setPixelSize(20);
     e.setFont(f);
     EXPECT_EQ(e.MinusColor(), QColor(Qt::red));
-    EXPECT_EQ(TNValEditTestAccess::PlusColor(e), plus);
+    e.SetValue(-5);
+    e.SetValue(5);
+    EXPECT_EQ(shown(), plus);
 }
 
 TEST_F(MinusColorTest, OutsideColourBecomesThePlusColourWhileNegativeStaysRed)
@@ -220,7 +160,6 @@ TEST_F(MinusColorTest, OutsideColourBecomesThePlusColourWhileNegativeStaysRed)
     p.setColor(QPalette::Text, Qt::blue);
     e.setPalette(p);
     EXPECT_EQ(shown(), QColor(Qt::red));
-    EXPECT_EQ(TNValEditTestAccess::PlusColor(e), QColor(Qt::blue));
     e.SetValue(5);
     EXPECT_EQ(shown(), QColor(Qt::blue));
 }
@@ -260,8 +199,11 @@ TEST(FontColour, DesignModeChangeRedisplaysWithThePreviousColour)
         p.setColor(QPalette::Text, Qt::blue);
         e.setPalette(p);
         EXPECT_EQ(e.MinusColor(), QColor(Qt::blue));
-        EXPECT_EQ(TNValEditTestAccess::PlusColor(e), QColor(Qt::blue));
         EXPECT_EQ(e.palette().color(QPalette::Text), value < 0 ? QColor(Qt::blue) : previous) << double(value);
+        // blue is the plus colour too
+        e.SetMinusColor(Qt::red);
+        e.SetValue(std::fabs(value));
+        EXPECT_EQ(e.palette().color(QPalette::Text), QColor(Qt::blue)) << double(value);
     }
 }
 
@@ -307,8 +249,7 @@ TEST(Writers, DisplayWritersKeepTheTypingStateValueWritersRederiveIt)
         ShownEdit w;
         TNValEdit &e = *w.edit;
         e.SetValue(12);
-        SetState(e, {2, 0, true, false});
-        e.ShowValue(12);
+        QTest::keyClick(&e, '.');
         ASSERT_EQ(e.Text(), QStringLiteral("12."));
         c.write(e);
         EXPECT_EQ(e.Text(), QString::fromUtf8(c.text)) << c.name;

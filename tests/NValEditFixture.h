@@ -3,7 +3,8 @@
 #pragma once
 
 #include "Dialogs.h"
-#include "NValEdit.h"
+#include "Messages.h"
+#include <NValEdit/NValEdit.h>
 #include "QStringPrinter.h"
 
 #include <QApplication>
@@ -16,15 +17,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-// Reaches the control's typing state, which no public property shows.
-struct TNValEditTestAccess {
-    static int &ShowWidth(TNValEdit &e) { return e.FShowWidth; }
-    static int &ShowDecimals(TNValEdit &e) { return e.FShowDecimals; }
-    static bool &PointShown(TNValEdit &e) { return e.FPointShown; }
-    static bool &MinusShown(TNValEdit &e) { return e.FMinusShown; }
-    static const QColor &PlusColor(const TNValEdit &e) { return e.FPlusColor; }
-};
 
 struct DigitState {
     int showWidth = 0;
@@ -40,19 +32,10 @@ inline std::ostream &operator<<(std::ostream &os, const DigitState &s)
               << (s.minusShown ? "minus" : "no minus");
 }
 
-inline DigitState StateOf(TNValEdit &e)
+inline DigitState StateOf(const TNValEdit &e)
 {
-    using A = TNValEditTestAccess;
-    return {A::ShowWidth(e), A::ShowDecimals(e), A::PointShown(e), A::MinusShown(e)};
-}
-
-inline void SetState(TNValEdit &e, const DigitState &s)
-{
-    using A = TNValEditTestAccess;
-    A::ShowWidth(e) = s.showWidth;
-    A::ShowDecimals(e) = s.showDecimals;
-    A::PointShown(e) = s.pointShown;
-    A::MinusShown(e) = s.minusShown;
+    const NValTyping t = e.Model().Typing();
+    return {t.digits, t.decimals, t.point, t.minus};
 }
 
 // A TNValEdit placed on a shown window, as the program uses it.
@@ -113,17 +96,22 @@ inline void PrintTo(const ErrorBox &box, std::ostream *os)
     *os << '[' << box.title.toStdString() << "] " << box.text.toStdString();
 }
 
-// Records beeps, message boxes and error boxes instead of sounding and showing them.
+// Records the control's beeps and message boxes and the program's error boxes instead of sounding and showing
+// them.
 class DialogRecorder {
 public:
     DialogRecorder()
-        : previous_(rtl::SetDialogHooks({[this] { ++beeps; }, [this](const QString &t) { messages.push_back(t); },
-                                         [this](const QString &title, const QString &text) {
-                                             errors.push_back({title, text});
-                                         }}))
+        : previousMessages_(nvaledit::SetMessageHooks(
+              {[this] { ++beeps; }, [this](const QString &t) { messages.push_back(t); }}))
+        , previous_(rtl::SetDialogHooks(
+              {[this](const QString &title, const QString &text) { errors.push_back({title, text}); }}))
     {
     }
-    ~DialogRecorder() { rtl::SetDialogHooks(previous_); }
+    ~DialogRecorder()
+    {
+        rtl::SetDialogHooks(previous_);
+        nvaledit::SetMessageHooks(previousMessages_);
+    }
     DialogRecorder(const DialogRecorder &) = delete;
     DialogRecorder &operator=(const DialogRecorder &) = delete;
 
@@ -132,6 +120,7 @@ public:
     std::vector<ErrorBox> errors;
 
 private:
+    nvaledit::MessageHooks previousMessages_;
     rtl::DialogHooks previous_;
 };
 

@@ -118,6 +118,30 @@ TEST_F(FieldTest, MenuCommandsActAsTheirKeys)
     EXPECT_EQ(f.edit->Text(), QString());
 }
 
+TEST_F(FieldTest, HostActionsJoinTheMenuAfterTheOwnEntries)
+{
+    int presets = 0;
+    QObject::connect(f.edit, &TNValEdit::contextMenuAboutToShow, [&](QMenu *menu) {
+        menu->addSeparator();
+        QMenu *submenu = menu->addMenu(QStringLiteral("Presets"));
+        submenu->addAction(QStringLiteral("2500"), [&] {
+            ++presets;
+            f.edit->SetValue(2500);
+        });
+    });
+    f.TabIn();
+    QStringList captions;
+    RightClick([&](QMenu &menu) {
+        for (QAction *a : menu.actions())
+            captions << a->text();
+        menu.actions().back()->menu()->actions().front()->trigger();
+    });
+    EXPECT_EQ(captions.first(), QString::fromUtf8("元に戻す(&U)"));
+    EXPECT_EQ(captions.back(), QStringLiteral("Presets"));
+    EXPECT_EQ(presets, 1);
+    EXPECT_EQ(f.edit->Text(), QStringLiteral("2,500"));
+}
+
 struct PasteCase {
     const char *name;
     std::function<void(QClipboard &)> fill;

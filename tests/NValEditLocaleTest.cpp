@@ -26,7 +26,7 @@ TEST_P(LocaleTextTest, TheShownTextReadsBackAsItsValue)
     const auto &c = GetParam();
     c.show(*f.edit);
     const QString shown = f.edit->Text();
-    ASSERT_EQ(shown, rtl::LocalizeNumber(c.plainText).prepend(f.edit->LeadingChar()).trimmed());
+    ASSERT_EQ(shown, nvaledit::LocalizeNumber(c.plainText).prepend(f.edit->LeadingChar()).trimmed());
     EXPECT_EQ(f.edit->TextToValue(shown), c.value);
 
     // copied and pasted back
@@ -69,7 +69,7 @@ TEST(LocaleText, ATypedPointIsTheLocalesAndReadsBack)
     DialogRecorder dialogs;
     f.Click();
     f.Type("3425.");
-    EXPECT_EQ(f.edit->Text(), rtl::LocalizeNumber("3,425."));
+    EXPECT_EQ(f.edit->Text(), nvaledit::LocalizeNumber("3,425."));
     EXPECT_EQ(f.edit->TextToValue(f.edit->Text()), 3425);
 }
 
@@ -83,7 +83,7 @@ TEST(LocaleText, PlainSeparatorsReadWhereTheyCannotBeTheLocales)
 
 TEST(LocaleText, GermanSeparatorsAreShownAndRead)
 {
-    if (rtl::LocaleSeparators().decimal != QStringLiteral(","))
+    if (nvaledit::LocaleSeparators().decimal != QStringLiteral(","))
         GTEST_SKIP() << "needs a locale with a decimal comma; ctest runs it under de_DE";
     ShownEdit w;
     w.edit->SetValue(1234.5L);

@@ -15,20 +15,13 @@
 
 namespace {
 
-// The text the display builds from the control's value and digit state, on a second control.
-QString DisplayOf(TNValEdit &e)
+// The number the shown text stands for: the value with the decimals shown, or zero when no digit counts.
+long double ShownNumber(const TNValEdit &e)
 {
-    TNValEdit mirror;
-    mirror.SetMaxDigits(e.MaxDigits());
-    mirror.SetFixDecimal(e.FixDecimal());
-    mirror.SetZeroDisplay(e.ZeroDisplay());
-    mirror.SetPutAComma(e.PutAComma());
-    mirror.SetLeadingChar(e.LeadingChar());
     const DigitState state = StateOf(e);
-    SetState(mirror, state);
-    // An empty entry, or a value too small to show, is displayed as zero.
-    mirror.ShowValue(state.showWidth == 0 && !state.pointShown ? 0 : e.Value());
-    return mirror.Text();
+    if (state.showWidth == 0 && !state.pointShown)
+        return 0;
+    return *nvaledit::TextToFloat(nvaledit::FormatFixed(e.Value(), state.showDecimals));
 }
 
 // Whether the typing state counts the digits that the text shows; the zero display's lone 0 may count for none.
@@ -102,7 +95,10 @@ TEST(RandomKeys, TheTextAlwaysMatchesValueAndDigitState)
         ASSERT_TRUE(CountsTheShownDigits(e.Text(), StateOf(e).showWidth))
             << e.Text().toStdString() << " counted as " << StateOf(e).showWidth << " after key " << key;
         ASSERT_LE(std::fabs(e.Value()), MaximumOf(e)) << e.Text().toStdString() << " after key " << key;
-        ASSERT_EQ(e.Text(), DisplayOf(e)) << "after key " << key << ", value " << double(e.Value()) << ", state "
-                                          << StateOf(e);
+        // The edit shows the model's last display, and that text reads back as the number it shows.
+        ASSERT_EQ(e.Text(), e.Model().Text()) << "after key " << key;
+        ASSERT_EQ(e.TextToValue(e.Text()), ShownNumber(e))
+            << e.Text().toStdString() << " after key " << key << ", value " << double(e.Value()) << ", state "
+            << StateOf(e);
     }
 }

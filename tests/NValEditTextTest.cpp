@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "￥1,234", 1234},
         OwnTextCase{"TrailingPoint",
                     [](TNValEdit &e) {
-                        SetState(e, {2, 0, true, false});
-                        e.StoreAndShow(12);
+                        e.SetValue(12);
+                        QTest::keyClick(&e, '.');
                     },
                     "12.", 12},
         OwnTextCase{"Rounded",

@@ -3,7 +3,6 @@
 // The value rules: sign, zero threshold, maximum, digit fitting, and the writers of the digit properties.
 #include "NValEditFixture.h"
 
-#include "Exception.h"
 #include "FloatText.h"
 
 #include <QRegularExpression>
@@ -164,7 +163,7 @@ struct LimitCase {
 
 class LimitsTest : public ::testing::TestWithParam<LimitCase> {
 protected:
-    static long double read(const char *text) { return *rtl::TextToFloat(text); }
+    static long double read(const char *text) { return *nvaledit::TextToFloat(text); }
 };
 
 TEST_P(LimitsTest, MaximumThresholdAndSmallestShownValue)
@@ -178,7 +177,7 @@ TEST_P(LimitsTest, MaximumThresholdAndSmallestShownValue)
 
     e.SetValue(1e30L);
     EXPECT_EQ(e.Value(), maximum);
-    EXPECT_EQ(rtl::PlainText(e.Value()), c.maximum);
+    EXPECT_EQ(nvaledit::PlainText(e.Value()), c.maximum);
 
     e.SetDesigning(true);
     EXPECT_NO_THROW(e.SetValue(maximum)); // the maximum itself is no conflict
@@ -229,7 +228,7 @@ TEST_P(DesignConflictTest, RaisesAndKeepsValueAndText)
     try {
         e.SetValue(c.argument);
         FAIL() << "no exception";
-    } catch (const rtl::Exception &x) {
+    } catch (const TNValEditConflict &x) {
         EXPECT_EQ(x.message(), QString::fromUtf8(c.message));
     }
     EXPECT_EQ(e.Value(), 1);
@@ -333,8 +332,7 @@ TEST(Writers, RaisingMaxDigitsWhenTheValueFitsLeavesTheTextAlone)
     ShownEdit w;
     TNValEdit &e = *w.edit;
     e.SetValue(1234);
-    SetState(e, {4, 0, true, false});
-    e.ShowValue(1234);
+    QTest::keyClick(&e, '.');
     QSignalSpy changes(&e, &TNValEdit::OnChange);
     e.SetMaxDigits(12);
     EXPECT_EQ(e.Text(), QStringLiteral("1,234."));

@@ -9,11 +9,14 @@
 
 #include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
+#include <tuple>
 
 namespace {
 
@@ -302,5 +305,50 @@ TEST(MediaPresets, SetTheCapacityThroughItsValue)
         EXPECT_EQ(w->nvaMem->Value(), presets[i].value) << presets[i].text;
         EXPECT_EQ(w->nvaMem->text(), QString::fromLatin1(presets[i].shown));
     }
+    EXPECT_FALSE(QFile::exists(w.iniPath));
+}
+
+namespace {
+
+// Opens the field's context menu as a right click does and hands it to `use` while it is shown; returns the
+// captions of its entries.
+QStringList UseContextMenu(TNValEdit *field, const std::function<void(QMenu &)> &use)
+{
+    QStringList captions;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (const QAction *action : menu->actions())
+            captions << action->text();
+        use(*menu);
+        menu->close();
+    });
+    const QPoint at = field->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &event);
+    return captions;
+}
+
+} // namespace
+
+TEST(MediaPresets, AreInTheCapacityFieldsContextMenuAlone)
+{
+    ShownWindow w;
+    for (const auto &[preset, value, shown] : {std::tuple{"DVD 4.7 GB（4700 MBytes）", 4700, "4,700.0"},
+                                               std::tuple{"BD 25 GB（25000 MBytes）", 25000, "25,000.0"}}) {
+        const QStringList captions = UseContextMenu(w->nvaMem, [&](QMenu &menu) {
+            const QMenu *media = menu.actions().back()->menu();
+            ASSERT_NE(media, nullptr);
+            for (QAction *action : media->actions()) {
+                if (action->text() == QString::fromUtf8(preset))
+                    action->trigger();
+            }
+        });
+        EXPECT_EQ(captions.back(), QStringLiteral("メディアの容量"));
+        EXPECT_EQ(w->nvaMem->Value(), value);
+        EXPECT_EQ(w->nvaMem->text(), QString::fromLatin1(shown));
+    }
+    for (TNValEdit *rate : {w->nvaRateV, w->nvaRateA})
+        EXPECT_FALSE(UseContextMenu(rate, [](QMenu &) {}).contains(QStringLiteral("メディアの容量")));
     EXPECT_FALSE(QFile::exists(w.iniPath));
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "NValEditPlugin.h"
 
-#include "NValEdit.h"
+#include <NValEdit/NValEdit.h>
 
 #include <QDesignerFormWindowInterface>
 #include <QIcon>
@@ -21,7 +21,7 @@ QString NValEditPlugin::whatsThis() const
     return QStringLiteral("A one-line edit that holds an exact extended value, typed like a calculator.");
 }
 
-QString NValEditPlugin::includeFile() const { return QStringLiteral("NValEdit.h"); }
+QString NValEditPlugin::includeFile() const { return QStringLiteral("NValEdit/NValEdit.h"); }
 QIcon NValEditPlugin::icon() const { return QIcon(QStringLiteral(":/nvaledit/designer/NValEdit.png")); }
 bool NValEditPlugin::isContainer() const { return false; }
 

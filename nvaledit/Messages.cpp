@@ -7,7 +7,7 @@
 
 #include <utility>
 
-namespace rtl {
+namespace nvaledit {
 
 namespace {
 MessageHooks &hooks()
@@ -38,4 +38,4 @@ MessageHooks SetMessageHooks(MessageHooks replacement)
     return std::exchange(hooks(), std::move(replacement));
 }
 
-} // namespace rtl
+} // namespace nvaledit

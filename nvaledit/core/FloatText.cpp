@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "FloatText.h"
 
-#include "Exception.h"
-
 #include <QLocale>
 
 #include <array>
@@ -13,7 +11,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace rtl {
+namespace nvaledit {
 
 namespace {
 
@@ -127,38 +125,6 @@ bool incrementDigits(std::string &digits)
     return true;
 }
 
-constexpr int GeneralDigits = 15;
-
-// The significant digits of a nonzero magnitude rounded to GeneralDigits, trailing zeros dropped; returns the
-// power of ten of the first digit.
-int roundToGeneralDigits(long double magnitude, std::string &digits)
-{
-    const Decimal d = toDecimal(magnitude);
-    int exponent = d.exponent;
-    digits.assign(d.digits.data(), GeneralDigits);
-    if (d.digits[GeneralDigits] >= '5' && incrementDigits(digits)) {
-        digits.insert(digits.begin(), '1');
-        digits.pop_back();
-        ++exponent;
-    }
-    digits.erase(digits.find_last_not_of('0') + 1);
-    return exponent;
-}
-
-[[noreturn]] void notANumber(const QString &text)
-{
-    throw Exception(QStringLiteral("%1 は浮動小数点数ではありません").arg(QuotedValue(text)));
-}
-
-// Reads ASCII digits at `pos` of `text` into `out`; returns whether there was at least one.
-bool readDigits(QStringView text, qsizetype &pos, std::string &out)
-{
-    const qsizetype start = pos;
-    while (pos < text.size() && text[pos] >= QLatin1Char('0') && text[pos] <= QLatin1Char('9'))
-        out += static_cast<char>(text[pos++].unicode());
-    return pos > start;
-}
-
 } // namespace
 
 std::string FormatFixed(long double value, int decimals, bool grouped)
@@ -266,80 +232,4 @@ std::optional<long double> TextToFloat(std::string_view text)
     return negative ? -value : value;
 }
 
-QString NumberToText(long double value, const NumberSeparators &separators)
-{
-    assert(std::isfinite(value));
-    if (value == 0)
-        return QStringLiteral("0");
-    std::string digits;
-    const int exponent = roundToGeneralDigits(std::fabs(value), digits);
-    const auto digitCount = static_cast<int>(digits.size());
-
-    std::string out = value < 0 ? "-" : "";
-    if (exponent >= GeneralDigits || exponent < -4) {
-        out += digits.front();
-        if (digitCount > 1)
-            out.append(".").append(digits, 1);
-        out.append("E").append(std::to_string(exponent));
-    } else if (exponent < 0) {
-        out.append("0.").append(static_cast<size_t>(-exponent - 1), '0').append(digits);
-    } else if (digitCount <= exponent + 1) {
-        out.append(digits).append(static_cast<size_t>(exponent + 1 - digitCount), '0');
-    } else {
-        const auto integerDigits = static_cast<size_t>(exponent + 1);
-        out.append(digits, 0, integerDigits).append(".").append(digits, integerDigits);
-    }
-    return LocalizeNumber(out, separators);
-}
-
-long double TextToNumber(const QString &text, const NumberSeparators &separators)
-{
-    const auto skipBlanks = [&text](qsizetype &at) {
-        while (at < text.size() && text[at] == QLatin1Char(' '))
-            ++at;
-    };
-    const auto readSign = [&text](qsizetype &at, std::string &out) {
-        if (at < text.size() && (text[at] == QLatin1Char('+') || text[at] == QLatin1Char('-'))) {
-            if (text[at] == QLatin1Char('-'))
-                out += '-';
-            ++at;
-        }
-    };
-
-    // The number is copied as plain ASCII for the correctly rounded conversion.
-    std::string ascii;
-    qsizetype pos = 0;
-    skipBlanks(pos);
-    readSign(pos, ascii);
-    bool digits = readDigits(text, pos, ascii);
-    // "." is read in every locale, so texts written elsewhere and the "0.0" default still read.
-    const QStringView rest = QStringView(text).mid(pos);
-    const qsizetype separatorLength = rest.startsWith(separators.decimal) ? separators.decimal.size()
-                                      : rest.startsWith(QLatin1Char('.')) ? 1
-                                                                          : 0;
-    if (separatorLength > 0) {
-        pos += separatorLength;
-        ascii += '.';
-        digits = readDigits(text, pos, ascii) || digits;
-    }
-    if (!digits)
-        notANumber(text);
-    if (pos < text.size() && (text[pos] == QLatin1Char('E') || text[pos] == QLatin1Char('e'))) {
-        ++pos;
-        ascii += 'e';
-        readSign(pos, ascii);
-        if (!readDigits(text, pos, ascii))
-            notANumber(text);
-    }
-    skipBlanks(pos);
-    if (pos != text.size())
-        notANumber(text);
-
-    long double value = 0;
-    const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    if (result.ec != std::errc{} || result.ptr != ascii.data() + ascii.size())
-        notANumber(text);
-    return value;
-}
-
-} // namespace rtl
+} // namespace nvaledit

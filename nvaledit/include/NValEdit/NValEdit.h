@@ -2,19 +2,36 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "NValModel.h"
+
 #include <QClipboard>
 #include <QColor>
 #include <QLineEdit>
+
+#include <stdexcept>
 
 class QContextMenuEvent;
 class QFocusEvent;
 class QInputMethodEvent;
 class QKeyEvent;
+class QMenu;
 class QMouseEvent;
 
-// A one-line edit that holds an extended value instead of free text. The text is always rebuilt from the
-// value and a little typing state: right-aligned, optionally grouped by three, with fixed or free decimals,
-// an optional leading character and its own font colour for negative values.
+// What SetValue and the SetX writers throw in design mode: a setting that conflicts with the others.
+class TNValEditConflict : public std::runtime_error {
+public:
+    explicit TNValEditConflict(const QString &message)
+        : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString &message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+// A one-line edit that holds an extended value instead of free text: the Qt Widgets front-end of NValModel,
+// which holds the value, its rules, the typing state and the shown text. The edit turns events into the model's
+// commands, shows its text right-aligned in its own font colour for negative values, beeps where the model
+// refuses a key and shows its design-time messages.
 class TNValEdit : public QLineEdit {
     Q_OBJECT
     // Focus by keyboard selects the whole text, so the next key replaces the number.
@@ -41,14 +58,14 @@ public:
     bool AutoSelect() const { return FAutoSelect; }
     void SetAutoSelect(bool b) { FAutoSelect = b; }
 
-    int MaxDigits() const { return FMaxDigits; }
-    bool PrmtNegative() const { return FPrmtNegative; }
-    int FixDecimal() const { return FFixDecimal; }
-    bool DelAllClear() const { return FDelAllClear; }
-    QChar LeadingChar() const { return FLeadingChar; }
-    bool ZeroDisplay() const { return FZeroDisplay; }
-    long double Value() const { return FValue; }
-    bool PutAComma() const { return FPutAComma; }
+    int MaxDigits() const { return FModel.MaxDigits(); }
+    bool PrmtNegative() const { return FModel.PrmtNegative(); }
+    int FixDecimal() const { return FModel.FixDecimal(); }
+    bool DelAllClear() const { return FModel.DelAllClear(); }
+    QChar LeadingChar() const { return FModel.LeadingChar(); }
+    bool ZeroDisplay() const { return FModel.ZeroDisplay(); }
+    long double Value() const { return FModel.Value(); }
+    bool PutAComma() const { return FModel.PutAComma(); }
     bool EnterNext() const { return FEnterNext; }
     bool ArrowNext() const { return FArrowNext; }
     QColor MinusColor() const { return FMinusColor; }
@@ -56,14 +73,17 @@ public:
     void SetMaxDigits(int n);
     void SetPrmtNegative(bool b);
     void SetFixDecimal(int n);
-    void SetDelAllClear(bool b) { FDelAllClear = b; }
+    void SetDelAllClear(bool b) { FModel.SetDelAllClear(b); }
     void SetLeadingChar(QChar c);
-    void SetZeroDisplay(bool b);
+    void SetZeroDisplay(bool b) { FModel.SetZeroDisplay(b); }
     void SetValue(long double v);
     void SetPutAComma(bool b);
     void SetEnterNext(bool b) { FEnterNext = b; }
     void SetArrowNext(bool b) { FArrowNext = b; }
     void SetMinusColor(const QColor &c);
+
+    // The model behind the edit: its typing state, shown text and value rules, for reading.
+    const NValModel &Model() const { return FModel; }
 
     // The shown text; it has no writer of its own.
     QString Text() const { return text(); }
@@ -71,24 +91,24 @@ public:
     // The number a pasted or outside text stands for: half- or full-width digits, a leading character or currency
     // sign, a sign, one point and correctly placed grouping separators, the locale's as shown or "." and ",";
     // blanks and line breaks around it are ignored. Anything else reads as 0.
-    long double TextToValue(const QString &text) const;
+    long double TextToValue(const QString &text) const { return FModel.TextToValue(text); }
 
     // The largest magnitude SetValue keeps with the current digit settings.
-    long double MaxMagnitude() const;
+    long double MaxMagnitude() const { return FModel.MaxMagnitude(); }
 
     // Rebuilds the text for v with the current digit state, without storing v.
-    void ShowValue(long double v);
+    void ShowValue(long double v) { FModel.ShowValue(v); }
     // Stores v as the value, then shows it.
-    void StoreAndShow(long double v);
+    void StoreAndShow(long double v) { FModel.StoreAndShow(v); }
 
     // While a form builds the control, its writers store and check but display nothing.
-    void BeginReading() { FReading = true; }
-    bool Reading() const { return FReading; }
+    void BeginReading() { FModel.BeginReading(); }
+    bool Reading() const { return FModel.Reading(); }
     // Ends the reading state: the value is applied once more and shown, without an OnChange for that display.
     void Loaded();
 
     // In a form designer conflicting settings are reported (exceptions, beep and message) instead of corrected.
-    void SetDesigning(bool b) { FDesigning = b; }
+    void SetDesigning(bool b) { FModel.SetDesigning(b); }
 
     // The writers in Qt's naming, which uic, Designer and setProperty call. Each runs the writer above; a conflict
     // that design mode raises is shown as the control's message (beep and box) instead of thrown, and leaves the
@@ -108,13 +128,16 @@ public:
     void setMinusColor(const QColor &c);
 
     // Value rounded to the nearest double.
-    double valueAsDouble() const { return static_cast<double>(FValue); }
+    double valueAsDouble() const { return static_cast<double>(FModel.Value()); }
 
 signals:
     // The text changed, whatever caused it.
     void OnChange();
     // A display showed a value other than the one last announced; it carries Value rounded to a double.
     void valueChanged(double value);
+    // The context menu holds the edit's own entries and is about to open: a host program adds its own actions
+    // or submenus to `menu` here (a direct connection; the menu lives until it closes).
+    void contextMenuAboutToShow(QMenu *menu);
 
 protected:
     bool event(QEvent *event) override;
@@ -128,11 +151,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    friend struct TNValEditTestAccess;
-
+    // Shows the model's last display: font colour, text, caret at the end, and valueChanged when due.
+    void ShowModelText();
+    // Acts on a model result: beeps for a refused key, shows design-time notices, throws a conflict.
+    void Apply(const NValResult &result);
     void TextChanged();
     void Change();
-    // Runs a writer for a Qt-style setter; false when a conflict was reported and the writer undone.
+    // Runs a writer for a Qt-style setter; false when a conflict was reported instead of applied.
     template <class Writer>
     bool WriteReporting(Writer write);
     void FontChanged();
@@ -142,11 +167,6 @@ private:
     static bool IsClipboardKey(const QKeyEvent *event);
     bool ClipboardKey(QKeyEvent *event);
     void KeyPress(QChar c);
-    void SignKey();
-    void PointKey();
-    void DigitKey(int digit);
-    void BackspaceKey();
-    void ClearEntry();
 
     void MouseUp();
 
@@ -158,39 +178,21 @@ private:
     void ClearMessage();
     void UndoMessage();
 
-    // Steps of SetValue; they share the magnitude being set.
-    long double CheckSign(long double v);
-    void FitDigits(long double magnitude);
-
     QColor FontColor() const;
     void SetFontColor(const QColor &c);
 
-    bool FPrmtNegative = true;
-    QChar FLeadingChar = QLatin1Char(' ');
-    bool FZeroDisplay = false;
-    int FMaxDigits = 9;
-    int FShowWidth = 0;
-    int FShowDecimals = 0;
-    int FFixDecimal = -1;
-    bool FPointShown = false;
-    long double FValue = 0;
-    bool FMinusShown = false;
+    NValModel FModel;
     bool FMouseActivated = false;
     bool FDblClicked = false;
-    bool FPutAComma = true;
     bool FEnterNext = false;
     bool FArrowNext = false;
-    long double FSavedValue = 0;
     bool FDisplayDone = false;
-    bool FDelAllClear = false;
     QColor FMinusColor;
     QColor FPlusColor;
     bool FColorBusy = false;
     long double FNotifiedValue = 0; // the value valueChanged last carried
 
     bool FAutoSelect = true;
-    bool FReading = false;
-    bool FDesigning = false;
     bool FOnChangeDetached = false;
     bool FBaseEditing = false; // the base edit changes the text itself (cut, clear, undo)
 };

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace rtl {
+namespace nvaledit {
 
 // The system's default sound for a refused input.
 void MessageBeep();
@@ -23,4 +23,4 @@ struct MessageHooks {
 // Installs the hooks (empty members restore the real behaviour); returns the previous ones.
 MessageHooks SetMessageHooks(MessageHooks hooks);
 
-} // namespace rtl
+} // namespace nvaledit

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace rtl {
+namespace nvaledit {
 
 // Extended is the x87 80-bit format; every rule of this program counts on its 64-bit mantissa.
 static_assert(std::numeric_limits<long double>::digits == 64, "long double must be the 80-bit extended format");
@@ -33,20 +33,9 @@ QString LocalizeNumber(std::string_view fixedText, const NumberSeparators &separ
 // The "0.##############" form of a finite value: at most 14 decimals, trailing zeros and a bare point dropped.
 std::string PlainText(long double value);
 
-// The general number form: the value to 15 significant digits (taken from its first 18 like FormatFixed, halves
-// away from zero), trailing zeros and a bare separator dropped, no grouping, zero as "0". A magnitude below
-// 1E-4 or with more than 15 integer digits takes the scientific form "d.dddE-n" / "d.dddEn".
-QString NumberToText(long double value, const NumberSeparators &separators = LocaleSeparators());
-
-// Reads optional blanks, an optional sign, digits with at most one decimal separator among them (the given
-// one or "."), an optional exponent "E" or "e" with an optional sign, optional blanks; correctly rounded.
-// Anything else, the empty text and values the extended format cannot hold included, raises the conversion
-// error "'%s' は浮動小数点数ではありません" with the text.
-long double TextToNumber(const QString &text, const NumberSeparators &separators = LocaleSeparators());
-
 // Reads an optional sign, then digits with at most one "." among them; at least one character must follow
 // the sign, so "12.", ".5" and "." (zero) are numbers. Correctly rounded to the nearest extended value.
 // Empty when the syntax fails or the value does not fit the extended format.
 std::optional<long double> TextToFloat(std::string_view text);
 
-} // namespace rtl
+} // namespace nvaledit
