@@ -72,7 +72,7 @@ struct Descriptor {
 };
 
 // How much of the file MediaInfo reads: what it needs to sample the file (its start and end, mostly), or every
-// byte, which measures each stream where the container states no rates (Matroska) and stays for smaller files.
+// byte, which measures each stream where the container states no rates (Matroska); that is for smaller files.
 enum class Parse { Sampled, Whole };
 
 // MediaInfo's answers after it has taken the file from its start until it has seen enough or the budget is
