@@ -3,6 +3,11 @@
 #include "Calculation.h"
 
 #include "Exception.h"
+#include "TimePicker.h"
+
+#include <NValEdit/NValModel.h>
+
+#include <QLocale>
 
 #include <QCoreApplication>
 
@@ -33,7 +38,34 @@ double RecordTime(long double C, long double V, long double A)
     return static_cast<double>(C / (static_cast<long double>(s) * CapacityFactor));
 }
 
+// The field's own text for a value set from outside, ungrouped and with "." for scripts; zero as "0", where the
+// field shows nothing.
+QString FieldText(long double value, FieldDigits field)
+{
+    NValModel model;
+    model.SetMaxDigits(field.maxDigits);
+    model.SetFixDecimal(field.fixDecimal);
+    model.SetPutAComma(false);
+    model.SetZeroDisplay(true);
+    model.SetValue(value);
+    return QString(model.Text()).replace(QLocale::system().decimalPoint(), QStringLiteral("."));
+}
+
 } // namespace
+
+QString ResultText(Quantity unknown, long double result)
+{
+    switch (unknown) {
+    case Quantity::Capacity:
+        return FieldText(result, CapacityField);
+    case Quantity::VideoRate:
+    case Quantity::AudioRate:
+        return FieldText(result, RateField);
+    case Quantity::RecordTime:
+        break;
+    }
+    return PickerText(static_cast<double>(result));
+}
 
 long double Calculate(Quantity unknown, long double C, long double V, long double A, long double T)
 {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
+
 // The quantity of a recording that the calculation finds from the other three.
 enum class Quantity { Capacity, VideoRate, AudioRate, RecordTime };
 
@@ -10,3 +12,16 @@ enum class Quantity { Capacity, VideoRate, AudioRate, RecordTime };
 // rounded to double precision. Raises rtl::Exception when the recording time is too small for a bit rate or
 // the bit rates are too small for a recording time.
 long double Calculate(Quantity unknown, long double C, long double V, long double A, long double T);
+
+// The window's numeric fields: at most `maxDigits` digits, `fixDecimal` of them after the point.
+struct FieldDigits {
+    int maxDigits;
+    int fixDecimal;
+};
+constexpr FieldDigits CapacityField{7, 1};
+constexpr FieldDigits RateField{6, 0};
+
+// A result of Calculate as the window's field shows it, without grouping and with "." as the decimal point:
+// rounded to the field's decimals and kept within its digits ("254.6", "10356"), a recording time as the picker
+// shows it ("2:01:03").
+QString ResultText(Quantity unknown, long double result);

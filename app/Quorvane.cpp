@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: MIT
+#include "CommandLine.h"
+#include "Dialogs.h"
 #include "QuorvaneMain.h"
 #include "SettingsLocation.h"
 #include "Translations.h"
@@ -11,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -26,9 +29,9 @@ namespace {
 QList<QCommandLineOption> QtOwnOptions()
 {
     QList<QCommandLineOption> options;
-    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                             "geometry", "qwindowicon", "qwindowtitle", "session", "display", "style",
-                             "stylesheet", "qmljsdebugger"})
+    for (const char *name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry", "qwindowicon",
+          "qwindowtitle", "session", "display", "style", "stylesheet", "qmljsdebugger"})
         options << QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     for (const char *name : {"reverse", "widgetcount"})
         options << QCommandLineOption(QString::fromLatin1(name));
@@ -37,20 +40,57 @@ QList<QCommandLineOption> QtOwnOptions()
     return options;
 }
 
-// Answers --help, --version and a wrong command line on the terminal and exits; otherwise returns the settings
-// file named on the command line, empty for none.
-QString ReadCommandLine(int argc, char *argv[])
+// What the window opens with.
+struct WindowStart {
+    QString settingsFile; // empty: the usual place
+    QString recording;    // empty: none
+};
+
+// Answers --help, --version, --info, --compute and a wrong command line on the terminal and exits; otherwise
+// returns what the window opens with.
+WindowStart ReadCommandLine(int argc, char *argv[])
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate("Quorvane", "ビデオ録画時間・記憶容量・ビットレート計算"));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("Quorvane", "ビデオ録画時間・記憶容量・ビットレート計算"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("Quorvane", "この使い方を表示して終了します。"));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QCoreApplication::translate("Quorvane", "製品名とバージョンを表示して終了します。"));
-    const QCommandLineOption settings(QStringLiteral("settings"),
-                                      QCoreApplication::translate("Quorvane", "設定ファイルとして FILE を読み書きします。"),
-                                      QStringLiteral("FILE"));
-    parser.addOptions({help, version, settings});
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("Quorvane", "製品名とバージョンを表示して終了します。"));
+    const QCommandLineOption settings(
+        QStringLiteral("settings"),
+        QCoreApplication::translate("Quorvane", "設定ファイルとして FILE を読み書きします。"), QStringLiteral("FILE"));
+    const QCommandLineOption info(
+        QStringLiteral("info"),
+        QCoreApplication::translate(
+            "Quorvane", "録画ファイル FILE... の再生時間・サイズ・ビットレートを JSON で 1 行ずつ表示します。"));
+    const QCommandLineOption compute(
+        QStringLiteral("compute"),
+        QCoreApplication::translate("Quorvane",
+                                    "QUANTITY（capacity, video, audio, time）を残りの値から計算して表示します。"),
+        QStringLiteral("QUANTITY"));
+    const QCommandLineOption capacity(QStringLiteral("capacity"),
+                                      QCoreApplication::translate("Quorvane", "記憶容量（MBytes）"),
+                                      QStringLiteral("MB"));
+    const QCommandLineOption video(QStringLiteral("video"),
+                                   QCoreApplication::translate("Quorvane", "ビデオビットレート（KBit/s）"),
+                                   QStringLiteral("KBPS"));
+    const QCommandLineOption audio(QStringLiteral("audio"),
+                                   QCoreApplication::translate("Quorvane", "音声ビットレート（KBit/s）"),
+                                   QStringLiteral("KBPS"));
+    const QCommandLineOption time(QStringLiteral("time"),
+                                  QCoreApplication::translate("Quorvane", "録画時間（H:MM:SS）"),
+                                  QStringLiteral("H:MM:SS"));
+    const QCommandLineOption from(
+        QStringLiteral("from"),
+        QCoreApplication::translate("Quorvane", "指定のない値を録画ファイル FILE から読みます。"),
+        QStringLiteral("FILE"));
+    parser.addOptions({help, version, settings, info, compute, capacity, video, audio, time, from});
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("Quorvane", "値を読み込む録画ファイル（--info では 1 つ以上）"),
+        QStringLiteral("[FILE...]"));
     parser.addOptions(QtOwnOptions());
     // Qt's options are single-dash words ("-platform xcb").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -60,17 +100,42 @@ QString ReadCommandLine(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     if (!parser.parse(arguments))
         ExitWithUsageError(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        ExitWithUsageError(QCoreApplication::translate("Quorvane", "余分な引数があります: %1")
-                               .arg(parser.positionalArguments().join(u' ')));
+    const QStringList files = parser.positionalArguments();
     if (parser.isSet(help))
         parser.showHelp();
     if (parser.isSet(version))
         parser.showVersion();
+    const bool computing = parser.isSet(compute);
+    if (computing && parser.isSet(info))
+        ExitWithUsageError(QCoreApplication::translate("Quorvane", "--info と --compute は一緒に使えません。"));
+    for (const QCommandLineOption &option : {capacity, video, audio, time, from}) {
+        if (!computing && parser.isSet(option))
+            ExitWithUsageError(QCoreApplication::translate("Quorvane", "--%1 は --compute と一緒に使います。")
+                                   .arg(option.names().constFirst()));
+    }
+    if ((computing && !files.isEmpty()) || (!parser.isSet(info) && files.size() > 1))
+        ExitWithUsageError(QCoreApplication::translate("Quorvane", "余分な引数があります: %1").arg(files.join(u' ')));
+    if (computing || parser.isSet(info)) {
+        const auto given = [&](const QCommandLineOption &option) {
+            return parser.isSet(option) ? std::optional(parser.value(option)) : std::nullopt;
+        };
+        try {
+            if (computing) {
+                std::exit(PrintComputation(
+                    {parser.value(compute), given(capacity), given(video), given(audio), given(time), given(from)}));
+            }
+            if (files.isEmpty())
+                ExitWithUsageError(
+                    QCoreApplication::translate("Quorvane", "--info に録画ファイルの名前がありません。"));
+            std::exit(PrintRecordings(files));
+        } catch (const UsageError &error) {
+            ExitWithUsageError(error.message());
+        }
+    }
     const QString settingsFile = parser.value(settings);
     if (parser.isSet(settings) && settingsFile.isEmpty())
         ExitWithUsageError(QCoreApplication::translate("Quorvane", "--settings に設定ファイルの名前がありません。"));
-    return settingsFile;
+    return {settingsFile, files.value(0)};
 }
 
 } // namespace
@@ -83,11 +148,11 @@ int main(int argc, char *argv[])
 
     // Read under a core application, before the window system is reached, so that the terminal answers work
     // without a display and in the user's language.
-    QString settingsFile;
+    WindowStart start;
     {
         const QCoreApplication terminal(argc, argv);
         translations.Install();
-        settingsFile = ReadCommandLine(argc, argv);
+        start = ReadCommandLine(argc, argv);
     }
 
     QApplication app(argc, argv);
@@ -95,7 +160,12 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Quorvane.png")));
 
-    TfrmMain frmMain(settingsFile.isEmpty() ? SettingsFilePath() : QFileInfo(settingsFile).absoluteFilePath());
+    TfrmMain frmMain(start.settingsFile.isEmpty() ? SettingsFilePath()
+                                                  : QFileInfo(start.settingsFile).absoluteFilePath());
     frmMain.show();
+    if (!start.recording.isEmpty()) {
+        QMetaObject::invokeMethod(
+            &frmMain, [&] { rtl::Guarded([&] { frmMain.LoadRecording(start.recording); }); }, Qt::QueuedConnection);
+    }
     return app.exec();
 }

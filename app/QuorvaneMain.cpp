@@ -7,9 +7,13 @@
 #include "Caption.h"
 #include "DateTime.h"
 #include "Dialogs.h"
+#include "Exception.h"
 #include "IniFile.h"
+#include "MediaPresets.h"
+#include "Messages.h"
 #include "NumberText.h"
 #include "RadioButton.h"
+#include "Recording.h"
 #include "TimePicker.h"
 
 #include <NValEdit/NValEdit.h>
@@ -17,10 +21,13 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 
 #include <algorithm>
@@ -148,15 +155,14 @@ void NameInput(QWidget *input, const RadioButton *row, const QLabel *unit)
 
 // In the reading state, with its properties in the order a stored form applies them; Loaded() comes after the
 // whole window is built.
-TNValEdit *NewValEdit(QWidget *parent, const QRect &geometry, int maxDigits, int fixDecimal,
-                      std::optional<long double> value)
+TNValEdit *NewValEdit(QWidget *parent, const QRect &geometry, FieldDigits digits, std::optional<long double> value)
 {
     auto *edit = new TNValEdit(parent);
     edit->BeginReading();
     edit->setGeometry(geometry);
     edit->setFont(UIGothic(16));
-    edit->SetMaxDigits(maxDigits);
-    edit->SetFixDecimal(fixDecimal);
+    edit->SetMaxDigits(digits.maxDigits);
+    edit->SetFixDecimal(digits.fixDecimal);
     if (value)
         edit->SetValue(*value);
     edit->SetMinusColor(Qt::red);
@@ -171,6 +177,15 @@ int TruncatedLow32(long double value)
 }
 
 const QString Section = QStringLiteral("Default");
+
+// The one local file a drag carries, if that is what it carries.
+std::optional<QString> DraggedFile(const QMimeData *data)
+{
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return std::nullopt;
+    return urls.constFirst().toLocalFile();
+}
 
 } // namespace
 
@@ -212,9 +227,9 @@ TfrmMain::TfrmMain(QString iniPath, QWidget *parent)
     rabRateA = NewRadioButton(Panel1, {8, 80, 137, 17}, tr("音声ビットレート"));
     rabRecTime = NewRadioButton(Panel1, {8, 112, 113, 17}, tr("録画時間"));
 
-    nvaRateV = NewValEdit(this, {248, 88, 73, 24}, 6, 0, 1000);
-    nvaRateA = NewValEdit(this, {248, 120, 73, 24}, 6, 0, 128);
-    nvaMem = NewValEdit(this, {248, 56, 81, 24}, 7, 1, std::nullopt);
+    nvaRateV = NewValEdit(this, {248, 88, 73, 24}, RateField, 1000);
+    nvaRateA = NewValEdit(this, {248, 120, 73, 24}, RateField, 128);
+    nvaMem = NewValEdit(this, {248, 56, 81, 24}, CapacityField, std::nullopt);
 
     // Only the checked radio button takes Tab focus, so the chain holds all four in their group order.
     QWidget *const tabOrder[] = {cmdCalc,    dtpRecTime, rabMem,   rabRateV, rabRateA,
@@ -232,6 +247,9 @@ TfrmMain::TfrmMain(QString iniPath, QWidget *parent)
     NameInput(nvaRateV, rabRateV, Label6);
     NameInput(nvaRateA, rabRateA, Label7);
     NameInput(dtpRecTime, rabRecTime, Label8);
+
+    setAcceptDrops(true);
+    connect(nvaMem, &TNValEdit::contextMenuAboutToShow, this, [this](QMenu *menu) { AddMediaPresets(menu, nvaMem); });
 
     rtl::Guarded([this] { FormCreate(); });
 }
@@ -291,6 +309,40 @@ void TfrmMain::cmdCalcClick()
         break;
     }
     SaveSettings();
+}
+
+void TfrmMain::LoadRecording(const QString &path)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    const Recording recording = ReadRecording(path);
+    if (!recording.problem.isEmpty())
+        throw rtl::Exception(tr("%1 から録画の値を読めません：%2").arg(file, recording.problem));
+    nvaMem->SetValue(recording.sizeMBytes);
+    if (recording.videoKbps)
+        nvaRateV->SetValue(*recording.videoKbps);
+    if (recording.audioKbps)
+        nvaRateA->SetValue(*recording.audioKbps);
+    if (const auto days = recording.PickerDays())
+        dtpRecTime->SetTime(*days);
+    if (const QStringList missing = recording.Missing(); !missing.isEmpty())
+        nvaledit::ShowMessage(tr("%1 から次の値を読めませんでした：%2").arg(file, missing.join(tr("、"))));
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (DraggedFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent *event)
+{
+    const std::optional<QString> path = DraggedFile(event->mimeData());
+    if (!path)
+        return;
+    event->acceptProposedAction();
+    // After the drop has finished, so that the program the file came from does not wait for our box.
+    QMetaObject::invokeMethod(
+        this, [this, file = *path] { rtl::Guarded([&] { LoadRecording(file); }); }, Qt::QueuedConnection);
 }
 
 void TfrmMain::LoadSettings()

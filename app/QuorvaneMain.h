@@ -41,6 +41,15 @@ public:
     void cmdCalcClick();
     // Reads the settings file into the controls.
     void FormCreate();
+    // Fills the capacity, bit rates and recording time from a recording file, leaving a value that cannot be read
+    // as it is and saying which in a box; nothing is computed or saved. Raises rtl::Exception, changing
+    // nothing, when the file is no recording.
+    void LoadRecording(const QString &path);
+
+protected:
+    // A recording file dropped onto the window fills it as LoadRecording does.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void MakeRoomForCaptions();

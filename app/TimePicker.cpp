@@ -6,10 +6,26 @@
 
 #include <cmath>
 
+namespace {
+
+const QString Format = QStringLiteral("H:mm:ss");
+
+QTime ShownTime(double dateTime)
+{
+    return QTime::fromMSecsSinceStartOfDay(rtl::TimeOfDayMSecs(dateTime) / 1000 * 1000);
+}
+
+} // namespace
+
+QString PickerText(double dateTime)
+{
+    return ShownTime(dateTime).toString(Format);
+}
+
 TimePicker::TimePicker(QWidget *parent)
     : QTimeEdit(parent)
 {
-    setDisplayFormat(QStringLiteral("H:mm:ss"));
+    setDisplayFormat(Format);
     setWrapping(true);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     connect(this, &QTimeEdit::timeChanged, this, &TimePicker::TimeEdited);
@@ -19,7 +35,7 @@ void TimePicker::SetDateTime(double value)
 {
     FDateTime = value;
     const QSignalBlocker programmatic(this);
-    setTime(QTime::fromMSecsSinceStartOfDay(rtl::TimeOfDayMSecs(value) / 1000 * 1000));
+    setTime(ShownTime(value));
 }
 
 void TimePicker::SetTime(double value)

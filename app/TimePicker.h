@@ -6,6 +6,9 @@
 
 #include <QTimeEdit>
 
+// The time of day a picker shows for a date-time value: whole seconds, the milliseconds dropped, as "H:mm:ss".
+QString PickerText(double dateTime);
+
 // A time picker whose value is a whole date-time double (days since 1899-12-30). It shows and edits the time of
 // day in whole seconds but keeps the value's full precision; the date is never shown.
 class TimePicker : public QTimeEdit {

@@ -271,10 +271,11 @@ TEST(English, TheCommandLineAnswersInEnglish)
     const ProgramRun help = RunProgram(QStringLiteral("en"), {QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_FALSE(HasJapanese(help.out)) << help.out.toStdString();
-    EXPECT_TRUE(help.out.contains(QStringLiteral("  -h, --help         Print the usage and exit.\n")))
+    EXPECT_TRUE(help.out.contains(QStringLiteral("  -h, --help            Print the usage and exit.\n")))
         << help.out.toStdString();
 
-    for (const QStringList &wrong : {QStringList{QStringLiteral("--bogus")}, QStringList{QStringLiteral("a")},
+    for (const QStringList &wrong : {QStringList{QStringLiteral("--bogus")},
+                                     QStringList{QStringLiteral("a"), QStringLiteral("b")},
                                      QStringList{QStringLiteral("--settings=")}}) {
         const ProgramRun run = RunProgram(QStringLiteral("en"), wrong);
         EXPECT_EQ(run.exitCode, 1);

@@ -13,6 +13,28 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>--compute には capacity, video, audio, time のどれかを指定します: %1</source>
+        <translation>--compute takes one of capacity, video, audio, time: %1</translation>
+    </message>
+    <message>
+        <source>%1 の値がありません</source>
+        <translation>No value for %1</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPresets</name>
+    <message>
+        <source>メディアの容量</source>
+        <translation>Media capacity</translation>
+    </message>
+    <message>
+        <source>%1（%2 MBytes）</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+</context>
+<context>
     <name>Quorvane</name>
     <message>
         <source>%1 --help で使い方を表示します。</source>
@@ -41,6 +63,93 @@
     <message>
         <source>--settings に設定ファイルの名前がありません。</source>
         <translation>--settings needs the name of a settings file.</translation>
+    </message>
+    <message>
+        <source>録画ファイル FILE... の再生時間・サイズ・ビットレートを JSON で 1 行ずつ表示します。</source>
+        <translation>Print the duration, size and bit rates of each recording FILE... as one line of JSON.</translation>
+    </message>
+    <message>
+        <source>QUANTITY（capacity, video, audio, time）を残りの値から計算して表示します。</source>
+        <translation>Compute QUANTITY (capacity, video, audio, time) from the other values and print it.</translation>
+    </message>
+    <message>
+        <source>記憶容量（MBytes）</source>
+        <translation>Storage size (MB)</translation>
+    </message>
+    <message>
+        <source>ビデオビットレート（KBit/s）</source>
+        <translation>Video bit rate (kbit/s)</translation>
+    </message>
+    <message>
+        <source>音声ビットレート（KBit/s）</source>
+        <translation>Audio bit rate (kbit/s)</translation>
+    </message>
+    <message>
+        <source>録画時間（H:MM:SS）</source>
+        <translation>Recording time (H:MM:SS)</translation>
+    </message>
+    <message>
+        <source>指定のない値を録画ファイル FILE から読みます。</source>
+        <translation>Read the values not given from the recording FILE.</translation>
+    </message>
+    <message>
+        <source>値を読み込む録画ファイル（--info では 1 つ以上）</source>
+        <translation>The recording to read the values from (one or more with --info)</translation>
+    </message>
+    <message>
+        <source>--info と --compute は一緒に使えません。</source>
+        <translation>--info and --compute cannot be used together.</translation>
+    </message>
+    <message>
+        <source>--%1 は --compute と一緒に使います。</source>
+        <translation>--%1 goes with --compute.</translation>
+    </message>
+    <message>
+        <source>--info に録画ファイルの名前がありません。</source>
+        <translation>--info needs the name of a recording.</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>ビデオビットレート</source>
+        <translation>video bit rate</translation>
+    </message>
+    <message>
+        <source>音声ビットレート</source>
+        <translation>audio bit rate</translation>
+    </message>
+    <message>
+        <source>録画時間</source>
+        <translation>recording time</translation>
+    </message>
+    <message>
+        <source>録画時間（24 時間以上）</source>
+        <translation>recording time (24 hours or more)</translation>
+    </message>
+    <message>
+        <source>ビデオや音声のあるファイルではありません</source>
+        <translation>not a file with video or audio</translation>
+    </message>
+    <message>
+        <source>開けません（%1）</source>
+        <translation>cannot be opened (%1)</translation>
+    </message>
+    <message>
+        <source>フォルダーです</source>
+        <translation>is a folder</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>空のファイルです</source>
+        <translation>empty file</translation>
+    </message>
+    <message>
+        <source>読み取りに失敗しました</source>
+        <translation>reading failed</translation>
     </message>
 </context>
 <context>
@@ -80,6 +189,18 @@
     <message>
         <source>録画時間</source>
         <translation>Recording time</translation>
+    </message>
+    <message>
+        <source>%1 から録画の値を読めません：%2</source>
+        <translation>Cannot read the values of a recording from %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 から次の値を読めませんでした：%2</source>
+        <translation>Could not read these values from %1: %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>

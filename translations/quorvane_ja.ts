@@ -13,6 +13,28 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>--compute には capacity, video, audio, time のどれかを指定します: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の値がありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MediaPresets</name>
+    <message>
+        <source>メディアの容量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2 MBytes）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Quorvane</name>
     <message>
         <source>%1 --help で使い方を表示します。</source>
@@ -40,6 +62,93 @@
     </message>
     <message>
         <source>--settings に設定ファイルの名前がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>録画ファイル FILE... の再生時間・サイズ・ビットレートを JSON で 1 行ずつ表示します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QUANTITY（capacity, video, audio, time）を残りの値から計算して表示します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>記憶容量（MBytes）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ビデオビットレート（KBit/s）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音声ビットレート（KBit/s）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>録画時間（H:MM:SS）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指定のない値を録画ファイル FILE から読みます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>値を読み込む録画ファイル（--info では 1 つ以上）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--info と --compute は一緒に使えません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 は --compute と一緒に使います。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--info に録画ファイルの名前がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>ビデオビットレート</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音声ビットレート</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>録画時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>録画時間（24 時間以上）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ビデオや音声のあるファイルではありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>開けません（%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フォルダーです</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>空のファイルです</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>読み取りに失敗しました</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -79,6 +188,18 @@
     </message>
     <message>
         <source>録画時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 から録画の値を読めません：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 から次の値を読めませんでした：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>、</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
+#include "Recording.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+// A positive finite number from a MediaInfo field. A field may list one value per part of a stream
+// ("128000 / 96000"); the first is the stream's own.
+std::optional<double> Positive(const QString &field)
+{
+    bool ok = false;
+    const double value = QStringView(field).split(u" / ").constFirst().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || !(value > 0))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> Kbps(const StreamFields &stream)
+{
+    if (const auto bitRate = Positive(stream.bitRate))
+        return *bitRate / 1000;
+    const auto bytes = Positive(stream.streamSize);
+    const auto msecs = Positive(stream.duration);
+    if (!bytes || !msecs)
+        return std::nullopt;
+    const double kbps = *bytes * 8 / *msecs;
+    return std::isfinite(kbps) ? std::optional(kbps) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<double> Recording::PickerDays() const
+{
+    constexpr double secondsPerDay = 86400;
+    if (!seconds || std::round(*seconds) >= secondsPerDay)
+        return std::nullopt;
+    return std::round(*seconds) / secondsPerDay;
+}
+
+QStringList Recording::Missing() const
+{
+    QStringList names;
+    if (!videoKbps)
+        names << QCoreApplication::translate("Recording", "ビデオビットレート");
+    if (!audioKbps)
+        names << QCoreApplication::translate("Recording", "音声ビットレート");
+    if (!seconds)
+        names << QCoreApplication::translate("Recording", "録画時間");
+    else if (!PickerDays())
+        names << QCoreApplication::translate("Recording", "録画時間（24 時間以上）");
+    return names;
+}
+
+Recording RecordingFromFields(const MediaFields &fields, qint64 bytes)
+{
+    Recording recording;
+    if (fields.format.isEmpty() || (fields.video.isEmpty() && fields.audio.isEmpty())) {
+        recording.problem =
+            QCoreApplication::translate("Recording", "ビデオや音声のあるファイルではありません");
+        return recording;
+    }
+    recording.sizeMBytes = static_cast<double>(bytes) / 1e6;
+    // The streams' own durations first: a transport stream's overall one can fall short of them.
+    const StreamFields &first = fields.video.isEmpty() ? fields.audio.constFirst() : fields.video.constFirst();
+    const auto msecs = Positive(first.duration);
+    if (const auto any = msecs ? msecs : Positive(fields.duration))
+        recording.seconds = *any / 1000;
+    if (!fields.video.isEmpty())
+        recording.videoKbps = Kbps(fields.video.constFirst());
+    double audio = 0;
+    for (const StreamFields &stream : fields.audio) {
+        const auto kbps = Kbps(stream);
+        if (!kbps)
+            return recording;
+        audio += *kbps;
+    }
+    recording.audioKbps = audio;
+    return recording;
+}

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What a recording file holds, in the window's units: MBytes are 1,000,000 bytes, kbit/s 1000 bit/s. A value
+// that could not be read is empty.
+struct Recording {
+    QString problem; // why the file is no recording that can be read; empty when it is one
+    double sizeMBytes = 0;
+    std::optional<double> seconds;
+    std::optional<double> videoKbps; // the first video stream
+    std::optional<double> audioKbps; // all audio streams together; 0 without any
+
+    // The recording time as the window's picker takes it: in days, rounded to the second; empty when unknown or a
+    // day or longer.
+    std::optional<double> PickerDays() const;
+    // The names of the values that could not be read or do not fit the window, in the window's order.
+    QStringList Missing() const;
+};
+
+// MediaInfo's answers for one stream, as its text fields: milliseconds, bit/s and bytes.
+struct StreamFields {
+    QString duration;
+    QString bitRate;
+    QString streamSize;
+};
+
+// MediaInfo's answers for a file.
+struct MediaFields {
+    QString format; // empty when MediaInfo did not recognise the file
+    QString duration;
+    QList<StreamFields> video;
+    QList<StreamFields> audio;
+};
+
+// The values in MediaInfo's answers for a file of `bytes` bytes. A stream without a stated bit rate is measured
+// as its size over its duration.
+Recording RecordingFromFields(const MediaFields &fields, qint64 bytes);
+
+// Reads the file's headers with MediaInfo; reads never more than a bounded part of the file, and only a regular
+// file (a folder, FIFO or device is refused at once).
+Recording ReadRecording(const QString &path);

@@ -1,0 +1,354 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
+// Reading a recording: MediaInfo's answers turned into values, the checked-in recordings and files that are none
+// (made by scripts/make-test-recordings), the window filled from a file or a drop, and the media presets.
+#include "MainWindowFixture.h"
+#include "MediaPresets.h"
+#include "Recording.h"
+#include "TimePicker.h"
+
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <functional>
+#include <tuple>
+
+namespace {
+
+QString RecordingFile(const char *name)
+{
+    return QStringLiteral(RECORDINGS_DIR "/") + QString::fromLatin1(name);
+}
+
+std::optional<double> None()
+{
+    return std::nullopt;
+}
+
+} // namespace
+
+struct FieldsCase {
+    std::string name;
+    MediaFields fields;
+    std::optional<double> seconds, videoKbps, audioKbps;
+};
+
+class RecordingFields : public ::testing::TestWithParam<FieldsCase> {};
+
+TEST_P(RecordingFields, GiveTheValuesInTheWindowsUnits)
+{
+    const FieldsCase &c = GetParam();
+    const Recording r = RecordingFromFields(c.fields, 4'700'000'000);
+    EXPECT_EQ(r.problem, QString());
+    EXPECT_EQ(r.sizeMBytes, 4700);
+    EXPECT_EQ(r.seconds, c.seconds);
+    EXPECT_EQ(r.videoKbps, c.videoKbps);
+    EXPECT_EQ(r.audioKbps, c.audioKbps);
+}
+
+// Fields: duration (ms), bit rate (bit/s), stream size (bytes).
+INSTANTIATE_TEST_SUITE_P(
+    Recording, RecordingFields,
+    ::testing::Values(
+        FieldsCase{"StatedRatesAndTwoAudioTracksSummed",
+                   {QStringLiteral("MPEG-TS"), QStringLiteral("3920.000000"),
+                    {{QStringLiteral("4000"), QStringLiteral("5000000"), {}}},
+                    {{QStringLiteral("4008"), QStringLiteral("192000"), {}}, {{}, QStringLiteral("128000"), {}}}},
+                   4.0, 5000.0, 320.0},
+        FieldsCase{"StreamSizeOverDurationWhereNoRateIsStated",
+                   {QStringLiteral("Matroska"), QStringLiteral("10000"),
+                    {{QStringLiteral("8000"), {}, QStringLiteral("1000000")}},
+                    {{QStringLiteral("2000"), QStringLiteral(""), QStringLiteral("32000")}}},
+                   8.0, 1000.0, 128.0},
+        FieldsCase{"FirstOfSeveralValuesInAField",
+                   {QStringLiteral("MPEG-4"), QStringLiteral("1000"), {{{}, QStringLiteral("800000 / 700000"), {}}},
+                    {{{}, QStringLiteral("128000 / 64000"), {}}}},
+                   1.0, 800.0, 128.0},
+        FieldsCase{"NoAudioTrackIsNoAudio",
+                   {QStringLiteral("MPEG-4"), QStringLiteral("1000"), {{{}, QStringLiteral("800000"), {}}}, {}},
+                   1.0, 800.0, 0.0},
+        FieldsCase{"AudioAloneHasNoVideoRateAndTheAudiosDuration",
+                   {QStringLiteral("MPEG-TS"), QStringLiteral("3864"), {}, {{QStringLiteral("4008"),
+                                                                             QStringLiteral("128000"), {}}}},
+                   4.008, None(), 128.0},
+        FieldsCase{"OneAudioTrackWithoutARateLeavesTheSumUnknown",
+                   {QStringLiteral("Matroska"), {}, {{QStringLiteral("1000"), QStringLiteral("800000"), {}}},
+                    {{{}, QStringLiteral("128000"), {}}, {{}, {}, QStringLiteral("5000")}}},
+                   1.0, 800.0, None()},
+        FieldsCase{"NumbersThatAreNoneAreUnknown",
+                   {QStringLiteral("Matroska"), QStringLiteral("nan"),
+                    {{QStringLiteral("-1000"), QStringLiteral("inf"), QStringLiteral("1000")}},
+                    {{QStringLiteral("0"), QStringLiteral("abc"), QStringLiteral("1e999")}}},
+                   None(), None(), None()}),
+    CaseName());
+
+TEST(RecordingFields, WithoutAKnownFormatOrAnyStreamAreNoRecording)
+{
+    const MediaFields unknownFormat{{}, QStringLiteral("1000"), {{{}, QStringLiteral("800000"), {}}}, {}};
+    const MediaFields noStreams{QStringLiteral("PNG"), {}, {}, {}};
+    for (const MediaFields &fields : {unknownFormat, noStreams}) {
+        const Recording r = RecordingFromFields(fields, 1000);
+        EXPECT_THAT(r.problem, ::testing::Not(QString()));
+        EXPECT_FALSE(r.seconds || r.videoKbps || r.audioKbps);
+    }
+}
+
+TEST(RecordingFields, TheWindowTakesUnderADayRoundedToTheSecond)
+{
+    Recording r;
+    r.seconds = 7262.5;
+    EXPECT_EQ(r.PickerDays(), 7263.0 / 86400);
+    r.seconds = 86399.4;
+    EXPECT_EQ(r.PickerDays(), 86399.0 / 86400);
+    r.seconds = 86399.5;
+    EXPECT_EQ(r.PickerDays(), std::nullopt);
+    EXPECT_THAT(r.Missing(), ::testing::ElementsAre(QStringLiteral("ビデオビットレート"),
+                                                    QStringLiteral("音声ビットレート"),
+                                                    QStringLiteral("録画時間（24 時間以上）")));
+}
+
+// What the streams hold, measured from their packets (the sizes summed over the time they span): the transport
+// stream's video 1046.5 kbit/s, its audio tracks exactly 192 and 128; the MP4's and Matroska file's video
+// 550.0, their audio 126.1. MediaInfo counts a transport stream's video with its packet headers.
+struct FileCase {
+    std::string name;
+    const char *file;
+    qint64 bytes;
+    double seconds;
+    std::optional<double> videoKbps, audioKbps;
+};
+
+class CheckedInRecording : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(CheckedInRecording, GivesWhatItsStreamsHold)
+{
+    const FileCase &c = GetParam();
+    const Recording r = ReadRecording(RecordingFile(c.file));
+    ASSERT_EQ(r.problem, QString());
+    EXPECT_EQ(r.sizeMBytes, static_cast<double>(c.bytes) / 1e6);
+    ASSERT_TRUE(r.seconds);
+    EXPECT_NEAR(*r.seconds, c.seconds, 0.1);
+    const auto near = [](const std::optional<double> &actual, const std::optional<double> &held) {
+        return actual.has_value() == held.has_value() && (!held || std::fabs(*actual / *held - 1) < 0.03);
+    };
+    EXPECT_PRED2(near, r.videoKbps, c.videoKbps);
+    EXPECT_PRED2(near, r.audioKbps, c.audioKbps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Recording, CheckedInRecording,
+                         ::testing::Values(FileCase{"TransportStreamWithTwoAudioTracks", "two-audio.ts", 728500, 4.0,
+                                                    1046.5, 320.0},
+                                           FileCase{"Mp4", "clip.mp4", 342025, 4.0, 550.0, 126.1},
+                                           FileCase{"MatroskaMeasuredFromTheStreams", "clip.mkv", 341338, 4.0, 550.0,
+                                                    126.1},
+                                           FileCase{"AudioAlone", "audio-only.ts", 77832, 4.0, None(), 128.0}),
+                         CaseName());
+
+struct NotARecordingCase {
+    std::string name;
+    const char *file;
+};
+
+class NotARecording : public ::testing::TestWithParam<NotARecordingCase> {};
+
+TEST_P(NotARecording, IsRefusedWithItsReason)
+{
+    const Recording r = ReadRecording(RecordingFile(GetParam().file));
+    EXPECT_THAT(r.problem, ::testing::Not(QString()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Recording, NotARecording,
+                         ::testing::Values(NotARecordingCase{"CutOff", "cut-off.mp4"},
+                                           NotARecordingCase{"Empty", "empty.ts"},
+                                           NotARecordingCase{"Text", "text.mp4"},
+                                           NotARecordingCase{"Picture", "picture.png"},
+                                           NotARecordingCase{"Missing", "no-such-file.ts"}),
+                         CaseName());
+
+class OddRecordingPath : public ::testing::TestWithParam<OddFileCase> {};
+
+// A FIFO with no writer would block a reader for ever, /dev/zero never ends: both are refused before any read.
+TEST_P(OddRecordingPath, IsRefusedAtOnce)
+{
+    const TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("odd.ts"));
+    MakeOddFile(GetParam().kind, path);
+    EXPECT_THAT(ReadRecording(path).problem, ::testing::Not(QString()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Recording, OddRecordingPath, ::testing::ValuesIn(OddFiles), CaseName());
+
+namespace {
+
+struct Fields {
+    QString mem, rateV, rateA, time;
+    bool operator==(const Fields &) const = default;
+};
+
+void PrintTo(const Fields &f, std::ostream *os)
+{
+    *os << f.mem.toStdString() << " | " << f.rateV.toStdString() << " | " << f.rateA.toStdString() << " | "
+        << f.time.toStdString();
+}
+
+Fields FieldsOf(const TfrmMain &w)
+{
+    return {w.nvaMem->text(), w.nvaRateV->text(), w.nvaRateA->text(), w.dtpRecTime->text()};
+}
+
+// Drops the files onto the window where nothing but the window takes drops, and lets the drop's work run.
+void Drop(TfrmMain *window, const QList<QUrl> &urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at(10, 200);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    if (enter.isAccepted()) {
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &drop);
+    }
+    QApplication::processEvents();
+}
+
+} // namespace
+
+TEST(RecordingInTheWindow, FillsAllFourFieldsAndKeepsTheChoiceWithoutSaving)
+{
+    ShownWindow w;
+    w->rabRateV->setChecked(true);
+    w->LoadRecording(RecordingFile("two-audio.ts"));
+    EXPECT_EQ(FieldsOf(*w.window), (Fields{QStringLiteral("0.7"), QStringLiteral("1,059"), QStringLiteral("320"),
+                                           QStringLiteral("0:00:04")}));
+    EXPECT_DOUBLE_EQ(static_cast<double>(w->nvaMem->Value()), 0.7285); // the field keeps more than it shows
+    EXPECT_TRUE(w->rabRateV->isChecked());
+    EXPECT_TRUE(w.dialogs.messages.empty());
+    EXPECT_FALSE(QFile::exists(w.iniPath));
+}
+
+TEST(RecordingInTheWindow, ADroppedFileFillsTheWindow)
+{
+    ShownWindow w;
+    Drop(w.window.get(), {QUrl::fromLocalFile(RecordingFile("clip.mkv"))});
+    EXPECT_EQ(FieldsOf(*w.window), (Fields{QStringLiteral("0.3"), QStringLiteral("550"), QStringLiteral("126"),
+                                           QStringLiteral("0:00:04")}));
+    EXPECT_FALSE(QFile::exists(w.iniPath));
+}
+
+TEST(RecordingInTheWindow, SeveralOrRemoteFilesAreNotTaken)
+{
+    ShownWindow w;
+    const Fields before = FieldsOf(*w.window);
+    Drop(w.window.get(), {QUrl::fromLocalFile(RecordingFile("clip.mkv")), QUrl::fromLocalFile(RecordingFile("clip.mp4"))});
+    Drop(w.window.get(), {QUrl(QStringLiteral("https://example.org/clip.mkv"))});
+    EXPECT_EQ(FieldsOf(*w.window), before);
+    EXPECT_TRUE(w.dialogs.errors.empty());
+}
+
+TEST(RecordingInTheWindow, AValueThatCannotBeReadStaysAndOneBoxSaysWhich)
+{
+    ShownWindow w;
+    w->LoadRecording(RecordingFile("audio-only.ts"));
+    EXPECT_EQ(FieldsOf(*w.window), (Fields{QStringLiteral("0.1"), QStringLiteral("1,000"), QStringLiteral("128"),
+                                           QStringLiteral("0:00:04")}));
+    EXPECT_THAT(w.dialogs.messages,
+                ::testing::ElementsAre(QDir::toNativeSeparators(RecordingFile("audio-only.ts")) +
+                                       QStringLiteral(" から次の値を読めませんでした：ビデオビットレート")));
+}
+
+TEST(RecordingInTheWindow, AFileThatIsNoRecordingShowsOneBoxNamingItAndChangesNothing)
+{
+    for (const char *name : {"text.mp4", "cut-off.mp4", "empty.ts"}) {
+        ShownWindow w;
+        const Fields before = FieldsOf(*w.window);
+        Drop(w.window.get(), {QUrl::fromLocalFile(RecordingFile(name))});
+        EXPECT_EQ(FieldsOf(*w.window), before) << name;
+        ASSERT_EQ(w.dialogs.errors.size(), 1u) << name;
+        EXPECT_TRUE(w.dialogs.errors[0].text.startsWith(QDir::toNativeSeparators(RecordingFile(name)) +
+                                                        QStringLiteral(" から録画の値を読めません：")))
+            << w.dialogs.errors[0].text.toStdString();
+        EXPECT_TRUE(w.dialogs.messages.empty());
+    }
+}
+
+TEST(MediaPresets, SetTheCapacityThroughItsValue)
+{
+    ShownWindow w;
+    QMenu menu;
+    const QMenu *media = AddMediaPresets(&menu, w->nvaMem);
+    ASSERT_EQ(menu.actions().size(), 2);
+    EXPECT_TRUE(menu.actions()[0]->isSeparator());
+    EXPECT_EQ(menu.actions()[1]->menu(), media);
+    EXPECT_EQ(media->title(), QStringLiteral("メディアの容量"));
+    const struct {
+        const char *text;
+        long double value;
+        const char *shown;
+    } presets[] = {
+        {"CD-R（700 MBytes）", 700, "700.0"},
+        {"DVD 4.7 GB（4700 MBytes）", 4700, "4,700.0"},
+        {"DVD DL 8.5 GB（8500 MBytes）", 8500, "8,500.0"},
+        {"BD 25 GB（25000 MBytes）", 25000, "25,000.0"},
+        {"BD DL 50 GB（50000 MBytes）", 50000, "50,000.0"},
+        {"BD XL 100 GB（100000 MBytes）", 100000, "100,000.0"},
+    };
+    ASSERT_EQ(media->actions().size(), std::ssize(presets));
+    for (qsizetype i = 0; i < media->actions().size(); ++i) {
+        QAction *action = media->actions()[i];
+        EXPECT_EQ(action->text(), QString::fromUtf8(presets[i].text));
+        action->trigger();
+        EXPECT_EQ(w->nvaMem->Value(), presets[i].value) << presets[i].text;
+        EXPECT_EQ(w->nvaMem->text(), QString::fromLatin1(presets[i].shown));
+    }
+    EXPECT_FALSE(QFile::exists(w.iniPath));
+}
+
+namespace {
+
+// Opens the field's context menu as a right click does and hands it to `use` while it is shown; returns the
+// captions of its entries.
+QStringList UseContextMenu(TNValEdit *field, const std::function<void(QMenu &)> &use)
+{
+    QStringList captions;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (const QAction *action : menu->actions())
+            captions << action->text();
+        use(*menu);
+        menu->close();
+    });
+    const QPoint at = field->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &event);
+    return captions;
+}
+
+} // namespace
+
+TEST(MediaPresets, AreInTheCapacityFieldsContextMenuAlone)
+{
+    ShownWindow w;
+    for (const auto &[preset, value, shown] : {std::tuple{"DVD 4.7 GB（4700 MBytes）", 4700, "4,700.0"},
+                                               std::tuple{"BD 25 GB（25000 MBytes）", 25000, "25,000.0"}}) {
+        const QStringList captions = UseContextMenu(w->nvaMem, [&](QMenu &menu) {
+            const QMenu *media = menu.actions().back()->menu();
+            ASSERT_NE(media, nullptr);
+            for (QAction *action : media->actions()) {
+                if (action->text() == QString::fromUtf8(preset))
+                    action->trigger();
+            }
+        });
+        EXPECT_EQ(captions.back(), QStringLiteral("メディアの容量"));
+        EXPECT_EQ(w->nvaMem->Value(), value);
+        EXPECT_EQ(w->nvaMem->text(), QString::fromLatin1(shown));
+    }
+    for (TNValEdit *rate : {w->nvaRateV, w->nvaRateA})
+        EXPECT_FALSE(UseContextMenu(rate, [](QMenu &) {}).contains(QStringLiteral("メディアの容量")));
+    EXPECT_FALSE(QFile::exists(w.iniPath));
+}
