@@ -5,7 +5,7 @@
 class QMenu;
 class TNValEdit;
 
-// Adds to a capacity field's context menu, after a separator, a submenu of the common recording media at their marketed sizes in
-// MBytes (CD-R 700 to BD XL 100000); choosing one sets the field through its value, so its digit rules apply.
-// Returns the submenu.
+// Adds to a capacity field's context menu, after a separator, a submenu of the common recording media at their
+// marketed sizes in MBytes (CD-R 700 to BD XL 100000); choosing one sets the field through its value, so its digit
+// rules apply. Returns the submenu.
 QMenu *AddMediaPresets(QMenu *menu, TNValEdit *capacity);
