@@ -234,6 +234,10 @@
         <translation>An unexpected error occurred</translation>
     </message>
     <message>
+        <source>フォルダー %1 を同期できません: %2</source>
+        <translation>Cannot sync the folder %1: %2</translation>
+    </message>
+    <message>
         <source>%1 に書き込めません</source>
         <translation>Cannot write to %1</translation>
     </message>

@@ -234,6 +234,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>フォルダー %1 を同期できません: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 に書き込めません</source>
         <translation type="unfinished"></translation>
     </message>
