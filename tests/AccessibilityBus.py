@@ -72,7 +72,9 @@ class Desktop:
 
     def _start_x_server(self):
         read_end, write_end = os.pipe()
-        self.run(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        # -noreset: the server resets when its last client leaves (the readiness probe below is one), and a program
+        # that connects meanwhile is refused.
+        self.run(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
                  pass_fds=(write_end,), stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as display:
