@@ -153,8 +153,12 @@ protected:
 private:
     // Shows the model's last display: font colour, text, caret at the end, and valueChanged when due.
     void ShowModelText();
-    // Acts on a model result: beeps for a refused key, shows design-time notices, throws a conflict.
+    // Beeps for a refused key and shows design-time notices.
+    void Notify(const NValResult &result);
+    // For the SetX writers: Notify, then throws a conflict.
     void Apply(const NValResult &result);
+    // For the user's input: Notify, then reports a conflict (beep and message) instead of throwing it.
+    void React(const NValResult &result);
     void TextChanged();
     void Change();
     // Runs a writer for a Qt-style setter; false when a conflict was reported instead of applied.
