@@ -118,8 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextToFloat, RefusesValuesBeyondTheExtendedRange)
 {
-    EXPECT_EQ(TextToFloat("1" + std::string(5000, '0')), std::nullopt);
-    EXPECT_EQ(TextToFloat("1" + std::string(4000, '0')), std::optional<long double>(1e4000L));
+    // Built in place: GCC 12 at -O3 warns falsely (array-bounds) about a short string joined to a long one.
+    const auto oneAndZeros = [](std::size_t zeros) { return std::string(zeros + 1, '0').replace(0, 1, "1"); };
+    EXPECT_EQ(TextToFloat(oneAndZeros(5000)), std::nullopt);
+    EXPECT_EQ(TextToFloat(oneAndZeros(4000)), std::optional<long double>(1e4000L));
 }
 
 TEST(TextToFloat, RoundsToTheNearestExtendedValue)
@@ -145,8 +147,8 @@ TEST(FormatFixed, EighteenDigitsAgreeWithTheCLibraryEverywhere)
             std::snprintf(reference.data(), reference.size(), "%.*Lf", decimals, v);
             ASSERT_EQ(FormatFixed(v, decimals), reference.data());
         } else {
-            std::string digits = std::string(1, reference[0]) + std::string(reference.data() + 2, 17);
-            digits.append(static_cast<size_t>(exponent10 - 17), '0');
+            std::string digits(reference.data(), 1);
+            digits.append(reference.data() + 2, 17).append(static_cast<size_t>(exponent10 - 17), '0');
             ASSERT_EQ(FormatFixed(v, 0), digits);
         }
     }
