@@ -10,7 +10,6 @@
 #include "Exception.h"
 #include "IniFile.h"
 #include "MediaPresets.h"
-#include "Messages.h"
 #include "NumberText.h"
 #include "RadioButton.h"
 #include "Recording.h"
@@ -325,7 +324,7 @@ void TfrmMain::LoadRecording(const QString &path)
     if (const auto days = recording.PickerDays())
         dtpRecTime->SetTime(*days);
     if (const QStringList missing = recording.Missing(); !missing.isEmpty())
-        nvaledit::ShowMessage(tr("%1 から次の値を読めませんでした：%2").arg(file, missing.join(tr("、"))));
+        rtl::ShowMessage(tr("%1 から次の値を読めませんでした：%2").arg(file, missing.join(tr("、"))));
 }
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent *event)

@@ -39,10 +39,10 @@ void TNValEdit::Loaded()
     FDblClicked = false;
     FDisplayDone = false;
     const QScopedValueRollback detach(FOnChangeDetached, true);
-    Apply(FModel.Loaded());
+    React(FModel.Loaded());
 }
 
-void TNValEdit::Apply(const NValResult &result)
+void TNValEdit::Notify(const NValResult &result)
 {
     if (result.refused)
         nvaledit::MessageBeep();
@@ -51,8 +51,24 @@ void TNValEdit::Apply(const NValResult &result)
             nvaledit::MessageBeep();
         nvaledit::ShowMessage(notice.text);
     }
+}
+
+void TNValEdit::Apply(const NValResult &result)
+{
+    Notify(result);
     if (result.Conflicted())
         throw TNValEditConflict(result.conflict);
+}
+
+// Qt's event loop does not carry exceptions: a conflict from the user's input is shown, and the model, which
+// undid the command, is shown again.
+void TNValEdit::React(const NValResult &result)
+{
+    Notify(result);
+    if (result.Conflicted()) {
+        ReportConflict(result.conflict);
+        ShowModelText();
+    }
 }
 
 template <class Writer>

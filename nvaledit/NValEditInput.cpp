@@ -75,11 +75,11 @@ bool TNValEdit::KeyDown(QKeyEvent *event)
         break;
     case Qt::Key_Backspace:
         if (!isReadOnly())
-            Apply(FModel.Backspace(hasSelectedText()));
+            React(FModel.Backspace(hasSelectedText()));
         break;
     case Qt::Key_Escape:
         if (!isReadOnly())
-            Apply(FModel.Restore());
+            React(FModel.Restore());
         break;
     case Qt::Key_Home:
         selectAll();
@@ -88,7 +88,7 @@ bool TNValEdit::KeyDown(QKeyEvent *event)
         break;
     case Qt::Key_Delete:
         if (!isReadOnly())
-            Apply(FModel.Delete(hasSelectedText()));
+            React(FModel.Delete(hasSelectedText()));
         break;
     default:
         return false;
@@ -126,7 +126,7 @@ bool TNValEdit::ClipboardKey(QKeyEvent *event)
 void TNValEdit::KeyPress(QChar c)
 {
     if (!isReadOnly())
-        Apply(FModel.Type(c, hasSelectedText()));
+        React(FModel.Type(c, hasSelectedText()));
 }
 
 // ---- focus and mouse ----
@@ -156,7 +156,7 @@ void TNValEdit::focusOutEvent(QFocusEvent *event)
         return;
     FModel.SaveValue();
     FMouseActivated = false;
-    Apply(FModel.Refresh());
+    React(FModel.Refresh());
 }
 
 void TNValEdit::mouseDoubleClickEvent(QMouseEvent *event)
@@ -226,7 +226,7 @@ void TNValEdit::PasteMessage()
 void TNValEdit::PasteFrom(QClipboard::Mode mode)
 {
     const QMimeData *clip = QGuiApplication::clipboard()->mimeData(mode);
-    Apply(clip && clip->hasText() ? FModel.PasteText(clip->text()) : FModel.Clear());
+    React(clip && clip->hasText() ? FModel.PasteText(clip->text()) : FModel.Clear());
 }
 
 void TNValEdit::ClearMessage()
@@ -235,7 +235,7 @@ void TNValEdit::ClearMessage()
         const QScopedValueRollback baseEdit(FBaseEditing, true);
         del();
     }
-    Apply(FModel.Clear());
+    React(FModel.Clear());
 }
 
 void TNValEdit::CutMessage()
@@ -244,7 +244,7 @@ void TNValEdit::CutMessage()
         const QScopedValueRollback baseEdit(FBaseEditing, true);
         cut();
     }
-    Apply(FModel.Clear());
+    React(FModel.Clear());
 }
 
 void TNValEdit::UndoMessage()
@@ -253,5 +253,5 @@ void TNValEdit::UndoMessage()
         const QScopedValueRollback baseEdit(FBaseEditing, true);
         undo();
     }
-    Apply(FModel.PasteText(text()));
+    React(FModel.PasteText(text()));
 }

@@ -16,9 +16,9 @@
 namespace rtl {
 
 namespace {
-decltype(DialogHooks::error) &errorHook()
+DialogHooks &hooks()
 {
-    static decltype(DialogHooks::error) installed;
+    static DialogHooks installed;
     return installed;
 }
 } // namespace
@@ -45,15 +45,23 @@ void ShowException(const std::exception &error)
     QString text = messageOf(error);
     if (!text.isEmpty() && text.back() > QLatin1Char('.'))
         text += QLatin1Char('.');
-    if (errorHook())
-        errorHook()(ApplicationTitle(), text);
+    if (hooks().error)
+        hooks().error(ApplicationTitle(), text);
     else
         QMessageBox::critical(QApplication::activeWindow(), ApplicationTitle(), text, QMessageBox::Ok);
 }
 
+void ShowMessage(const QString &text)
+{
+    if (hooks().message)
+        hooks().message(text);
+    else
+        QMessageBox::information(QApplication::activeWindow(), QApplication::applicationDisplayName(), text);
+}
+
 DialogHooks SetDialogHooks(DialogHooks replacement)
 {
-    return {std::exchange(errorHook(), std::move(replacement.error))};
+    return std::exchange(hooks(), std::move(replacement));
 }
 
 } // namespace rtl

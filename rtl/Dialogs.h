@@ -28,9 +28,13 @@ void Guarded(Handler &&handler)
     }
 }
 
-// Tests replace the real error box to observe it without a modal loop.
+// A modal information box with the text and an OK button, captioned with the application's display name.
+void ShowMessage(const QString &text);
+
+// Tests replace the real boxes to observe them without a modal loop.
 struct DialogHooks {
     std::function<void(const QString &title, const QString &text)> error;
+    std::function<void(const QString &text)> message;
 };
 
 // Installs the hooks (empty members restore the real behaviour); returns the previous ones.

@@ -6,7 +6,7 @@
 #include "Dialogs.h"
 #include "Exception.h"
 #include "NumberText.h"
-#include "NValEditFixture.h"
+#include "DialogRecorder.h"
 
 #include <QApplication>
 #include <QMessageBox>

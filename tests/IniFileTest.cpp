@@ -4,7 +4,7 @@
 #include "Exception.h"
 #include "FileNames.h"
 #include "IniFile.h"
-#include "NValEditFixture.h"
+#include "DialogRecorder.h"
 #include "TempFiles.h"
 
 #include <QDir>

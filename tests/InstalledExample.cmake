@@ -85,8 +85,9 @@ if(QUICK)
   file(GLOB qml_dir LIST_DIRECTORIES true "${prefix}/lib/*/qt6/qml" "${prefix}/lib/qt6/qml")
   file(GLOB_RECURSE installed RELATIVE "${qml_dir}" "${qml_dir}/*")
   list(SORT installed)
-  set(expected NValEdit/NumericField.qml NValEdit/libnvaledit_quickplugin.so NValEdit/nvaledit_quickplugin.qmltypes
-               NValEdit/qmldir)
+  set(expected NValEdit/NumericField.qml NValEdit/impl/libnvaledit_quickimplplugin.so
+               NValEdit/impl/nvaledit_quickimplplugin.qmltypes NValEdit/impl/qmldir NValEdit/libnvaledit_quickplugin.so
+               NValEdit/nvaledit_quickplugin.qmltypes NValEdit/qmldir)
   if(NOT installed STREQUAL expected)
     message(FATAL_ERROR "installed QML files in ${qml_dir}:\n  ${installed}\nexpected:\n  ${expected}")
   endif()

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "NValEditFixture.h"
+#include "DialogRecorder.h"
 #include "QuorvaneMain.h"
 #include "RadioButton.h"
 #include "TempFiles.h"

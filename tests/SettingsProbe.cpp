@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QStringList errors;
-    rtl::SetDialogHooks({[&errors](const QString &, const QString &text) { errors << text; }});
+    rtl::SetDialogHooks({[&errors](const QString &, const QString &text) { errors << text; }, {}});
     const QString path = SettingsFilePath();
     TfrmMain frmMain(path);
     frmMain.show();

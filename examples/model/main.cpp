@@ -4,10 +4,14 @@
 // show for a setting out of range, in the user's language.
 #include <NValEdit/NValModel.h>
 #include <NValEdit/Translation.h>
+#include <NValEdit/Version.h>
 
 #include <QCoreApplication>
 
 #include <cstdio>
+
+// Written against NValEdit 1.0; the CMake package takes any 1.x.
+static_assert(NVALEDIT_VERSION >= NVALEDIT_VERSION_CHECK(1, 0, 0), "needs NValEdit 1.0 or later");
 
 int main(int argc, char *argv[])
 {

@@ -16,10 +16,10 @@ void Print(QObject *field)
     std::printf("%s %s\n", qPrintable(field->objectName()), qPrintable(field->property("text").toString()));
 }
 
-void Type(QQuickItem *input, char c, Qt::Key key)
+void Type(QQuickItem *field, char c, Qt::Key key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QLatin1Char(c)));
-    QCoreApplication::sendEvent(input, &press);
+    QCoreApplication::sendEvent(field, &press);
 }
 
 } // namespace
@@ -40,10 +40,9 @@ int main(int argc, char **argv)
     quantity->setProperty("value", 1234567);
     Print(quantity);
     quantity->setProperty("value", 0);
-    auto *input = quantity->findChild<QQuickItem *>(QStringLiteral("input"));
     const Qt::Key keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
     for (int i = 0; i < 4; ++i) {
-        Type(input, static_cast<char>('1' + i), keys[i]);
+        Type(quantity, static_cast<char>('1' + i), keys[i]);
         Print(quantity);
     }
     return 0;

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: MIT
 // A one-line field that holds a number: the Qt Quick front-end of the numeric edit's model, with the keys,
-// display and paste of the Widgets control TNValEdit.
+// display and paste of the Widgets control TNValEdit, drawn by the application's Qt Quick Controls style.
 import QtQuick
-import NValEdit
+import QtQuick.Controls
+import NValEdit.impl
 
-FocusScope {
-    id: root
+TextField {
+    id: control
 
     property alias maxDigits: field.maxDigits
     property alias fixDecimal: field.fixDecimal
@@ -16,89 +17,77 @@ FocusScope {
     property alias zeroDisplay: field.zeroDisplay
     property alias putAComma: field.putAComma
     property alias value: field.value
-    readonly property alias text: field.text
     property bool enterNext: false
     property bool arrowNext: false
     property bool autoSelect: true
-    property bool readOnly: false
-    property color textColor: "black"
-    property color minusColor: textColor
+    property color minusColor: palette.text
     // A key was refused (where the widget beeps).
     signal refused()
+    // The user changed the value: typing, paste, cut, delete or Escape's restore; never a value set by code.
+    signal valueModified()
 
-    implicitWidth: 160
-    implicitHeight: input.implicitHeight + 10
-    activeFocusOnTab: true
+    horizontalAlignment: TextInput.AlignRight
+    inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
+    color: enabled && field.negative ? minusColor : palette.text
+    text: field.text
 
     Accessible.role: Accessible.EditableText
-    Accessible.description: text
-    Accessible.focusable: true
+    Accessible.description: field.text
 
     NumericFieldModel {
         id: field
-        onRefused: root.refused()
-        onTextChanged: input.cursorPosition = input.text.length
+        onRefused: control.refused()
+        onValueModified: control.valueModified()
+        onTextChanged: control.cursorPosition = control.length
     }
 
-    Rectangle {
-        anchors.fill: parent
-        color: root.readOnly ? "#f0f0f0" : "white"
-        border.color: root.activeFocus ? "#3874d8" : "#a0a0a0"
+    // Only an input method or the mouse edits the text itself: the model reads it, then the text is its own again.
+    onTextEdited: {
+        if (!readOnly)
+            field.takeText(text)
+        text = Qt.binding(() => field.text)
+        cursorPosition = length
     }
 
-    TextInput {
-        id: input
-        objectName: "input"
-        anchors.fill: parent
-        anchors.margins: 5
-        focus: true
-        readOnly: true // the text is the model's; keys go to the model
-        cursorVisible: root.activeFocus
-        selectByMouse: true
-        horizontalAlignment: TextInput.AlignRight
-        verticalAlignment: TextInput.AlignVCenter
-        text: field.text
-        color: field.negative ? root.minusColor : root.textColor
-        Accessible.name: root.Accessible.name
-        Accessible.description: field.text
-
-        onActiveFocusChanged: {
-            field.saveValue()
-            if (activeFocus) {
-                if (root.autoSelect)
-                    selectAll()
-                else
-                    deselect()
-            } else {
-                field.refresh()
-            }
+    onActiveFocusChanged: {
+        field.saveValue()
+        if (activeFocus) {
+            if (autoSelect && focusReason !== Qt.MouseFocusReason)
+                selectAll()
+            else
+                deselect()
+        } else {
+            field.refresh()
         }
-
-        Keys.onPressed: (event) => { event.accepted = root.handleKey(event) }
     }
+
+    Keys.onPressed: (event) => { event.accepted = handleKey(event) }
 
     function moveFocus(forward) {
-        const next = root.nextItemInFocusChain(forward)
+        const next = nextItemInFocusChain(forward)
         if (next)
-            next.forceActiveFocus()
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
     }
 
     // Returns whether the field took the key; the others go to the text input (caret moves) or the window.
     function handleKey(event) {
-        const replacing = input.selectedText.length > 0
-        const editable = !root.readOnly
+        const replacing = selectedText.length > 0
+        const editable = !readOnly
         switch (event.key) {
+        case Qt.Key_Tab:
+        case Qt.Key_Backtab:
+            return false
         case Qt.Key_Return:
         case Qt.Key_Enter:
-            if (!root.enterNext)
+            if (!enterNext)
                 return false
             moveFocus(true)
             return true
         case Qt.Key_Up:
         case Qt.Key_Down:
-            if (root.arrowNext)
+            if (arrowNext)
                 moveFocus(event.key === Qt.Key_Down)
-            return root.arrowNext
+            return arrowNext
         case Qt.Key_Backspace:
             if (editable)
                 field.backspace(replacing)
@@ -112,7 +101,7 @@ FocusScope {
                 field.restore()
             return true
         case Qt.Key_Home:
-            input.selectAll()
+            selectAll()
             return true
         case Qt.Key_Left:
             return true
@@ -121,16 +110,19 @@ FocusScope {
             return false
         }
         if (event.matches(StandardKey.Copy)) {
-            input.copy()
+            copy()
             return true
         }
-        if (event.matches(StandardKey.Paste) || event.matches(StandardKey.Cut) || event.matches(StandardKey.Undo)) {
+        if (event.matches(StandardKey.Paste) || event.matches(StandardKey.Cut) || event.matches(StandardKey.Undo)
+                || event.matches(StandardKey.Redo) || event.matches(StandardKey.SelectAll)) {
             if (editable && event.matches(StandardKey.Paste))
                 field.paste()
             if (editable && event.matches(StandardKey.Cut)) {
-                input.copy()
+                copy()
                 field.clear()
             }
+            if (event.matches(StandardKey.SelectAll))
+                selectAll()
             return true
         }
         if (event.text.length === 0)

@@ -30,35 +30,132 @@ void NumericFieldModel::Apply(const NValResult &result)
         emit refused();
 }
 
+NumericFieldModel::Settings NumericFieldModel::Current() const
+{
+    return {model.MaxDigits(), model.FixDecimal(), model.PrmtNegative(), model.DelAllClear(),
+            model.LeadingChar(), model.ZeroDisplay(), model.PutAComma()};
+}
+
+template <class Writer>
+void NumericFieldModel::Write(Writer write)
+{
+    const Settings before = Current();
+    write();
+    const Settings after = Current();
+    if (after.maxDigits != before.maxDigits)
+        emit maxDigitsChanged();
+    if (after.fixDecimal != before.fixDecimal)
+        emit fixDecimalChanged();
+    if (after.prmtNegative != before.prmtNegative)
+        emit prmtNegativeChanged();
+    if (after.delAllClear != before.delAllClear)
+        emit delAllClearChanged();
+    if (after.leadingChar != before.leadingChar)
+        emit leadingCharChanged();
+    if (after.zeroDisplay != before.zeroDisplay)
+        emit zeroDisplayChanged();
+    if (after.putAComma != before.putAComma)
+        emit putACommaChanged();
+}
+
+template <class Command>
+void NumericFieldModel::Edit(Command command)
+{
+    const long double before = model.Value();
+    command();
+    if (model.Value() != before)
+        emit valueModified();
+}
+
+void NumericFieldModel::setMaxDigits(int n)
+{
+    Write([&] { Apply(model.SetMaxDigits(n)); });
+}
+
+void NumericFieldModel::setFixDecimal(int n)
+{
+    Write([&] { Apply(model.SetFixDecimal(n)); });
+}
+
+void NumericFieldModel::setPrmtNegative(bool b)
+{
+    Write([&] { Apply(model.SetPrmtNegative(b)); });
+}
+
 void NumericFieldModel::setDelAllClear(bool b)
 {
-    model.SetDelAllClear(b);
-    emit settingsChanged();
+    Write([&] { model.SetDelAllClear(b); });
 }
 
 void NumericFieldModel::setLeadingChar(const QString &c)
 {
-    model.SetLeadingChar(c.isEmpty() ? QLatin1Char(' ') : c.front());
-    Apply(model.Refresh());
-    emit settingsChanged();
+    Write([&] {
+        model.SetLeadingChar(c.isEmpty() ? QLatin1Char(' ') : c.front());
+        Apply(model.Refresh());
+    });
 }
 
 void NumericFieldModel::setZeroDisplay(bool b)
 {
-    model.SetZeroDisplay(b);
-    emit settingsChanged();
+    Write([&] { model.SetZeroDisplay(b); });
+}
+
+void NumericFieldModel::setPutAComma(bool b)
+{
+    Write([&] { Apply(model.SetPutAComma(b)); });
+}
+
+void NumericFieldModel::setValue(double v)
+{
+    Apply(model.SetValue(v));
+}
+
+void NumericFieldModel::componentComplete()
+{
+    Apply(model.Loaded());
 }
 
 void NumericFieldModel::type(const QString &characters, bool replacing)
 {
-    for (const QChar c : characters) {
-        Apply(model.Type(c, replacing));
-        replacing = false;
-    }
+    Edit([&] {
+        for (const QChar c : characters) {
+            Apply(model.Type(c, replacing));
+            replacing = false;
+        }
+    });
+}
+
+void NumericFieldModel::backspace(bool replacing)
+{
+    Edit([&] { Apply(model.Backspace(replacing)); });
+}
+
+void NumericFieldModel::deleteKey(bool replacing)
+{
+    Edit([&] { Apply(model.Delete(replacing)); });
+}
+
+void NumericFieldModel::clear()
+{
+    Edit([&] { Apply(model.Clear()); });
 }
 
 void NumericFieldModel::paste()
 {
     const QString clip = QGuiApplication::clipboard()->text();
-    Apply(clip.isEmpty() ? model.Clear() : model.PasteText(clip));
+    Edit([&] { Apply(clip.isEmpty() ? model.Clear() : model.PasteText(clip)); });
+}
+
+void NumericFieldModel::restore()
+{
+    Edit([&] { Apply(model.Restore()); });
+}
+
+void NumericFieldModel::takeText(const QString &edited)
+{
+    const QString shown = model.Text();
+    if (edited.size() > shown.size() && edited.startsWith(shown))
+        type(edited.mid(shown.size()), false);
+    else
+        Edit([&] { Apply(model.PasteText(edited)); });
 }

@@ -274,7 +274,7 @@ TEST_P(WriterTest, CorrectsAtRunTimeReportsAtDesignTime)
     e.SetFixDecimal(c.fixDecimal);
     e.SetValue(c.value);
     e.SetDesigning(c.designing);
-    DialogRecorder dialogs;
+    MessageRecorder dialogs;
 
     c.write(e);
 
@@ -366,7 +366,7 @@ TEST(Writers, LoadingMaxDigitsBeforeFixDecimalHasNoConflict)
     QWidget form;
     auto *e = new TNValEdit(&form);
     e->SetDesigning(true);
-    DialogRecorder dialogs;
+    MessageRecorder dialogs;
     e->BeginReading();
     e->SetMaxDigits(12);
     e->SetFixDecimal(10);

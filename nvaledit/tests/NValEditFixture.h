@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Dialogs.h"
 #include "Messages.h"
 #include <NValEdit/NValEdit.h>
 #include "QStringPrinter.h"
@@ -84,44 +83,23 @@ struct FocusForm {
     }
 };
 
-// One error box as it would have been shown.
-struct ErrorBox {
-    QString title;
-    QString text;
-    bool operator==(const ErrorBox &) const = default;
-};
-
-inline void PrintTo(const ErrorBox &box, std::ostream *os)
-{
-    *os << '[' << box.title.toStdString() << "] " << box.text.toStdString();
-}
-
-// Records the control's beeps and message boxes and the program's error boxes instead of sounding and showing
-// them.
-class DialogRecorder {
+// Records the control's beeps and message boxes instead of sounding and showing them.
+class MessageRecorder {
 public:
-    DialogRecorder()
-        : previousMessages_(nvaledit::SetMessageHooks(
+    MessageRecorder()
+        : previous_(nvaledit::SetMessageHooks(
               {[this] { ++beeps; }, [this](const QString &t) { messages.push_back(t); }}))
-        , previous_(rtl::SetDialogHooks(
-              {[this](const QString &title, const QString &text) { errors.push_back({title, text}); }}))
     {
     }
-    ~DialogRecorder()
-    {
-        rtl::SetDialogHooks(previous_);
-        nvaledit::SetMessageHooks(previousMessages_);
-    }
-    DialogRecorder(const DialogRecorder &) = delete;
-    DialogRecorder &operator=(const DialogRecorder &) = delete;
+    ~MessageRecorder() { nvaledit::SetMessageHooks(previous_); }
+    MessageRecorder(const MessageRecorder &) = delete;
+    MessageRecorder &operator=(const MessageRecorder &) = delete;
 
     int beeps = 0;
     std::vector<QString> messages;
-    std::vector<ErrorBox> errors;
 
 private:
-    nvaledit::MessageHooks previousMessages_;
-    rtl::DialogHooks previous_;
+    nvaledit::MessageHooks previous_;
 };
 
 // Shows a table row by its name in test listings and failure messages.

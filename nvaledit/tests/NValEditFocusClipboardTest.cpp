@@ -53,7 +53,7 @@ protected:
     }
 
     FocusForm f;
-    DialogRecorder dialogs;
+    MessageRecorder dialogs;
 };
 
 TEST_F(FieldTest, TabSelectsAllWithAutoSelectClickPutsTheCaretAtTheEnd)
@@ -342,4 +342,82 @@ TEST(OutsideText, BeforeTheFirstDisplayOrWithoutParentOnlyTheTextChanges)
     loose.setText(QStringLiteral("2,500"));
     EXPECT_EQ(loose.Value(), 7);
     EXPECT_EQ(loose.Text(), QStringLiteral("2,500"));
+}
+
+// ---- design mode: the user's input never throws ----
+
+class DesignInputTest;
+
+struct DesignInputCase {
+    const char *name;
+    const char *clipboard;
+    std::function<void(DesignInputTest &)> act;
+    const char *message;
+};
+
+class DesignInputTest : public FieldTest, public ::testing::WithParamInterface<DesignInputCase> {
+public:
+    void PressPaste() { QTest::keyClick(f.edit, Qt::Key_V, Qt::ControlModifier); }
+    void PressShiftInsert() { QTest::keyClick(f.edit, Qt::Key_Insert, Qt::ShiftModifier); }
+    void MenuPaste()
+    {
+        RightClick([](QMenu &menu) {
+            if (QAction *paste = Action(menu, "貼り付け(&P)"))
+                paste->trigger();
+        });
+    }
+};
+
+// A conflict from a key, a paste or a menu item is shown as the writers show it, and the control keeps its value.
+TEST_P(DesignInputTest, ConflictIsReportedAndTheControlKeepsItsValue)
+{
+    const auto &c = GetParam();
+    f.edit->SetPrmtNegative(false);
+    f.TabIn();
+    f.edit->SetDesigning(true);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+    EXPECT_NO_THROW(c.act(*this));
+    EXPECT_EQ(dialogs.messages, std::vector<QString>{QString::fromUtf8(c.message)});
+    EXPECT_GE(dialogs.beeps, 1);
+    EXPECT_EQ(f.edit->Value(), 1000);
+    EXPECT_EQ(f.edit->Text(), QStringLiteral("1,000"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DesignMode, DesignInputTest,
+    ::testing::Values(
+        DesignInputCase{"PasteBeyondMaxDigits", "123456789012", &DesignInputTest::PressPaste,
+                        "MaxDigits, FixDecimal と矛盾します"},
+        DesignInputCase{"PasteNegative", "-5", &DesignInputTest::PressPaste, "PrmtNegative と矛盾します"},
+        DesignInputCase{"PasteDecimals", "1.5", &DesignInputTest::PressPaste, "FixDecimal と矛盾します"},
+        DesignInputCase{"ShiftInsert", "123456789012", &DesignInputTest::PressShiftInsert,
+                        "MaxDigits, FixDecimal と矛盾します"},
+        DesignInputCase{"MenuPaste", "123456789012", &DesignInputTest::MenuPaste,
+                        "MaxDigits, FixDecimal と矛盾します"}),
+    CaseName{});
+
+// Escape brings back the value saved when the focus came; settings changed since then may refuse it.
+TEST_F(FieldTest, DesignModeEscapeRestoringAValueThatNoLongerFitsIsReported)
+{
+    f.edit->SetValue(999999);
+    f.TabIn();
+    f.edit->SetDesigning(true);
+    f.edit->setMaxDigits(4); // a notice: the value becomes 0
+    ASSERT_EQ(f.edit->Value(), 0);
+    dialogs.messages.clear();
+    EXPECT_NO_THROW(QTest::keyClick(f.edit, Qt::Key_Escape));
+    EXPECT_EQ(dialogs.messages, std::vector<QString>{QStringLiteral("MaxDigits, FixDecimal と矛盾します")});
+    EXPECT_EQ(f.edit->Value(), 0);
+}
+
+// Typed keys that the settings do not allow are refused with a beep, never raised.
+TEST_F(FieldTest, DesignModeTypingBeyondTheSettingsOnlyBeeps)
+{
+    f.edit->SetPrmtNegative(false);
+    f.TabIn();
+    f.edit->SetDesigning(true);
+    EXPECT_NO_THROW(f.Type("1234567-."));
+    EXPECT_EQ(f.edit->Value(), 123456);
+    EXPECT_GE(dialogs.beeps, 3);
+    EXPECT_TRUE(dialogs.messages.empty());
 }

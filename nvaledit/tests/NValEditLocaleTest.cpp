@@ -18,7 +18,7 @@ struct LocaleTextCase {
 class LocaleTextTest : public ::testing::TestWithParam<LocaleTextCase> {
 protected:
     FocusForm f;
-    DialogRecorder dialogs;
+    MessageRecorder dialogs;
 };
 
 TEST_P(LocaleTextTest, TheShownTextReadsBackAsItsValue)
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LocaleText, ATypedPointIsTheLocalesAndReadsBack)
 {
     FocusForm f;
-    DialogRecorder dialogs;
+    MessageRecorder dialogs;
     f.Click();
     f.Type("3425.");
     EXPECT_EQ(f.edit->Text(), nvaledit::LocalizeNumber("3,425."));

@@ -57,7 +57,7 @@ TEST(NValEditPropertiesTest, ValuePassesAsDoubleAndCarriesAChangeSignal)
 TEST(NValEditPropertiesTest, RunTimeWritesThroughPropertiesCorrectSilently)
 {
     ShownEdit w;
-    DialogRecorder dialogs;
+    MessageRecorder dialogs;
     ASSERT_TRUE(w.edit->setProperty("Value", 1e12));
     EXPECT_EQ(w.edit->Value(), 999999999);
     ASSERT_TRUE(w.edit->setProperty("FixDecimal", 20));
@@ -135,7 +135,7 @@ TEST_P(DesignWriteTest, ReportsTheConflictAndKeepsTheControlAsItWas)
     const QString text = e.Text();
     const DigitState state = StateOf(e);
 
-    DialogRecorder dialogs;
+    MessageRecorder dialogs;
     e.setProperty(c.property, c.value);
 
     EXPECT_EQ(dialogs.messages, std::vector<QString>{QString::fromUtf8(c.message)});

@@ -42,7 +42,7 @@ TEST(RandomKeys, TheTextAlwaysMatchesValueAndDigitState)
     const QRegularExpression wellFormed(QStringLiteral("^[$]?-?[0-9,]*(\\.[0-9]*)?$"));
 
     FocusForm f;
-    DialogRecorder dialogs; // silence the beeps
+    MessageRecorder dialogs; // silence the beeps
     TNValEdit &e = *f.edit;
     f.Click();
     for (int key = 0; key < 6000; ++key) {

@@ -49,7 +49,7 @@ protected:
     }
 
     FocusForm f;
-    DialogRecorder dialogs;
+    MessageRecorder dialogs;
 };
 
 TEST_P(KeyTableTest, EveryKeyLeavesTextValueAndState)
@@ -262,7 +262,7 @@ protected:
         f.Click();
     }
     FocusForm f;
-    DialogRecorder dialogs;
+    MessageRecorder dialogs;
 };
 
 TEST_F(KeysTest, ReadOnlySwallowsEditingKeysButCopies)
