@@ -84,9 +84,18 @@ WindowStart ReadCommandLine(int argc, char *argv[])
                                   QStringLiteral("H:MM:SS"));
     const QCommandLineOption from(
         QStringLiteral("from"),
-        QCoreApplication::translate("Quorvane", "指定のない値を録画ファイル FILE から読みます。"),
+        QCoreApplication::translate(
+            "Quorvane", "指定のない値を録画ファイル FILE から読みます。何度でも指定でき、全部を 1 組として合計します。"),
         QStringLiteral("FILE"));
-    parser.addOptions({help, version, settings, info, compute, capacity, video, audio, time, from});
+    const QCommandLineOption container(
+        QStringLiteral("container"),
+        QCoreApplication::translate("Quorvane",
+                                    "KIND（ts, m2ts, ps, mp4, mkv）のファイルとして記憶容量を計算します。"),
+        QStringLiteral("KIND"));
+    const QCommandLineOption fps(QStringLiteral("fps"),
+                                 QCoreApplication::translate("Quorvane", "ビデオのフレームレート（既定 29.97）"),
+                                 QStringLiteral("RATE"));
+    parser.addOptions({help, version, settings, info, compute, capacity, video, audio, time, from, container, fps});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QCoreApplication::translate("Quorvane", "値を読み込む録画ファイル（--info では 1 つ以上）"),
@@ -108,7 +117,7 @@ WindowStart ReadCommandLine(int argc, char *argv[])
     const bool computing = parser.isSet(compute);
     if (computing && parser.isSet(info))
         ExitWithUsageError(QCoreApplication::translate("Quorvane", "--info と --compute は一緒に使えません。"));
-    for (const QCommandLineOption &option : {capacity, video, audio, time, from}) {
+    for (const QCommandLineOption &option : {capacity, video, audio, time, from, container, fps}) {
         if (!computing && parser.isSet(option))
             ExitWithUsageError(QCoreApplication::translate("Quorvane", "--%1 は --compute と一緒に使います。")
                                    .arg(option.names().constFirst()));
@@ -121,8 +130,8 @@ WindowStart ReadCommandLine(int argc, char *argv[])
         };
         try {
             if (computing) {
-                std::exit(PrintComputation(
-                    {parser.value(compute), given(capacity), given(video), given(audio), given(time), given(from)}));
+                std::exit(PrintComputation({parser.value(compute), given(capacity), given(video), given(audio),
+                                            given(time), given(container), given(fps), parser.values(from)}));
             }
             if (files.isEmpty())
                 ExitWithUsageError(

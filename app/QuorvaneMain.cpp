@@ -5,6 +5,7 @@
 #include "Accessibility.h"
 #include "Calculation.h"
 #include "Caption.h"
+#include "ContainerMenu.h"
 #include "DateTime.h"
 #include "Dialogs.h"
 #include "Exception.h"
@@ -31,6 +32,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
@@ -177,6 +179,8 @@ int TruncatedLow32(long double value)
 }
 
 const QString Section = QStringLiteral("Default");
+const QString ContainerKey = QStringLiteral("Container");
+const QString FrameRateKey = QStringLiteral("FrameRate");
 
 // The one local file a drag carries, if that is what it carries.
 std::optional<QString> DraggedFile(const QMimeData *data)
@@ -249,7 +253,10 @@ TfrmMain::TfrmMain(QString iniPath, QWidget *parent)
     NameInput(dtpRecTime, rabRecTime, Label8);
 
     setAcceptDrops(true);
-    connect(nvaMem, &TNValEdit::contextMenuAboutToShow, this, [this](QMenu *menu) { AddMediaPresets(menu, nvaMem); });
+    connect(nvaMem, &TNValEdit::contextMenuAboutToShow, this, [this](QMenu *menu) {
+        AddContainerMenu(menu, FPackaging, [this](const Packaging &packaging) { SetPackaging(packaging); });
+        AddMediaPresets(menu, nvaMem);
+    });
 
     rtl::Guarded([this] { FormCreate(); });
 }
@@ -293,7 +300,7 @@ void TfrmMain::cmdCalcClick()
                              : rabRateA->isChecked() ? Quantity::AudioRate
                                                      : Quantity::RecordTime;
     const long double result =
-        Calculate(unknown, nvaMem->Value(), nvaRateV->Value(), nvaRateA->Value(), dtpRecTime->Time());
+        Calculate(unknown, nvaMem->Value(), nvaRateV->Value(), nvaRateA->Value(), dtpRecTime->Time(), FPackaging);
     switch (unknown) {
     case Quantity::Capacity:
         nvaMem->SetValue(result);
@@ -308,7 +315,24 @@ void TfrmMain::cmdCalcClick()
         dtpRecTime->SetTime(static_cast<double>(result));
         break;
     }
+    ShowWholeDuration(unknown == Quantity::RecordTime ? std::optional(result) : std::nullopt);
     SaveSettings();
+}
+
+void TfrmMain::SetPackaging(const Packaging &packaging)
+{
+    FPackaging = packaging;
+}
+
+void TfrmMain::ShowWholeDuration(std::optional<long double> days)
+{
+    const QString title = QStringLiteral("Quorvane");
+    if (!days || std::fabs(*days) < 1) {
+        setWindowTitle(title);
+        return;
+    }
+    setWindowTitle(tr("%1 — 録画時間は全部で %2（時刻欄は 1 日未満の部分）")
+                       .arg(title, ResultText(Quantity::RecordTime, *days)));
 }
 
 void TfrmMain::LoadRecording(const QString &path)
@@ -363,6 +387,11 @@ void TfrmMain::LoadSettings()
         dtpRecTime->SetTime(
             rtl::TextToTime(ini.ReadString(Section, QStringLiteral("RecordTime"), QStringLiteral("0:30:00"))));
     });
+    // Keys of our own after the designed eight: a value not known is the formula, without a box.
+    FPackaging.container = ContainerNamed(ini.ReadString(Section, ContainerKey, QString())).value_or(Container::AsDesigned);
+    bool isNumber = false;
+    const double fps = ini.ReadString(Section, FrameRateKey, QString()).toDouble(&isNumber);
+    FPackaging.frameRate = isNumber && std::isfinite(fps) && fps > 0 ? fps : DefaultFrameRate;
 }
 
 void TfrmMain::SaveSettings()
@@ -376,6 +405,8 @@ void TfrmMain::SaveSettings()
     ini.WriteInteger(Section, QStringLiteral("VideoBitRate"), TruncatedLow32(nvaRateV->Value()));
     ini.WriteInteger(Section, QStringLiteral("AudioBitRate"), TruncatedLow32(nvaRateA->Value()));
     ini.WriteString(Section, QStringLiteral("RecordTime"), rtl::TimeToText(dtpRecTime->DateTime()));
+    ini.WriteString(Section, ContainerKey, ContainerName(FPackaging.container));
+    ini.WriteString(Section, FrameRateKey, QString::number(FPackaging.frameRate));
     // A per-user settings folder is made on the first save; when that fails, so does the save, with its error.
     QDir().mkpath(QFileInfo(FIniPath).absolutePath());
     ini.Save();

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ContainerModel.h"
+
+#include <optional>
+
 #include <QString>
 #include <QWidget>
 
@@ -37,7 +41,8 @@ public:
     TNValEdit *nvaRateA;
     TNValEdit *nvaMem;
 
-    // Computes the selected quantity from the other three, writes it into its control and saves the settings.
+    // Computes the selected quantity from the other three as the chosen packaging stores the streams, writes it into
+    // its control and saves the settings.
     void cmdCalcClick();
     // Reads the settings file into the controls.
     void FormCreate();
@@ -45,6 +50,10 @@ public:
     // as it is and saying which in a box; nothing is computed or saved. Raises rtl::Exception, changing
     // nothing, when the file is no recording.
     void LoadRecording(const QString &path);
+
+    // What 計算 takes the streams to be stored in; chosen in the capacity field's context menu.
+    const Packaging &CurrentPackaging() const { return FPackaging; }
+    void SetPackaging(const Packaging &packaging);
 
 protected:
     // A recording file dropped onto the window fills it as LoadRecording does.
@@ -55,6 +64,9 @@ private:
     void MakeRoomForCaptions();
     void LoadSettings();
     void SaveSettings();
+    // The title says what the fields cannot: a computed time of a day or more in full.
+    void ShowWholeDuration(std::optional<long double> days);
 
     QString FIniPath;
+    Packaging FPackaging;
 };

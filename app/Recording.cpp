@@ -81,3 +81,48 @@ Recording RecordingFromFields(const MediaFields &fields, qint64 bytes)
     recording.audioKbps = audio;
     return recording;
 }
+
+std::optional<double> Recording::Overhead() const
+{
+    if (!seconds || !videoKbps || !audioKbps)
+        return std::nullopt;
+    const double streamBytes = (*videoKbps + *audioKbps) * 125 * *seconds;
+    if (!(streamBytes > 0))
+        return std::nullopt;
+    const double overhead = sizeMBytes * 1e6 / streamBytes;
+    return std::isfinite(overhead) ? std::optional(overhead) : std::nullopt;
+}
+
+Recording CombinedRecording(const QList<Recording> &recordings)
+{
+    if (recordings.size() == 1)
+        return recordings.constFirst();
+    Recording set;
+    set.seconds = 0;
+    std::optional<double> videoBits = 0;
+    std::optional<double> audioBits = 0;
+    // kbit/s over seconds, so that the sum of the parts is the whole
+    const auto add = [](std::optional<double> &bits, const std::optional<double> &kbps, double seconds) {
+        if (bits && kbps)
+            *bits += *kbps * seconds;
+        else
+            bits.reset();
+    };
+    for (const Recording &recording : recordings) {
+        set.sizeMBytes += recording.sizeMBytes;
+        if (!set.seconds || !recording.seconds) {
+            set.seconds.reset();
+            continue;
+        }
+        *set.seconds += *recording.seconds;
+        add(videoBits, recording.videoKbps, *recording.seconds);
+        add(audioBits, recording.audioKbps, *recording.seconds);
+    }
+    if (set.seconds && *set.seconds > 0) {
+        if (videoBits)
+            set.videoKbps = *videoBits / *set.seconds;
+        if (audioBits)
+            set.audioKbps = *audioBits / *set.seconds;
+    }
+    return set;
+}
