@@ -101,8 +101,9 @@ Recording RecordingSet(const QStringList &files)
         if (!recordings.constLast().problem.isEmpty())
             problems << QStringLiteral("%1: %2").arg(file, recordings.constLast().problem);
     }
+    // one line each, as the usage error's own line begins
     if (!problems.isEmpty())
-        throw UsageError(problems.join(u'\n'));
+        throw UsageError(problems.join(QStringLiteral("\n%1: ").arg(QCoreApplication::applicationName())));
     return CombinedRecording(recordings);
 }
 
