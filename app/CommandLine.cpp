@@ -5,6 +5,7 @@
 #include "Calculation.h"
 #include "NumberText.h"
 #include "Recording.h"
+#include "RecordingSet.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -94,12 +95,11 @@ long double Value(const Known &known, bool isTime)
 // The recordings --from names, as one set; raises UsageError naming each that cannot be read.
 Recording RecordingSet(const QStringList &files)
 {
-    QList<Recording> recordings;
+    const QList<Recording> recordings = StartReading(files).results();
     QStringList problems;
-    for (const QString &file : files) {
-        recordings << ReadRecording(file);
-        if (!recordings.constLast().problem.isEmpty())
-            problems << QStringLiteral("%1: %2").arg(file, recordings.constLast().problem);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (!recordings[i].problem.isEmpty())
+            problems << QStringLiteral("%1: %2").arg(files[i], recordings[i].problem);
     }
     // one line each, as the usage error's own line begins
     if (!problems.isEmpty())
@@ -136,12 +136,12 @@ Packaging PackagingOf(const ComputeArguments &arguments, const Recording &record
 int PrintRecordings(const QStringList &files)
 {
     int status = 0;
-    for (const QString &file : files) {
-        const Recording recording = ReadRecording(file);
-        if (recording.problem.isEmpty()) {
-            std::printf("%s\n", qUtf8Printable(JsonLine(file, recording)));
+    const QList<Recording> recordings = StartReading(files).results();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (recordings[i].problem.isEmpty()) {
+            std::printf("%s\n", qUtf8Printable(JsonLine(files[i], recordings[i])));
         } else {
-            PrintError(QStringLiteral("%1: %2").arg(file, recording.problem));
+            PrintError(QStringLiteral("%1: %2").arg(files[i], recordings[i].problem));
             status = 2;
         }
         std::fflush(stdout);

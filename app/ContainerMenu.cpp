@@ -43,10 +43,19 @@ QMenu *AddContainerMenu(QMenu *menu, const Packaging &current, const std::functi
     };
     const Container containerChoices[] = {Container::AsDesigned, Container::Ts, Container::M2ts,
                                           Container::Ps,         Container::Mp4, Container::Mkv};
-    addGroup(
+    QActionGroup *choices = addGroup(
         containerChoices, ContainerCaption,
         [&](Container c) { return !current.measuredOverhead && c == current.container; },
         [current](Container c) { return Packaging{c, current.frameRate, std::nullopt}; });
+    if (current.measuredOverhead) {
+        // What opened recordings hold, until another entry is chosen.
+        QAction *measured = containers->addAction(
+            QCoreApplication::translate("ContainerMenu", "開いた録画の実測（ストリームの %1 %）")
+                .arg(QString::number(*current.measuredOverhead * 100, 'f', 1)));
+        measured->setCheckable(true);
+        measured->setChecked(true);
+        choices->addAction(measured);
+    }
     containers->addSeparator();
     QActionGroup *rates = addGroup(
         FrameRates, [](double fps) { return QCoreApplication::translate("ContainerMenu", "%1 fps").arg(fps); },

@@ -43,7 +43,7 @@ QList<QCommandLineOption> QtOwnOptions()
 // What the window opens with.
 struct WindowStart {
     QString settingsFile; // empty: the usual place
-    QString recording;    // empty: none
+    QStringList recordings; // taken as one set
 };
 
 // Answers --help, --version, --info, --compute and a wrong command line on the terminal and exits; otherwise
@@ -122,7 +122,7 @@ WindowStart ReadCommandLine(int argc, char *argv[])
             ExitWithUsageError(QCoreApplication::translate("Quorvane", "--%1 は --compute と一緒に使います。")
                                    .arg(option.names().constFirst()));
     }
-    if ((computing && !files.isEmpty()) || (!parser.isSet(info) && files.size() > 1))
+    if (computing && !files.isEmpty())
         ExitWithUsageError(QCoreApplication::translate("Quorvane", "余分な引数があります: %1").arg(files.join(u' ')));
     if (computing || parser.isSet(info)) {
         const auto given = [&](const QCommandLineOption &option) {
@@ -144,7 +144,7 @@ WindowStart ReadCommandLine(int argc, char *argv[])
     const QString settingsFile = parser.value(settings);
     if (parser.isSet(settings) && settingsFile.isEmpty())
         ExitWithUsageError(QCoreApplication::translate("Quorvane", "--settings に設定ファイルの名前がありません。"));
-    return {settingsFile, files.value(0)};
+    return {settingsFile, files};
 }
 
 } // namespace
@@ -172,9 +172,9 @@ int main(int argc, char *argv[])
     TfrmMain frmMain(start.settingsFile.isEmpty() ? SettingsFilePath()
                                                   : QFileInfo(start.settingsFile).absoluteFilePath());
     frmMain.show();
-    if (!start.recording.isEmpty()) {
+    if (!start.recordings.isEmpty()) {
         QMetaObject::invokeMethod(
-            &frmMain, [&] { rtl::Guarded([&] { frmMain.LoadRecording(start.recording); }); }, Qt::QueuedConnection);
+            &frmMain, [&] { rtl::Guarded([&] { frmMain.LoadRecordings(start.recordings); }); }, Qt::QueuedConnection);
     }
     return app.exec();
 }

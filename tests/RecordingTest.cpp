@@ -222,7 +222,7 @@ TEST(RecordingInTheWindow, FillsAllFourFieldsAndKeepsTheChoiceWithoutSaving)
 {
     ShownWindow w;
     w->rabRateV->setChecked(true);
-    w->LoadRecording(RecordingFile("two-audio.ts"));
+    w->LoadRecordings({RecordingFile("two-audio.ts")});
     EXPECT_EQ(FieldsOf(*w.window), (Fields{QStringLiteral("0.7"), QStringLiteral("1,059"), QStringLiteral("320"),
                                            QStringLiteral("0:00:04")}));
     EXPECT_DOUBLE_EQ(static_cast<double>(w->nvaMem->Value()), 0.7285); // the field keeps more than it shows
@@ -240,20 +240,58 @@ TEST(RecordingInTheWindow, ADroppedFileFillsTheWindow)
     EXPECT_FALSE(QFile::exists(w.iniPath));
 }
 
-TEST(RecordingInTheWindow, SeveralOrRemoteFilesAreNotTaken)
+TEST(RecordingInTheWindow, RemoteFilesAreNotTaken)
 {
     ShownWindow w;
     const Fields before = FieldsOf(*w.window);
-    Drop(w.window.get(), {QUrl::fromLocalFile(RecordingFile("clip.mkv")), QUrl::fromLocalFile(RecordingFile("clip.mp4"))});
+    Drop(w.window.get(), {QUrl::fromLocalFile(RecordingFile("clip.mkv")), QUrl(QStringLiteral("https://example.org/a.ts"))});
     Drop(w.window.get(), {QUrl(QStringLiteral("https://example.org/clip.mkv"))});
     EXPECT_EQ(FieldsOf(*w.window), before);
     EXPECT_TRUE(w.dialogs.errors.empty());
 }
 
+// Three recordings dropped together: sizes and durations add, each rate is the mean weighted by duration, and the
+// title says how many there are. Their own overhead then stands for the container, so 計算 gives their size back.
+TEST(RecordingInTheWindow, SeveralDroppedFilesAreOneSet)
+{
+    ShownWindow w;
+    Drop(w.window.get(), {QUrl::fromLocalFile(RecordingFile("two-audio.ts")), QUrl::fromLocalFile(RecordingFile("clip.mkv")),
+                          QUrl::fromLocalFile(RecordingFile("clip.mp4"))});
+    EXPECT_TRUE(w.dialogs.errors.empty());
+    EXPECT_DOUBLE_EQ(static_cast<double>(w->nvaMem->Value()), 0.7285 + 0.341338 + 0.342025);
+    EXPECT_EQ(w->dtpRecTime->text(), QStringLiteral("0:00:12"));
+    const QList<Recording> each{ReadRecording(RecordingFile("two-audio.ts")), ReadRecording(RecordingFile("clip.mkv")),
+                                ReadRecording(RecordingFile("clip.mp4"))};
+    double videoBits = 0;
+    for (const Recording &r : each)
+        videoBits += *r.videoKbps * *r.seconds;
+    EXPECT_NEAR(static_cast<double>(w->nvaRateV->Value()), videoBits / 12, 1e-9);
+    EXPECT_THAT(w->windowTitle().toStdString(), ::testing::HasSubstr("3 件の録画から"));
+    ASSERT_TRUE(w->CurrentPackaging().measuredOverhead);
+
+    const long double size = w->nvaMem->Value();
+    w->nvaMem->SetValue(0);
+    w->rabMem->setChecked(true);
+    w.ClickCalculate();
+    EXPECT_NEAR(static_cast<double>(w->nvaMem->Value()), static_cast<double>(size), 0.005 * static_cast<double>(size));
+}
+
+TEST(RecordingInTheWindow, ASetWithAFileThatIsNoRecordingNamesItAndChangesNothing)
+{
+    ShownWindow w;
+    const Fields before = FieldsOf(*w.window);
+    Drop(w.window.get(), {QUrl::fromLocalFile(RecordingFile("clip.mkv")), QUrl::fromLocalFile(RecordingFile("text.mp4"))});
+    EXPECT_EQ(FieldsOf(*w.window), before);
+    ASSERT_EQ(w.dialogs.errors.size(), 1u);
+    EXPECT_THAT(w.dialogs.errors[0].text.toStdString(), ::testing::HasSubstr("text.mp4"));
+    EXPECT_THAT(w.dialogs.errors[0].text.toStdString(), ::testing::Not(::testing::HasSubstr("clip.mkv")));
+    EXPECT_FALSE(w->CurrentPackaging().measuredOverhead);
+}
+
 TEST(RecordingInTheWindow, AValueThatCannotBeReadStaysAndOneBoxSaysWhich)
 {
     ShownWindow w;
-    w->LoadRecording(RecordingFile("audio-only.ts"));
+    w->LoadRecordings({RecordingFile("audio-only.ts")});
     EXPECT_EQ(FieldsOf(*w.window), (Fields{QStringLiteral("0.1"), QStringLiteral("1,000"), QStringLiteral("128"),
                                            QStringLiteral("0:00:04")}));
     EXPECT_THAT(w.dialogs.messages,
