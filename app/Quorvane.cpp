@@ -98,7 +98,7 @@ WindowStart ReadCommandLine(int argc, char *argv[])
     parser.addOptions({help, version, settings, info, compute, capacity, video, audio, time, from, container, fps});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QCoreApplication::translate("Quorvane", "値を読み込む録画ファイル（--info では 1 つ以上）"),
+        QCoreApplication::translate("Quorvane", "値を読み込む録画ファイル（複数は 1 組として合計）"),
         QStringLiteral("[FILE...]"));
     parser.addOptions(QtOwnOptions());
     // Qt's options are single-dash words ("-platform xcb").
