@@ -34,7 +34,8 @@ long double TimesPerSecond(long double period, double frameRate)
 // MPEG transport stream: packets of a 4-byte header and 184 bytes of PES. Each video frame is one PES (header with
 // PTS and DTS, and the access unit delimiter ffmpeg adds to H.264); audio frames (AAC with its 7-byte ADTS header)
 // are gathered into PES of up to 2930 bytes; the last packet of each PES is padded, half a packet on average. PAT
-// and PMT go out every 0.1 s and the SDT every 0.5 s, one packet each and all three at the start. The PCR takes 8
+// and PMT go out every 0.1 s and the SDT every 0.5 s, one packet each, from the start on (three packets at the
+// start, less the half period each of the three leaves unfinished at the end, on average). The PCR takes 8
 // bytes of a video packet at the largest whole number of frames below 0.1 s, and at key frames. An M2TS file is
 // padded to whole units of 32 packets.
 long double TransportStreamBytes(const Streams &s, double frameRate, long double packetBytes,
@@ -53,7 +54,7 @@ long double TransportStreamBytes(const Streams &s, double frameRate, long double
     const long double audioPes = audioEs / AudioPesPayload;
     const long double pes = s.videoBytes + s.videoFrames * VideoPesHeader + audioEs + audioPes * AudioPesHeader +
                             s.seconds * pcrPerSecond * 8;
-    const long double packets = 3 + (packetsPerUnit - 1) / 2 + pes / PacketPayload + (s.videoFrames + audioPes) / 2 +
+    const long double packets = 1.5L + (packetsPerUnit - 1) / 2 + pes / PacketPayload + (s.videoFrames + audioPes) / 2 +
                                 s.seconds * tablesPerSecond;
     return packets * packetBytes;
 }
@@ -76,12 +77,13 @@ long double ProgramStreamBytes(const Streams &s)
 }
 
 // MP4: the streams' bytes in one mdat, and in the moov per sample a 4-byte size (stsz), for video a 4-byte chunk
-// offset and an 8-byte composition offset (ctts, B-frames). Audio is interleaved in chunks of its own, one per video
-// frame, each with an offset and now and then a samples-per-chunk entry of 12 bytes (3 bytes a frame on average).
+// offset and an 8-byte composition offset (ctts) for about three frames in four, as B-frames come. Audio is
+// interleaved in chunks of its own, one per video frame, each with an offset and now and then a 12-byte
+// samples-per-chunk entry (2 bytes a frame on average).
 long double Mp4Bytes(const Streams &s)
 {
     constexpr long double Headers = 1220;
-    constexpr long double PerVideoFrame = 4 + 4 + 8 + 4 + 3;
+    constexpr long double PerVideoFrame = 4 + 4 + 6 + 4 + 2;
     constexpr long double PerAudioFrame = 4;
     return Headers + s.Payload() + s.videoFrames * PerVideoFrame + s.audioFrames * PerAudioFrame;
 }

@@ -5,6 +5,7 @@
 #include "Calculation.h"
 #include "ContainerMenu.h"
 #include "MainWindowFixture.h"
+#include "TimePicker.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

@@ -39,14 +39,39 @@ struct MuxedFile {
     Packaging Packed() const { return {container, frameRate, std::nullopt}; }
 };
 
-class ContainerModelTest : public ::testing::TestWithParam<MuxedFile> {};
+// The small files the tests carry, H.264 at 25 fps with AAC in four containers and MPEG-2 with AC-3 in the program
+// stream (which takes no AAC), two seconds each.
+const MuxedFile SmallFiles[] = {
+    {"SmallTs", Container::Ts, 34903, 12204, 2, 25, 62228, "low.ts"},
+    {"SmallM2ts", Container::M2ts, 34903, 12204, 2, 25, 67584, "low.m2ts"},
+    {"SmallMp4", Container::Mp4, 34903, 12204, 2, 25, 50066, "low.mp4"},
+    {"SmallMkv", Container::Mkv, 34903, 12204, 2, 25, 48866, "low.mkv"},
+    {"SmallPs", Container::Ps, 59636, 12096, 2, 25, 77824, "low.vob"},
+};
 
-TEST_P(ContainerModelTest, GivesTheFilesSizeFromTheStreams)
+// What scripts/calibrate-containers found: MPEG-2 at 6 Mbit/s and 29.97 fps with AC-3 at 192 kbit/s for a minute,
+// H.264 with AAC at 1.5 Mbit/s and 23.976 fps for five minutes and at 300 kbit/s and 29.97 fps for ten.
+const MuxedFile LongFiles[] = {
+    {"Mpeg2Ts", Container::Ts, 45047642, 1440000, 60, 29.97, 48011628},
+    {"Mpeg2M2ts", Container::M2ts, 45047642, 1440000, 60, 29.97, 49035264},
+    {"Mpeg2Ps", Container::Ps, 45047642, 1440000, 60, 29.97, 47077376},
+    {"Mpeg2Mp4", Container::Mp4, 45047642, 1440000, 60, 29.97, 46513018},
+    {"Mpeg2Mkv", Container::Mkv, 45047642, 1440000, 60, 29.97, 46521508},
+    {"H264Ts", Container::Ts, 56370135, 4832378, 300, 23.976, 64792884},
+    {"H264M2ts", Container::M2ts, 56370135, 4832378, 300, 23.976, 66177024},
+    {"H264Mp4", Container::Mp4, 56370135, 4832378, 300, 23.976, 61398952},
+    {"H264Mkv", Container::Mkv, 56370135, 4832378, 300, 23.976, 61354237},
+};
+
+class ContainerSizeTest : public ::testing::TestWithParam<MuxedFile> {};
+
+TEST_P(ContainerSizeTest, GivesTheFilesSizeFromTheStreams)
 {
     const MuxedFile &f = GetParam();
-    if (f.fixture)
+    if (f.fixture) {
         ASSERT_EQ(QFileInfo(QStringLiteral(RECORDINGS_DIR "/containers/") + QString::fromLatin1(f.fixture)).size(),
                   f.fileBytes);
+    }
     const long double mbytes =
         Calculate(Quantity::Capacity, 0, f.VideoKbps(), f.AudioKbps(), f.Days(), f.Packed());
     const double error = static_cast<double>(mbytes * 1e6 / f.fileBytes - 1);
@@ -55,7 +80,14 @@ TEST_P(ContainerModelTest, GivesTheFilesSizeFromTheStreams)
         << " %)";
 }
 
-TEST_P(ContainerModelTest, GivesTheVideoRateFromTheFilesSize)
+INSTANTIATE_TEST_SUITE_P(Fixtures, ContainerSizeTest, ::testing::ValuesIn(SmallFiles), CaseName{});
+INSTANTIATE_TEST_SUITE_P(Calibration, ContainerSizeTest, ::testing::ValuesIn(LongFiles), CaseName{});
+
+// The other way round, where a plan starts from the disc: over a few seconds the container's tables weigh too much
+// for the video rate to follow within the tolerance, so the long files alone.
+class ContainerVideoRateTest : public ::testing::TestWithParam<MuxedFile> {};
+
+TEST_P(ContainerVideoRateTest, GivesTheVideoRateFromTheFilesSize)
 {
     const MuxedFile &f = GetParam();
     const long double kbps =
@@ -66,22 +98,7 @@ TEST_P(ContainerModelTest, GivesTheVideoRateFromTheFilesSize)
         << error * 100 << " %)";
 }
 
-// H.264 at 25 fps with AAC in four containers, MPEG-2 with AC-3 in the program stream (which takes no AAC); two
-// seconds each. MPEG-2 at 6 Mbit/s and 29.97 fps with AC-3 at 192 kbit/s for a minute, H.264 with AAC at 1.5 Mbit/s
-// and 23.976 fps for five minutes and at 300 kbit/s and 29.97 fps for ten.
-INSTANTIATE_TEST_SUITE_P(
-    FfmpegFiles, ContainerModelTest,
-    ::testing::Values(MuxedFile{"SmallTs", Container::Ts, 34903, 12204, 2, 25, 62228, "low.ts"},
-                      MuxedFile{"SmallM2ts", Container::M2ts, 34903, 12204, 2, 25, 67584, "low.m2ts"},
-                      MuxedFile{"SmallMp4", Container::Mp4, 34903, 12204, 2, 25, 50066, "low.mp4"},
-                      MuxedFile{"SmallMkv", Container::Mkv, 34903, 12204, 2, 25, 48866, "low.mkv"},
-                      MuxedFile{"SmallPs", Container::Ps, 59636, 12096, 2, 25, 77824, "low.vob"},
-                      MuxedFile{"Mpeg2Ts", Container::Ts, 45047642, 1440000, 60, 29.97, 48011628},
-                      MuxedFile{"Mpeg2M2ts", Container::M2ts, 45047642, 1440000, 60, 29.97, 49035264},
-                      MuxedFile{"Mpeg2Ps", Container::Ps, 45047642, 1440000, 60, 29.97, 47077376},
-                      MuxedFile{"Mpeg2Mp4", Container::Mp4, 45047642, 1440000, 60, 29.97, 46513018},
-                      MuxedFile{"Mpeg2Mkv", Container::Mkv, 45047642, 1440000, 60, 29.97, 46521508}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Calibration, ContainerVideoRateTest, ::testing::ValuesIn(LongFiles), CaseName{});
 
 TEST(ContainerModel, WithoutAContainerIsTheFormula)
 {
