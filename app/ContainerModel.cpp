@@ -77,15 +77,20 @@ long double ProgramStreamBytes(const Streams &s)
 }
 
 // MP4: the streams' bytes in one mdat, and in the moov per sample a 4-byte size (stsz), for video a 4-byte chunk
-// offset and an 8-byte composition offset (ctts) for about three frames in four, as B-frames come. Audio is
-// interleaved in chunks of its own, one per video frame, each with an offset and now and then a 12-byte
-// samples-per-chunk entry (2 bytes a frame on average).
+// offset and an 8-byte composition offset (ctts) for most frames, as B-frames come. Audio is interleaved in chunks
+// of its own, one per video frame, each with a 4-byte offset; where the audio frames per video frame are not whole,
+// the chunks take turns between the two nearest counts, and each turn is a 12-byte samples-per-chunk entry.
 long double Mp4Bytes(const Streams &s)
 {
     constexpr long double Headers = 1220;
-    constexpr long double PerVideoFrame = 4 + 4 + 6 + 4 + 2;
+    constexpr long double PerVideoFrame = 4 + 4 + 0.85L * 8 + 4;
     constexpr long double PerAudioFrame = 4;
-    return Headers + s.Payload() + s.videoFrames * PerVideoFrame + s.audioFrames * PerAudioFrame;
+    constexpr long double PerSamplesPerChunkEntry = 12;
+    const long double perChunk = s.videoFrames > 0 ? s.audioFrames / s.videoFrames : 0;
+    const long double beyondWhole = perChunk - std::floor(perChunk);
+    const long double turnsPerChunk = 2 * std::min(beyondWhole, 1 - beyondWhole);
+    return Headers + s.Payload() + s.videoFrames * (PerVideoFrame + turnsPerChunk * PerSamplesPerChunkEntry) +
+           s.audioFrames * PerAudioFrame;
 }
 
 // Matroska: each frame a SimpleBlock of 7 to 8 bytes' header; a cluster (with its cue point) every 5 s at the

@@ -61,6 +61,10 @@ const MuxedFile LongFiles[] = {
     {"H264M2ts", Container::M2ts, 56370135, 4832378, 300, 23.976, 66177024},
     {"H264Mp4", Container::Mp4, 56370135, 4832378, 300, 23.976, 61398952},
     {"H264Mkv", Container::Mkv, 56370135, 4832378, 300, 23.976, 61354237},
+    {"H264LowTs", Container::Ts, 22518741, 4824854, 600, 29.97, 32991932},
+    {"H264LowM2ts", Container::M2ts, 22518741, 4824854, 600, 29.97, 33699840},
+    {"H264LowMp4", Container::Mp4, 22518741, 4824854, 600, 29.97, 27993346},
+    {"H264LowMkv", Container::Mkv, 22518741, 4824854, 600, 29.97, 27671132},
 };
 
 class ContainerSizeTest : public ::testing::TestWithParam<MuxedFile> {};
