@@ -49,9 +49,11 @@ QMenu *AddContainerMenu(QMenu *menu, const Packaging &current, const std::functi
         [current](Container c) { return Packaging{c, current.frameRate, std::nullopt}; });
     if (current.measuredOverhead) {
         // What opened recordings hold, until another entry is chosen.
+        const QString kind = current.container == Container::AsDesigned ? QString()
+                                                                          : ContainerCaption(current.container) + u' ';
         QAction *measured = containers->addAction(
-            QCoreApplication::translate("ContainerMenu", "開いた録画の実測（ストリームの %1 %）")
-                .arg(QString::number(*current.measuredOverhead * 100, 'f', 1)));
+            QCoreApplication::translate("ContainerMenu", "開いた録画の実測：%1ストリームの %2 %")
+                .arg(kind, QString::number(*current.measuredOverhead * 100, 'f', 1)));
         measured->setCheckable(true);
         measured->setChecked(true);
         choices->addAction(measured);

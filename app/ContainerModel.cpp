@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -134,6 +135,18 @@ std::optional<Container> ContainerNamed(const QString &name)
     }
     if (name == ContainerName(Container::AsDesigned))
         return Container::AsDesigned;
+    return std::nullopt;
+}
+
+std::optional<Container> ContainerOfFormat(const QString &format)
+{
+    const std::pair<const char *, Container> formats[] = {{"MPEG-TS", Container::Ts}, {"BDAV", Container::M2ts},
+                                                          {"MPEG-PS", Container::Ps}, {"MPEG-4", Container::Mp4},
+                                                          {"Matroska", Container::Mkv}};
+    for (const auto &[name, container] : formats) {
+        if (format == QLatin1String(name))
+            return container;
+    }
     return std::nullopt;
 }
 

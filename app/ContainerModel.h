@@ -17,6 +17,10 @@ inline constexpr std::array KnownContainers{Container::Ts, Container::M2ts, Cont
 QString ContainerName(Container container);
 std::optional<Container> ContainerNamed(const QString &name);
 
+// The container of a file MediaInfo names so ("MPEG-TS", "BDAV", "MPEG-PS", "MPEG-4", "Matroska"); empty for
+// others.
+std::optional<Container> ContainerOfFormat(const QString &format);
+
 // The video's frames per second where none is given, and the rates the window offers.
 constexpr double DefaultFrameRate = 29.97;
 inline constexpr std::array FrameRates{23.976, 24.0, 25.0, 29.97, 30.0, 50.0, 59.94};

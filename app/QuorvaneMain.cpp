@@ -399,6 +399,7 @@ void TfrmMain::LoadRecordings(const QStringList &paths)
         nvaRateA->SetValue(*set.audioKbps);
     if (const auto days = set.PickerDays())
         dtpRecTime->SetTime(*days);
+    FPackaging.container = ContainerOfFormat(set.format).value_or(FPackaging.container);
     if (const auto overhead = set.Overhead())
         FPackaging.measuredOverhead = overhead;
     const auto wholeDays = set.seconds ? std::optional<long double>(std::round(*set.seconds) / 86400) : std::nullopt;

@@ -64,6 +64,7 @@ Recording RecordingFromFields(const MediaFields &fields, qint64 bytes)
         return recording;
     }
     recording.sizeMBytes = static_cast<double>(bytes) / 1e6;
+    recording.format = fields.format;
     // The streams' own durations first: a transport stream's overall one can fall short of them.
     const StreamFields &first = fields.video.isEmpty() ? fields.audio.constFirst() : fields.video.constFirst();
     const auto msecs = Positive(first.duration);
@@ -99,6 +100,7 @@ Recording CombinedRecording(const QList<Recording> &recordings)
         return recordings.constFirst();
     Recording set;
     set.seconds = 0;
+    set.format = recordings.constFirst().format;
     std::optional<double> videoBits = 0;
     std::optional<double> audioBits = 0;
     // kbit/s over seconds, so that the sum of the parts is the whole
@@ -110,6 +112,8 @@ Recording CombinedRecording(const QList<Recording> &recordings)
     };
     for (const Recording &recording : recordings) {
         set.sizeMBytes += recording.sizeMBytes;
+        if (recording.format != set.format)
+            set.format.clear();
         if (!set.seconds || !recording.seconds) {
             set.seconds.reset();
             continue;

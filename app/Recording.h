@@ -16,6 +16,7 @@ struct Recording {
     std::optional<double> seconds;
     std::optional<double> videoKbps; // the first video stream
     std::optional<double> audioKbps; // all audio streams together; 0 without any
+    QString format;                  // MediaInfo's name of the container ("MPEG-TS", "BDAV", ...)
 
     // The recording time as the window's picker takes it: in days, rounded to the second; empty when unknown or a
     // day or longer.
@@ -28,7 +29,8 @@ struct Recording {
 };
 
 // A set of recordings as one: the sizes and the durations add, each rate is the mean weighted by duration (unknown
-// when any recording's rate or duration is). The recordings are all readable ones.
+// when any recording's rate or duration is), the format is theirs when they share it. The recordings are all
+// readable ones.
 Recording CombinedRecording(const QList<Recording> &recordings);
 
 // MediaInfo's answers for one stream, as its text fields: milliseconds, bit/s and bytes.

@@ -142,7 +142,7 @@ TEST(ContainerMenu, AMeasuredOverheadIsKeptAndShown)
     ASSERT_EQ(w->CurrentPackaging().measuredOverhead, 1.034);
     QMenu menu;
     const QMenu *containers = AddContainerMenu(&menu, w->CurrentPackaging(), [](const Packaging &) {});
-    EXPECT_THAT(Captions(*containers), ::testing::Contains(QStringLiteral("開いた録画の実測（ストリームの 103.4 %）")));
+    EXPECT_THAT(Captions(*containers), ::testing::Contains(QStringLiteral("開いた録画の実測：ストリームの 103.4 %")));
     Choose(*w.window, QStringLiteral("MP4"));
     EXPECT_EQ(w->CurrentPackaging().container, Container::Mp4);
     EXPECT_FALSE(w->CurrentPackaging().measuredOverhead);

@@ -150,3 +150,14 @@ TEST(ContainerModel, NamesReadBack)
     EXPECT_EQ(ContainerNamed(QStringLiteral("avi")), std::nullopt);
     EXPECT_EQ(ContainerNamed(QStringLiteral("TS")), std::nullopt);
 }
+
+TEST(ContainerModel, KnowsTheContainersMediaInfoNames)
+{
+    EXPECT_EQ(ContainerOfFormat(QStringLiteral("MPEG-TS")), Container::Ts);
+    EXPECT_EQ(ContainerOfFormat(QStringLiteral("BDAV")), Container::M2ts);
+    EXPECT_EQ(ContainerOfFormat(QStringLiteral("MPEG-PS")), Container::Ps);
+    EXPECT_EQ(ContainerOfFormat(QStringLiteral("MPEG-4")), Container::Mp4);
+    EXPECT_EQ(ContainerOfFormat(QStringLiteral("Matroska")), Container::Mkv);
+    EXPECT_EQ(ContainerOfFormat(QStringLiteral("AVI")), std::nullopt);
+    EXPECT_EQ(ContainerOfFormat(QString()), std::nullopt);
+}

@@ -229,6 +229,44 @@ TEST(RecordingInTheWindow, FillsAllFourFieldsAndKeepsTheChoiceWithoutSaving)
     EXPECT_TRUE(w->rabRateV->isChecked());
     EXPECT_TRUE(w.dialogs.messages.empty());
     EXPECT_FALSE(QFile::exists(w.iniPath));
+    // the container becomes the file's, with the file's own overhead
+    EXPECT_EQ(w->CurrentPackaging().container, Container::Ts);
+    ASSERT_TRUE(w->CurrentPackaging().measuredOverhead);
+    EXPECT_NEAR(*w->CurrentPackaging().measuredOverhead, 0.7285e6 / ((1059.0 + 320) * 125 * 4), 1e-4);
+}
+
+TEST(RecordingSet, AddsSizesAndDurationsAndWeighsTheRatesByDuration)
+{
+    const Recording hour{{}, 2700, 3600, 5000, 192, QStringLiteral("MPEG-TS")};
+    const Recording halfHour{{}, 1000, 1800, 2000, 384, QStringLiteral("MPEG-TS")};
+    const Recording set = CombinedRecording({hour, halfHour});
+    EXPECT_DOUBLE_EQ(set.sizeMBytes, 3700);
+    EXPECT_EQ(set.seconds, 5400);
+    EXPECT_DOUBLE_EQ(*set.videoKbps, 4000);
+    EXPECT_DOUBLE_EQ(*set.audioKbps, 256);
+    EXPECT_EQ(set.format, QStringLiteral("MPEG-TS"));
+
+    const Recording noVideo{{}, 100, 600, std::nullopt, 128, QStringLiteral("MPEG-4")};
+    const Recording mixed = CombinedRecording({hour, noVideo});
+    EXPECT_DOUBLE_EQ(mixed.sizeMBytes, 2800);
+    EXPECT_EQ(mixed.seconds, 4200);
+    EXPECT_EQ(mixed.videoKbps, std::nullopt);
+    EXPECT_TRUE(mixed.format.isEmpty());
+
+    const Recording noDuration{{}, 100, std::nullopt, 1000, 128, {}};
+    const Recording unknown = CombinedRecording({hour, noDuration});
+    EXPECT_EQ(unknown.seconds, std::nullopt);
+    EXPECT_EQ(unknown.videoKbps, std::nullopt);
+    EXPECT_EQ(unknown.Overhead(), std::nullopt);
+    EXPECT_DOUBLE_EQ(unknown.sizeMBytes, 2800);
+}
+
+TEST(RecordingSet, MeasuresTheFilesBytesAgainstItsStreams)
+{
+    const Recording r{{}, 48.01, 60, 6000, 192, {}};
+    EXPECT_NEAR(*r.Overhead(), 48.01e6 / (6192 * 125 * 60), 1e-12);
+    EXPECT_EQ((Recording{{}, 1, 60, 0, 0, {}}).Overhead(), std::nullopt);
+    EXPECT_EQ((Recording{{}, 1, std::nullopt, 1000, 128, {}}).Overhead(), std::nullopt);
 }
 
 TEST(RecordingInTheWindow, ADroppedFileFillsTheWindow)

@@ -46,12 +46,12 @@
         <translation>Container</translation>
     </message>
     <message>
-        <source>開いた録画の実測（ストリームの %1 %）</source>
-        <translation>Measured from the opened recordings (%1 % of their streams)</translation>
-    </message>
-    <message>
         <source>%1 fps</source>
         <translation>%1 fps</translation>
+    </message>
+    <message>
+        <source>開いた録画の実測：%1ストリームの %2 %</source>
+        <translation>Measured from the opened recordings: %1%2 % of their streams</translation>
     </message>
 </context>
 <context>

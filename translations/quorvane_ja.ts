@@ -46,11 +46,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>開いた録画の実測（ストリームの %1 %）</source>
+        <source>%1 fps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 fps</source>
+        <source>開いた録画の実測：%1ストリームの %2 %</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
