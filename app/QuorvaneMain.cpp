@@ -464,10 +464,15 @@ void TfrmMain::SaveSettings()
     ini.WriteInteger(Section, QStringLiteral("VideoBitRate"), TruncatedLow32(nvaRateV->Value()));
     ini.WriteInteger(Section, QStringLiteral("AudioBitRate"), TruncatedLow32(nvaRateA->Value()));
     ini.WriteString(Section, QStringLiteral("RecordTime"), rtl::TimeToText(dtpRecTime->DateTime()));
+    // Our keys once the choice has left the formula, so that a file of one who never chose stays as designed.
     const auto &measured = FPackaging.measuredOverhead;
-    ini.WriteString(Section, ContainerKey, measured ? MeasuredName : ContainerName(FPackaging.container));
-    ini.WriteString(Section, FrameRateKey, QString::number(FPackaging.frameRate));
-    ini.WriteString(Section, OverheadKey, measured ? QString::number(*measured, 'g', 15) : QString());
+    if (!FPackaging.IsFormula() || FPackaging.frameRate != DefaultFrameRate ||
+        !ini.ReadString(Section, ContainerKey, QString()).isEmpty()) {
+        ini.WriteString(Section, ContainerKey, measured ? MeasuredName : ContainerName(FPackaging.container));
+        ini.WriteString(Section, FrameRateKey, QString::number(FPackaging.frameRate));
+    }
+    if (measured)
+        ini.WriteString(Section, OverheadKey, QString::number(*measured, 'g', 15));
     // A per-user settings folder is made on the first save; when that fails, so does the save, with its error.
     QDir().mkpath(QFileInfo(FIniPath).absolutePath());
     ini.Save();

@@ -114,8 +114,7 @@ TEST(ContainerMenu, TheChoiceChangesTheResultAndSurvivesARestart)
             keys.push_back(line.left(line.indexOf('=')).toStdString());
     }
     EXPECT_THAT(keys, ::testing::ElementsAre("RadioMem", "RadioBRV", "RadioBRA", "RadioTime", "MemorySize",
-                                             "VideoBitRate", "AudioBitRate", "RecordTime", "Container", "FrameRate",
-                                             "Overhead"));
+                                             "VideoBitRate", "AudioBitRate", "RecordTime", "Container", "FrameRate"));
     EXPECT_THAT(ini.toStdString(), ::testing::HasSubstr("Container=m2ts"));
 
     ShownWindow again(ini);
@@ -123,6 +122,18 @@ TEST(ContainerMenu, TheChoiceChangesTheResultAndSurvivesARestart)
     EXPECT_EQ(again->CurrentPackaging().frameRate, 25);
     EXPECT_EQ(HourCapacity(again), m2ts);
     EXPECT_TRUE(again.dialogs.errors.empty());
+}
+
+TEST(ContainerMenu, TheFormulaIsWrittenOnlyOnceAnotherChoiceWas)
+{
+    ShownWindow w;
+    HourCapacity(w);
+    EXPECT_FALSE(ReadBytes(w.iniPath).contains("Container"));
+    Choose(*w.window, QStringLiteral("MP4"));
+    HourCapacity(w);
+    Choose(*w.window, QStringLiteral("計算式どおり"));
+    HourCapacity(w);
+    EXPECT_TRUE(ReadBytes(w.iniPath).contains("\r\nContainer=formula\r\n"));
 }
 
 TEST(ContainerMenu, AValueNotKnownInTheSettingsIsTheFormulaWithoutABox)

@@ -214,11 +214,9 @@ TEST(SaveSettings, TheRecordTimeOfTheWorkedExampleGivesTheNineLineFile)
 
     w.ClickCalculate();
 
-    // the designed nine lines, then the container choice
     EXPECT_EQ(ReadBytes(w.iniPath), QByteArray("[Default]\r\nRadioMem=0\r\nRadioBRV=0\r\nRadioBRA=0\r\nRadioTime=1\r\n"
                                                "MemorySize=4700\r\nVideoBitRate=5000\r\nAudioBitRate=192\r\n"
-                                               "RecordTime=02:01:03\r\n"
-                                               "Container=formula\r\nFrameRate=29.97\r\nOverhead=\r\n"));
+                                               "RecordTime=02:01:03\r\n"));
 }
 
 TEST(SaveSettings, AReloadedWindowShowsWhatWasSaved)
