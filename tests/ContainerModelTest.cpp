@@ -67,6 +67,19 @@ const MuxedFile LongFiles[] = {
     {"H264LowMkv", Container::Mkv, 22518741, 4824854, 600, 29.97, 27671132},
 };
 
+namespace {
+
+// The model's answer against the file's own figure, within the tolerance for the file's rates.
+void ExpectWithinTolerance(long double model, long double real, const MuxedFile &f, const char *unit)
+{
+    const double error = static_cast<double>(model / real - 1);
+    EXPECT_LE(std::fabs(error), Tolerance(static_cast<double>(f.VideoKbps() + f.AudioKbps())))
+        << "model " << static_cast<double>(model) << " " << unit << ", file " << static_cast<double>(real) << " ("
+        << error * 100 << " %)";
+}
+
+} // namespace
+
 class ContainerSizeTest : public ::testing::TestWithParam<MuxedFile> {};
 
 TEST_P(ContainerSizeTest, GivesTheFilesSizeFromTheStreams)
@@ -78,10 +91,7 @@ TEST_P(ContainerSizeTest, GivesTheFilesSizeFromTheStreams)
     }
     const long double mbytes =
         Calculate(Quantity::Capacity, 0, f.VideoKbps(), f.AudioKbps(), f.Days(), f.Packed());
-    const double error = static_cast<double>(mbytes * 1e6 / f.fileBytes - 1);
-    EXPECT_LE(std::fabs(error), Tolerance(static_cast<double>(f.VideoKbps() + f.AudioKbps())))
-        << "model " << static_cast<double>(mbytes * 1e6) << " bytes, file " << f.fileBytes << " (" << error * 100
-        << " %)";
+    ExpectWithinTolerance(mbytes * 1e6, f.fileBytes, f, "bytes");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ContainerSizeTest, ::testing::ValuesIn(SmallFiles), CaseName{});
@@ -96,10 +106,7 @@ TEST_P(ContainerVideoRateTest, GivesTheVideoRateFromTheFilesSize)
     const MuxedFile &f = GetParam();
     const long double kbps =
         Calculate(Quantity::VideoRate, f.fileBytes / 1e6L, 0, f.AudioKbps(), f.Days(), f.Packed());
-    const double error = static_cast<double>(kbps / f.VideoKbps() - 1);
-    EXPECT_LE(std::fabs(error), Tolerance(static_cast<double>(f.VideoKbps() + f.AudioKbps())))
-        << "model " << static_cast<double>(kbps) << " kbit/s, stream " << static_cast<double>(f.VideoKbps()) << " ("
-        << error * 100 << " %)";
+    ExpectWithinTolerance(kbps, f.VideoKbps(), f, "kbit/s");
 }
 
 INSTANTIATE_TEST_SUITE_P(Calibration, ContainerVideoRateTest, ::testing::ValuesIn(LongFiles), CaseName{});
