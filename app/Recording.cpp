@@ -99,34 +99,31 @@ Recording CombinedRecording(const QList<Recording> &recordings)
     if (recordings.size() == 1)
         return recordings.constFirst();
     Recording set;
-    set.seconds = 0;
     set.format = recordings.constFirst().format;
-    std::optional<double> videoBits = 0;
-    std::optional<double> audioBits = 0;
-    // kbit/s over seconds, so that the sum of the parts is the whole
-    const auto add = [](std::optional<double> &bits, const std::optional<double> &kbps, double seconds) {
-        if (bits && kbps)
-            *bits += *kbps * seconds;
-        else
-            bits.reset();
-    };
+    // kbit/s times seconds, so that the sum of the parts is the whole
+    double seconds = 0, videoBits = 0, audioBits = 0;
+    bool timed = true, videoKnown = true, audioKnown = true;
     for (const Recording &recording : recordings) {
         set.sizeMBytes += recording.sizeMBytes;
         if (recording.format != set.format)
             set.format.clear();
-        if (!set.seconds || !recording.seconds) {
-            set.seconds.reset();
+        timed = timed && recording.seconds;
+        if (!timed)
             continue;
-        }
-        *set.seconds += *recording.seconds;
-        add(videoBits, recording.videoKbps, *recording.seconds);
-        add(audioBits, recording.audioKbps, *recording.seconds);
+        seconds += *recording.seconds;
+        videoKnown = videoKnown && recording.videoKbps;
+        audioKnown = audioKnown && recording.audioKbps;
+        videoBits += videoKnown ? *recording.videoKbps * *recording.seconds : 0;
+        audioBits += audioKnown ? *recording.audioKbps * *recording.seconds : 0;
     }
-    if (set.seconds && *set.seconds > 0) {
-        if (videoBits)
-            set.videoKbps = *videoBits / *set.seconds;
-        if (audioBits)
-            set.audioKbps = *audioBits / *set.seconds;
+    if (!timed)
+        return set;
+    set.seconds = seconds;
+    if (seconds > 0) {
+        if (videoKnown)
+            set.videoKbps = videoBits / seconds;
+        if (audioKnown)
+            set.audioKbps = audioBits / seconds;
     }
     return set;
 }
