@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const double mbytes = fields[i].toDouble(), recordingSeconds = fields[i + 1].toDouble();
         if (!(mbytes >= 0 && mbytes <= 1e7 && recordingSeconds >= 1 && recordingSeconds <= 1e7))
             continue;
-        recordings << Recording{{}, mbytes, recordingSeconds, V, A};
+        recordings << Recording{{}, mbytes, recordingSeconds, V, A, {}};
         sizes += mbytes;
         duration += recordingSeconds;
     }
