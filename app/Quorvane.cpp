@@ -10,6 +10,8 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>
@@ -167,7 +169,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     translations.Install();
     QApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Quorvane.png")));
+    // Read as PNG alone: a reader that may guess the format asks every image format plugin first, which loads
+    // them all (and libjpeg) at start.
+    QImageReader icon(QStringLiteral(":/Quorvane.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 
     TfrmMain frmMain(start.settingsFile.isEmpty() ? SettingsFilePath()
                                                   : QFileInfo(start.settingsFile).absoluteFilePath());

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,7 +32,20 @@ std::optional<double> Kbps(const StreamFields &stream)
     return std::isfinite(kbps) ? std::optional(kbps) : std::nullopt;
 }
 
+// MediaInfo lists a stream it has seen declared even when it found none of its frames.
+bool HoldsData(const StreamFields &stream)
+{
+    return Positive(stream.duration) || Positive(stream.bitRate) || Positive(stream.streamSize);
+}
+
 } // namespace
+
+Recording Recording::Refused(const QString &problem)
+{
+    Recording recording;
+    recording.problem = problem;
+    return recording;
+}
 
 std::optional<double> Recording::PickerDays() const
 {
@@ -57,19 +71,23 @@ QStringList Recording::Missing() const
 
 Recording RecordingFromFields(const MediaFields &fields, qint64 bytes)
 {
+    if (fields.format.isEmpty() || (fields.video.isEmpty() && fields.audio.isEmpty()))
+        return Recording::Refused(
+            QCoreApplication::translate("Recording", "ビデオや音声のあるファイルではありません"));
+    if (std::none_of(fields.video.cbegin(), fields.video.cend(), HoldsData) &&
+        std::none_of(fields.audio.cbegin(), fields.audio.cend(), HoldsData))
+        return Recording::Refused(QCoreApplication::translate("Recording", "ビデオや音声のデータがありません"));
     Recording recording;
-    if (fields.format.isEmpty() || (fields.video.isEmpty() && fields.audio.isEmpty())) {
-        recording.problem =
-            QCoreApplication::translate("Recording", "ビデオや音声のあるファイルではありません");
-        return recording;
-    }
-    recording.sizeMBytes = static_cast<double>(bytes) / 1e6;
-    recording.format = fields.format;
     // The streams' own durations first: a transport stream's overall one can fall short of them.
     const StreamFields &first = fields.video.isEmpty() ? fields.audio.constFirst() : fields.video.constFirst();
     const auto msecs = Positive(first.duration);
     if (const auto any = msecs ? msecs : Positive(fields.duration))
         recording.seconds = *any / 1000;
+    // The start of a cut-off or still growing file: what it shows of its streams says nothing of a recording.
+    if (recording.seconds && *recording.seconds < 1)
+        return Recording::Refused(QCoreApplication::translate("Recording", "1 秒に満たない断片です"));
+    recording.sizeMBytes = static_cast<double>(bytes) / 1e6;
+    recording.format = fields.format;
     if (!fields.video.isEmpty())
         recording.videoKbps = Kbps(fields.video.constFirst());
     double audio = 0;

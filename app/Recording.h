@@ -11,6 +11,9 @@
 // What a recording file holds, in the window's units: MBytes are 1,000,000 bytes, kbit/s 1000 bit/s. A value
 // that could not be read is empty.
 struct Recording {
+    // A file that is no recording: nothing but the reason.
+    static Recording Refused(const QString &problem);
+
     QString problem; // why the file is no recording that can be read; empty when it is one
     double sizeMBytes = 0;
     std::optional<double> seconds;
@@ -49,7 +52,8 @@ struct MediaFields {
 };
 
 // The values in MediaInfo's answers for a file of `bytes` bytes. A stream without a stated bit rate is measured
-// as its size over its duration.
+// as its size over its duration; one without any data has no rate. A file without a stream that holds data, or
+// lasting under a second, is a fragment and refused.
 Recording RecordingFromFields(const MediaFields &fields, qint64 bytes);
 
 // Reads the file's headers with MediaInfo; reads never more than a bounded part of the file, and only a regular

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 // The file side of reading a recording: MediaInfo parses what we feed it, so only a regular file is read, within
 // a bounded number of bytes, and the seeks MediaInfo asks for (to a transport stream's end, say) are ours.
+// The library is loaded at the first read, not linked: it brings some thirty libraries (a network and TLS stack
+// among them) that a window which never reads a file has no use for.
 #include "Recording.h"
 
-#include <MediaInfo/MediaInfo.h>
+#include <MediaInfoDLL/MediaInfoDLL.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,25 +33,37 @@ constexpr qint64 SampleBudget = 64LL << 20;
 constexpr qint64 WholeParseBytes = 256LL << 20;
 constexpr size_t Finalized = 0x08; // Open_Buffer_Continue's "no more data needed"
 
-Recording Refused(const QString &problem)
+// Why MediaInfo cannot be used; empty once it is loaded, and it stays loaded.
+const QString &MediaInfoProblem()
 {
-    Recording recording;
-    recording.problem = problem;
-    return recording;
+    static const QString problem = [] {
+        // By its name alone, through the dynamic linker's own search: the header's loader would go on to the
+        // current folder.
+        MediaInfo_Module = ::dlopen(MEDIAINFODLL_NAME, RTLD_LAZY);
+        if (!MediaInfo_Module)
+            return QCoreApplication::translate("Recording", "MediaInfo ライブラリを読み込めません（%1）")
+                .arg(QString::fromLocal8Bit(::dlerror()));
+        // Looks up the functions; on a missing one it closes the library again.
+        if (MediaInfoDLL_Load() != 1)
+            return QCoreApplication::translate("Recording", "MediaInfo ライブラリ %1 に必要な関数がありません")
+                .arg(QString::fromLatin1(MEDIAINFODLL_NAME));
+        return QString();
+    }();
+    return problem;
 }
 
-QString FromMediaInfo(const MediaInfoLib::String &text)
+QString FromMediaInfo(const MediaInfoDLL::String &text)
 {
     return QString::fromStdWString(text);
 }
 
-StreamFields Stream(MediaInfoLib::MediaInfo &info, MediaInfoLib::stream_t kind, size_t number)
+StreamFields Stream(MediaInfoDLL::MediaInfo &info, MediaInfoDLL::stream_t kind, size_t number)
 {
     return {FromMediaInfo(info.Get(kind, number, L"Duration")), FromMediaInfo(info.Get(kind, number, L"BitRate")),
             FromMediaInfo(info.Get(kind, number, L"StreamSize"))};
 }
 
-QList<StreamFields> Streams(MediaInfoLib::MediaInfo &info, MediaInfoLib::stream_t kind)
+QList<StreamFields> Streams(MediaInfoDLL::MediaInfo &info, MediaInfoDLL::stream_t kind)
 {
     QList<StreamFields> streams;
     for (size_t i = 0, count = info.Count_Get(kind); i < count; ++i)
@@ -74,14 +89,15 @@ enum class Parse { Sampled, Whole };
 // spent; empty on a read error.
 std::optional<MediaFields> Fields(int fd, qint64 size, Parse parse)
 {
-    MediaInfoLib::MediaInfo info;
-    // Outright each time: the option outlives the object. MediaInfo's usual 0.5 scans some 64 MB of a transport
-    // stream for details we do not use; 0.3 gives the same duration and rates from several megabytes.
-    info.Option(L"ParseSpeed", parse == Parse::Whole ? L"1" : L"0.3");
-    info.Open_Buffer_Init(static_cast<ZenLib::int64u>(size), 0);
+    MediaInfoDLL::MediaInfo info;
+    // This object's own: the library-wide "ParseSpeed" would reach files read at the same time on other threads
+    // (a Matroska file's whole parse changed a transport stream's rates). MediaInfo's usual 0.5 scans some 64 MB of
+    // a transport stream for details we do not use; 0.3 gives the same duration and rates from several megabytes.
+    info.Option(L"File_ParseSpeed", parse == Parse::Whole ? L"1" : L"0.3");
+    info.Open_Buffer_Init(static_cast<MediaInfo_int64u>(size), 0);
     if (::lseek(fd, 0, SEEK_SET) < 0)
         return std::nullopt;
-    std::vector<ZenLib::int8u> chunk(ChunkBytes);
+    std::vector<MediaInfo_int8u> chunk(ChunkBytes);
     for (qint64 read = 0; read < (parse == Parse::Whole ? size : SampleBudget);) {
         const ssize_t got = ::read(fd, chunk.data(), chunk.size());
         if (got < 0 && errno == EINTR)
@@ -93,17 +109,17 @@ std::optional<MediaFields> Fields(int fd, qint64 size, Parse parse)
         read += got;
         if (info.Open_Buffer_Continue(chunk.data(), static_cast<size_t>(got)) & Finalized)
             break;
-        const ZenLib::int64u next = info.Open_Buffer_Continue_GoTo_Get();
-        if (next != static_cast<ZenLib::int64u>(-1)) {
-            if (next >= static_cast<ZenLib::int64u>(size) || ::lseek(fd, static_cast<off_t>(next), SEEK_SET) < 0)
+        const MediaInfo_int64u next = info.Open_Buffer_Continue_GoTo_Get();
+        if (next != static_cast<MediaInfo_int64u>(-1)) {
+            if (next >= static_cast<MediaInfo_int64u>(size) || ::lseek(fd, static_cast<off_t>(next), SEEK_SET) < 0)
                 break;
-            info.Open_Buffer_Init(static_cast<ZenLib::int64u>(size), next);
+            info.Open_Buffer_Init(static_cast<MediaInfo_int64u>(size), next);
         }
     }
     info.Open_Buffer_Finalize();
-    return MediaFields{FromMediaInfo(info.Get(MediaInfoLib::Stream_General, 0, L"Format")),
-                       FromMediaInfo(info.Get(MediaInfoLib::Stream_General, 0, L"Duration")),
-                       Streams(info, MediaInfoLib::Stream_Video), Streams(info, MediaInfoLib::Stream_Audio)};
+    return MediaFields{FromMediaInfo(info.Get(MediaInfoDLL::Stream_General, 0, L"Format")),
+                       FromMediaInfo(info.Get(MediaInfoDLL::Stream_General, 0, L"Duration")),
+                       Streams(info, MediaInfoDLL::Stream_Video), Streams(info, MediaInfoDLL::Stream_Audio)};
 }
 
 } // namespace
@@ -112,18 +128,22 @@ Recording ReadRecording(const QString &path)
 {
     // Non-blocking, so that opening a FIFO returns at once; only a regular file is read after that.
     const Descriptor file{::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (file.fd < 0)
-        return Refused(QCoreApplication::translate("Recording", "開けません（%1）")
-                           .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    if (file.fd < 0) {
+        const int error = errno; // before the translation, which may set it
+        return Recording::Refused(QCoreApplication::translate("Recording", "開けません（%1）")
+                                      .arg(QString::fromLocal8Bit(std::strerror(error))));
+    }
     struct stat status {};
     if (::fstat(file.fd, &status) != 0)
-        return Refused(QString::fromLocal8Bit(std::strerror(errno)));
+        return Recording::Refused(QString::fromLocal8Bit(std::strerror(errno)));
     if (S_ISDIR(status.st_mode))
-        return Refused(QCoreApplication::translate("Recording", "フォルダーです"));
+        return Recording::Refused(QCoreApplication::translate("Recording", "フォルダーです"));
     if (!S_ISREG(status.st_mode))
-        return Refused(QCoreApplication::translate("Recording", "通常のファイルではありません"));
+        return Recording::Refused(QCoreApplication::translate("Recording", "通常のファイルではありません"));
     if (status.st_size == 0)
-        return Refused(QCoreApplication::translate("Recording", "空のファイルです"));
+        return Recording::Refused(QCoreApplication::translate("Recording", "空のファイルです"));
+    if (const QString &problem = MediaInfoProblem(); !problem.isEmpty())
+        return Recording::Refused(problem);
 
     const qint64 size = status.st_size;
     std::optional<MediaFields> fields = Fields(file.fd, size, Parse::Sampled);
@@ -134,6 +154,6 @@ Recording ReadRecording(const QString &path)
         fields = Fields(file.fd, size, Parse::Whole);
     }
     if (!fields)
-        return Refused(QCoreApplication::translate("Recording", "読み取りに失敗しました"));
+        return Recording::Refused(QCoreApplication::translate("Recording", "読み取りに失敗しました"));
     return RecordingFromFields(*fields, size);
 }

@@ -3,8 +3,8 @@
 // MediaInfo's answers turned into a recording's values, on any answers. The input is text in lines: the format,
 // the overall duration, the numbers of video and audio streams ("1 2"), then one line per stream with its
 // duration, bit rate and stream size between "|". Whatever the fields say, a value is either unknown or a finite
-// positive number (the audio rate may be 0 without audio), and a file is refused exactly when it has no known
-// format or no stream.
+// positive number (the audio rate may be 0 without audio), a file without a known format or a stream is refused,
+// and one that is taken lasts a second or more when its duration is known.
 #include "Check.h"
 
 #include "Recording.h"
@@ -45,12 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const MediaFields fields = FieldsFrom(text);
     const Recording r = RecordingFromFields(fields, 4'700'000'000);
 
-    const bool refused = fields.format.isEmpty() || (fields.video.isEmpty() && fields.audio.isEmpty());
-    Check(r.problem.isEmpty() != refused, "a file is refused exactly when it has no format or no stream", text);
-    if (refused) {
+    const bool noStream = fields.format.isEmpty() || (fields.video.isEmpty() && fields.audio.isEmpty());
+    Check(!noStream || !r.problem.isEmpty(), "a file without a format or a stream is refused", text);
+    if (!r.problem.isEmpty()) {
         Check(!r.seconds && !r.videoKbps && !r.audioKbps, "a refused file has no values", text);
         return 0;
     }
+    Check(!r.seconds || *r.seconds >= 1, "a recording lasts a second or more", text);
     Check(r.sizeMBytes == 4700, "the size is the file's", text);
     Check(FinitePositive(r.seconds) && FinitePositive(r.videoKbps), "duration and video rate are positive", text);
     Check(!r.audioKbps || (std::isfinite(*r.audioKbps) && *r.audioKbps >= 0), "the audio rate is not negative",

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -164,17 +166,28 @@ std::optional<std::pair<QByteArray, int>> createTempFile(const QByteArray &targe
     return std::nullopt;
 }
 
-bool syncFolder(const QByteArray &folder)
+int syncFolder(const QByteArray &folder)
 {
     const Descriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // Some file systems cannot sync a folder; their renames are as durable as they get.
-    return dir.get() >= 0 && (::fsync(dir.get()) == 0 || errno == EINVAL);
+    return dir.get() >= 0 && (::fsync(dir.get()) == 0 || errno == EINVAL) ? 0 : errno;
+}
+
+FolderSync folderSync = syncFolder;
+
+// The new file is in place, so the save stands; only a crash soon after could still lose the rename.
+void warnFolderNotSynced(const QByteArray &folder, int error)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(QCoreApplication::translate("rtl", "フォルダー %1 を同期できません: %2")
+                                .arg(QDir::toNativeSeparators(QFile::decodeName(folder)),
+                                     QString::fromLocal8Bit(std::strerror(error)))));
 }
 
 // Writes `data` to a temporary file beside the file `path` names (through a symbolic link, its target), syncs it
-// and renames it over the old file, which keeps its permissions; then syncs the folder. Anything but a regular
-// file at the path is never replaced. Returns whether all of it worked; a failure before the rename leaves the
-// old file untouched.
+// and renames it over the old file, which keeps its permissions; then syncs the folder, saying on stderr when that
+// fails. Anything but a regular file at the path is never replaced. Returns whether the new file took the old
+// one's place; a failure before the rename leaves the old file untouched.
 bool replaceFile(const QString &path, QByteArrayView data)
 {
     const QFileInfo info(path);
@@ -196,10 +209,18 @@ bool replaceFile(const QString &path, QByteArrayView data)
         ::unlink(temp->first.constData());
         return false;
     }
-    return syncFolder(QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath()));
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
+    if (const int error = folderSync(folder))
+        warnFolderNotSynced(folder, error);
+    return true;
 }
 
 } // namespace
+
+FolderSync SetFolderSync(FolderSync sync)
+{
+    return std::exchange(folderSync, sync ? sync : syncFolder);
+}
 
 std::optional<int> TextToInteger(QStringView text)
 {

@@ -15,6 +15,11 @@ namespace rtl {
 // unless the text is such an integer and fits a signed 32-bit integer.
 std::optional<int> TextToInteger(QStringView text);
 
+// Syncs a folder to disk: 0, or the errno of the failure.
+using FolderSync = int (*)(const QByteArray &folder);
+// Tests make the sync that follows a save's rename fail; nullptr restores the real one. Returns the previous one.
+FolderSync SetFolderSync(FolderSync sync);
+
 // A private-profile settings file: "[section]" headers and "key=value" lines ending in CR LF, LF or a lone CR,
 // both names compared without regard to ASCII case, blanks around names and values ignored, and one pair of
 // matching quotes around a value dropped. The first matching section and, within it, the first matching key
@@ -38,7 +43,8 @@ public:
     void WriteBool(const QString &section, const QString &key, bool value);
 
     // Replaces the file by a fully written and synced new one, so a failure leaves the old file byte for byte;
-    // raises "<full path> に書き込めません" when the file cannot be written.
+    // raises "<full path> に書き込めません" when the file cannot be written. Once the new file is in place the save
+    // has worked: a failed sync of its folder afterwards is only said on stderr.
     void Save() const;
 
 private:

@@ -147,7 +147,9 @@ TEST(FormatFixed, EighteenDigitsAgreeWithTheCLibraryEverywhere)
             std::snprintf(reference.data(), reference.size(), "%.*Lf", decimals, v);
             ASSERT_EQ(FormatFixed(v, decimals), reference.data());
         } else {
-            std::string digits = std::string(1, reference[0]) + std::string(reference.data() + 2, 17);
+            // "d.ddddddddddddddddde+XX" without its point
+            std::string digits(reference.data(), 19);
+            digits.erase(1, 1);
             digits.append(static_cast<size_t>(exponent10 - 17), '0');
             ASSERT_EQ(FormatFixed(v, 0), digits);
         }

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -358,6 +360,25 @@ TEST_F(IniSaveFailureTest, SaveKeepsTheOldFilesPermissionsAndGivesANewOneTheUsua
     EXPECT_EQ(status.st_mode & 07777, 0640u);
     ASSERT_EQ(stat(QFile::encodeName(folder.Path(QStringLiteral("new.ini"))).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0644u);
+}
+
+// The rename has put the new file in place, so a folder that cannot be synced afterwards fails no save.
+TEST_F(IniSaveFailureTest, AFailedFolderSyncAfterTheRenameIsSaidAndTheSaveStands)
+{
+    const QString path = folder.Path(QStringLiteral("q.ini"));
+    WriteBytes(path, "[Default]\r\nA=0\r\n");
+    const rtl::FolderSync real = rtl::SetFolderSync([](const QByteArray &) { return EIO; });
+    testing::internal::CaptureStderr();
+    const QString error = SaveError(path);
+    const std::string said = testing::internal::GetCapturedStderr();
+    rtl::SetFolderSync(real);
+
+    EXPECT_EQ(error, QString());
+    EXPECT_EQ(ReadBytes(path), QByteArray("[Default]\r\nA=1\r\n"));
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("q.ini")})
+        << "no temporary file is left behind";
+    EXPECT_NE(said.find(QFile::encodeName(QFileInfo(path).absolutePath()).toStdString()), std::string::npos) << said;
+    EXPECT_NE(said.find(std::strerror(EIO)), std::string::npos) << said;
 }
 
 TEST_F(IniSaveFailureTest, ALinkedFileIsReadAndSavedThroughTheLink)

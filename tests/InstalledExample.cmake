@@ -18,7 +18,7 @@ endfunction()
 
 run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --component NValEdit --prefix "${prefix}")
 # The files of the development package, whose list the Debian package check shares. The libraries' folder is
-# lib/<multiarch> only when the build was configured for /usr, as the presets are.
+# lib/<multiarch> only where the system has one.
 file(GLOB_RECURSE installed RELATIVE "${prefix}" "${prefix}/*")
 file(STRINGS "${SOURCE_DIR}/tests/desktop/installed-files/libnvaledit-dev" expected)
 foreach(list installed expected)

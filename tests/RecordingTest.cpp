@@ -80,6 +80,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {QStringLiteral("Matroska"), {}, {{QStringLiteral("1000"), QStringLiteral("800000"), {}}},
                     {{{}, QStringLiteral("128000"), {}}, {{}, {}, QStringLiteral("5000")}}},
                    1.0, 800.0, None()},
+        FieldsCase{"AnAudioTrackWithoutDataIsUnknownNotSilent",
+                   {QStringLiteral("MPEG-TS"), QStringLiteral("3920"), {{QStringLiteral("4000"), QStringLiteral("5000000"), {}}},
+                    {{QStringLiteral("4008"), QStringLiteral("192000"), {}}, {}}},
+                   4.0, 5000.0, None()},
+        FieldsCase{"AVideoStreamWithoutDataIsUnknownAndTheOverallDurationCounts",
+                   {QStringLiteral("MPEG-TS"), QStringLiteral("3920"), {{}}, {{{}, QStringLiteral("128000"), {}}}},
+                   3.92, None(), 128.0},
+        FieldsCase{"OneSecondIsARecording",
+                   {QStringLiteral("MPEG-4"), {}, {{QStringLiteral("1000"), QStringLiteral("800000"), {}}}, {}},
+                   1.0, 800.0, 0.0},
         FieldsCase{"NumbersThatAreNoneAreUnknown",
                    {QStringLiteral("Matroska"), QStringLiteral("nan"),
                     {{QStringLiteral("-1000"), QStringLiteral("inf"), QStringLiteral("1000")}},
@@ -87,16 +97,35 @@ INSTANTIATE_TEST_SUITE_P(
                    None(), None(), None()}),
     CaseName());
 
-TEST(RecordingFields, WithoutAKnownFormatOrAnyStreamAreNoRecording)
+struct NoRecordingCase {
+    std::string name;
+    MediaFields fields;
+};
+
+class NoRecordingFields : public ::testing::TestWithParam<NoRecordingCase> {};
+
+TEST_P(NoRecordingFields, AreRefusedWithoutAnyValue)
 {
-    const MediaFields unknownFormat{{}, QStringLiteral("1000"), {{{}, QStringLiteral("800000"), {}}}, {}};
-    const MediaFields noStreams{QStringLiteral("PNG"), {}, {}, {}};
-    for (const MediaFields &fields : {unknownFormat, noStreams}) {
-        const Recording r = RecordingFromFields(fields, 1000);
-        EXPECT_THAT(r.problem, ::testing::Not(QString()));
-        EXPECT_FALSE(r.seconds || r.videoKbps || r.audioKbps);
-    }
+    const Recording r = RecordingFromFields(GetParam().fields, 1000);
+    EXPECT_THAT(r.problem, ::testing::Not(QString()));
+    EXPECT_FALSE(r.seconds || r.videoKbps || r.audioKbps);
+    EXPECT_EQ(r.sizeMBytes, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Recording, NoRecordingFields,
+    ::testing::Values(
+        NoRecordingCase{"UnknownFormat", {{}, QStringLiteral("1000"), {{{}, QStringLiteral("800000"), {}}}, {}}},
+        NoRecordingCase{"NoStreams", {QStringLiteral("PNG"), {}, {}, {}}},
+        NoRecordingCase{"StreamsWithoutData",
+                        {QStringLiteral("MPEG-TS"), QStringLiteral("5000"), {{}}, {{}, {QStringLiteral("0"), {}, {}}}}},
+        NoRecordingCase{"StreamUnderASecond",
+                        {QStringLiteral("MPEG-TS"), QStringLiteral("40"), {{QStringLiteral("999"), QStringLiteral("31400"),
+                                                                           QStringLiteral("157")}}, {}}},
+        NoRecordingCase{"FileUnderASecond",
+                        {QStringLiteral("MPEG-4"), QStringLiteral("400"), {{{}, QStringLiteral("800000"), {}}},
+                         {{{}, QStringLiteral("128000"), {}}}}}),
+    CaseName());
 
 TEST(RecordingFields, TheWindowTakesUnderADayRoundedToTheSecond)
 {
@@ -164,6 +193,7 @@ TEST_P(NotARecording, IsRefusedWithItsReason)
 
 INSTANTIATE_TEST_SUITE_P(Recording, NotARecording,
                          ::testing::Values(NotARecordingCase{"CutOff", "cut-off.mp4"},
+                                           NotARecordingCase{"FirstFourKilobytesOfATransportStream", "fragment.ts"},
                                            NotARecordingCase{"Empty", "empty.ts"},
                                            NotARecordingCase{"Text", "text.mp4"},
                                            NotARecordingCase{"Picture", "picture.png"},
@@ -339,7 +369,7 @@ TEST(RecordingInTheWindow, AValueThatCannotBeReadStaysAndOneBoxSaysWhich)
 
 TEST(RecordingInTheWindow, AFileThatIsNoRecordingShowsOneBoxNamingItAndChangesNothing)
 {
-    for (const char *name : {"text.mp4", "cut-off.mp4", "empty.ts"}) {
+    for (const char *name : {"text.mp4", "cut-off.mp4", "fragment.ts", "empty.ts"}) {
         ShownWindow w;
         const Fields before = FieldsOf(*w.window);
         Drop(w.window.get(), {QUrl::fromLocalFile(RecordingFile(name))});
@@ -350,6 +380,25 @@ TEST(RecordingInTheWindow, AFileThatIsNoRecordingShowsOneBoxNamingItAndChangesNo
             << w.dialogs.errors[0].text.toStdString();
         EXPECT_TRUE(w.dialogs.messages.empty());
     }
+}
+
+// Run by CTest with a libmediainfo.so.0 that cannot be loaded first on the library path: reading a file says so in
+// one box and changes nothing, and the calculator works on.
+TEST(WithoutMediaInfo, ReadingAFileSaysSoAndTheRestWorks)
+{
+    ShownWindow w;
+    const Fields before = FieldsOf(*w.window);
+    Drop(w.window.get(), {QUrl::fromLocalFile(RecordingFile("two-audio.ts"))});
+    EXPECT_EQ(FieldsOf(*w.window), before);
+    ASSERT_EQ(w.dialogs.errors.size(), 1u);
+    EXPECT_THAT(w.dialogs.errors[0].text.toStdString(),
+                ::testing::AllOf(::testing::HasSubstr("から録画の値を読めません：MediaInfo ライブラリを読み込めません（"),
+                                 ::testing::HasSubstr("libmediainfo.so.0: ")));
+
+    w->rabMem->setChecked(true);
+    w.ClickCalculate();
+    EXPECT_EQ(w.dialogs.errors.size(), 1u);
+    EXPECT_NE(w->nvaMem->text(), before.mem);
 }
 
 TEST(MediaPresets, SetTheCapacityThroughItsValue)

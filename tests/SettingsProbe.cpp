@@ -23,5 +23,7 @@ int main(int argc, char *argv[])
     std::printf("%s\n", qPrintable(path));
     for (const QString &error : errors)
         std::printf("%s\n", qPrintable(error));
+    // What was found reaches the check even if the window's teardown fails.
+    std::fflush(stdout);
     return 0;
 }

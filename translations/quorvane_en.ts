@@ -190,6 +190,22 @@
         <source>読み取りに失敗しました</source>
         <translation>reading failed</translation>
     </message>
+    <message>
+        <source>ビデオや音声のデータがありません</source>
+        <translation>no video or audio data</translation>
+    </message>
+    <message>
+        <source>1 秒に満たない断片です</source>
+        <translation>a fragment shorter than a second</translation>
+    </message>
+    <message>
+        <source>MediaInfo ライブラリを読み込めません（%1）</source>
+        <translation>the MediaInfo library cannot be loaded (%1)</translation>
+    </message>
+    <message>
+        <source>MediaInfo ライブラリ %1 に必要な関数がありません</source>
+        <translation>the MediaInfo library %1 lacks functions it needs</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -281,6 +297,10 @@
     <message>
         <source>予期しないエラーが発生しました</source>
         <translation>An unexpected error occurred</translation>
+    </message>
+    <message>
+        <source>フォルダー %1 を同期できません: %2</source>
+        <translation>Cannot sync the folder %1: %2</translation>
     </message>
     <message>
         <source>%1 に書き込めません</source>

@@ -190,6 +190,22 @@
         <source>読み取りに失敗しました</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ビデオや音声のデータがありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 秒に満たない断片です</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MediaInfo ライブラリを読み込めません（%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MediaInfo ライブラリ %1 に必要な関数がありません</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -278,6 +294,10 @@
     </message>
     <message>
         <source>予期しないエラーが発生しました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フォルダー %1 を同期できません: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
