@@ -72,7 +72,9 @@ class Desktop:
 
     def _start_x_server(self):
         read_end, write_end = os.pipe()
-        self.run(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        # -noreset: the readiness probe below is the server's first client; without it the server resets when the
+        # probe leaves, and the program connecting in that moment finds no display.
+        self.run(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
                  pass_fds=(write_end,), stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as display:
