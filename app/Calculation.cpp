@@ -3,13 +3,15 @@
 #include "Calculation.h"
 
 #include "Exception.h"
-#include "TimePicker.h"
 
 #include <NValEdit/NValModel.h>
 
 #include <QLocale>
 
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -18,12 +20,23 @@ constexpr float RateOverhead = 9.0f;    // kbit/s added to the sum of the bit ra
 constexpr float CapacityFactor = 10.75f; // MBytes per (kbit/s x day)
 constexpr long double MinRecordFraction = 1e-5L; // days (0.864 s)
 
+void RequireRecordTime(bool enough)
+{
+    if (!enough)
+        throw rtl::Exception(QCoreApplication::translate("Calculation", "エラー：録画時間が小さ過ぎます"));
+}
+
+void RequireBitRates(bool enough)
+{
+    if (!enough)
+        throw rtl::Exception(QCoreApplication::translate("Calculation", "エラー：ビットレートが小さ過ぎます"));
+}
+
 // A bit rate from the capacity and the other bit rate; the time is rounded to single precision first.
 long double BitRate(long double C, long double otherRate, long double T)
 {
     const float t = static_cast<float>(T);
-    if (!(t > MinRecordFraction))
-        throw rtl::Exception(QCoreApplication::translate("Calculation", "エラー：録画時間が小さ過ぎます"));
+    RequireRecordTime(t > MinRecordFraction);
     const long double d = static_cast<long double>(t) * CapacityFactor;
     return C / d - otherRate - RateOverhead;
 }
@@ -33,9 +46,36 @@ long double BitRate(long double C, long double otherRate, long double T)
 double RecordTime(long double C, long double V, long double A)
 {
     const float s = static_cast<float>(V + A + RateOverhead);
-    if (!(s > RateOverhead))
-        throw rtl::Exception(QCoreApplication::translate("Calculation", "エラー：ビットレートが小さ過ぎます"));
+    RequireBitRates(s > RateOverhead);
     return static_cast<double>(C / (static_cast<long double>(s) * CapacityFactor));
+}
+
+// The answer of a container's model or a measured overhead. The size is affine in each quantity, so the unknown one
+// is where the line through its values at 0 and 1 reaches the capacity. A capacity below what the container needs
+// for no time at all gives no time.
+long double PackagedCalculate(Quantity unknown, long double C, long double V, long double A, long double T,
+                               const Packaging &packaging)
+{
+    constexpr long double SecondsPerDay = 86400;
+    constexpr long double BytesPerMByte = 1e6;
+    const auto capacity = [&](long double v, long double a, long double days) {
+        return PackagedBytes(packaging, v, a, days * SecondsPerDay) / BytesPerMByte;
+    };
+    const auto reaching = [C](long double at0, long double at1) { return (C - at0) / (at1 - at0); };
+    switch (unknown) {
+    case Quantity::Capacity:
+        return capacity(V, A, T);
+    case Quantity::VideoRate:
+        RequireRecordTime(T > MinRecordFraction);
+        return reaching(capacity(0, A, T), capacity(1, A, T));
+    case Quantity::AudioRate:
+        RequireRecordTime(T > MinRecordFraction);
+        return reaching(capacity(V, 0, T), capacity(V, 1, T));
+    case Quantity::RecordTime:
+        break;
+    }
+    RequireBitRates(V + A > 0);
+    return static_cast<double>(std::max(0.0L, reaching(capacity(V, A, 0), capacity(V, A, 1))));
 }
 
 // The field's own text for a value set from outside, ungrouped and with "." for scripts; zero as "0", where the
@@ -64,7 +104,19 @@ QString ResultText(Quantity unknown, long double result)
     case Quantity::RecordTime:
         break;
     }
-    return PickerText(static_cast<double>(result));
+    // The picker's seconds: the milliseconds rounded, then dropped.
+    constexpr long double MSecsPerDay = 86'400'000;
+    return DurationText(static_cast<double>(std::trunc(std::round(result * MSecsPerDay) / 1000)));
+}
+
+QString DurationText(double wholeSeconds)
+{
+    const auto twoDigits = [](double value) { return QStringLiteral("%1").arg(value, 2, 'f', 0, QLatin1Char('0')); };
+    const double magnitude = std::fabs(wholeSeconds);
+    return QStringLiteral("%1%2:%3:%4")
+        .arg(wholeSeconds < 0 ? QStringLiteral("-") : QString(),
+             QString::number(std::floor(magnitude / 3600), 'f', 0),
+             twoDigits(std::fmod(std::floor(magnitude / 60), 60)), twoDigits(std::fmod(magnitude, 60)));
 }
 
 long double Calculate(Quantity unknown, long double C, long double V, long double A, long double T)
@@ -76,4 +128,12 @@ long double Calculate(Quantity unknown, long double C, long double V, long doubl
     if (unknown == Quantity::AudioRate)
         return BitRate(C, V, T);
     return RecordTime(C, V, A);
+}
+
+long double Calculate(Quantity unknown, long double C, long double V, long double A, long double T,
+                      const Packaging &packaging)
+{
+    if (packaging.IsFormula())
+        return Calculate(unknown, C, V, A, T);
+    return PackagedCalculate(unknown, C, V, A, T, packaging);
 }

@@ -3,13 +3,14 @@
 #include "CommandLine.h"
 
 #include "Calculation.h"
-#include "DateTime.h"
 #include "NumberText.h"
 #include "Recording.h"
+#include "RecordingSet.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <cstdio>
@@ -27,23 +28,12 @@ QString JsonNumber(const std::optional<double> &value, int decimals)
     return value ? QString::number(*value, 'f', decimals) : QStringLiteral("null");
 }
 
-// h:mm:ss, rounded to the second; the hours go on past a day (in floating point, since a file may claim any
-// duration).
-QString Duration(double seconds)
-{
-    const double whole = std::round(seconds);
-    const auto twoDigits = [](double value) { return QStringLiteral("%1").arg(value, 2, 'f', 0, QLatin1Char('0')); };
-    return QStringLiteral("%1:%2:%3")
-        .arg(QString::number(std::floor(whole / 3600), 'f', 0), twoDigits(std::fmod(std::floor(whole / 60), 60)),
-             twoDigits(std::fmod(whole, 60)));
-}
-
 QString JsonLine(const QString &file, const Recording &recording)
 {
     return QStringLiteral(R"({"file": %1, "duration": %2, "duration_s": %3, "size_mb": %4, "video_kbps": %5, )"
                           R"("audio_kbps": %6})")
         .arg(JsonString(file),
-             recording.seconds ? JsonString(Duration(*recording.seconds)) : QStringLiteral("null"),
+             recording.seconds ? JsonString(DurationText(std::round(*recording.seconds))) : QStringLiteral("null"),
              JsonNumber(recording.seconds, 3), JsonNumber(recording.sizeMBytes, 6),
              JsonNumber(recording.videoKbps, 1), JsonNumber(recording.audioKbps, 1));
 }
@@ -75,13 +65,24 @@ struct Known {
     std::optional<double> fromRecording;
 };
 
+// H:MM:SS or H:MM in days, with any number of hours.
+long double DurationDays(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral(R"(^(\d+):([0-5]?\d)(?::([0-5]?\d))?$)"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        throw rtl::Exception(
+            QCoreApplication::translate("CommandLine", "'%1' は時間（H:MM:SS）ではありません").arg(text));
+    const auto field = [&](int i) { return match.captured(i).toDouble(); };
+    return ((field(1) * 60 + field(2)) * 60 + field(3)) / 86400.0L;
+}
+
 long double Value(const Known &known, bool isTime)
 {
     const QString option = QString::fromLatin1(known.option);
     if (known.text) {
         try {
-            return isTime ? rtl::TextToTime(*known.text, QStringLiteral(":"))
-                          : rtl::TextToNumber(*known.text, rtl::NumberSeparators{});
+            return isTime ? DurationDays(*known.text) : rtl::TextToNumber(*known.text, rtl::NumberSeparators{});
         } catch (const rtl::Exception &error) {
             throw UsageError(QStringLiteral("%1: %2").arg(option, error.message()));
         }
@@ -91,17 +92,56 @@ long double Value(const Known &known, bool isTime)
     throw UsageError(QCoreApplication::translate("CommandLine", "%1 の値がありません").arg(option));
 }
 
+// The recordings --from names, as one set; raises UsageError naming each that cannot be read.
+Recording RecordingSet(const QStringList &files)
+{
+    const QList<Recording> recordings = StartReading(files).results();
+    QStringList problems;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (!recordings[i].problem.isEmpty())
+            problems << QStringLiteral("%1: %2").arg(files[i], recordings[i].problem);
+    }
+    // one line each, as the usage error's own line begins
+    if (!problems.isEmpty())
+        throw UsageError(problems.join(QStringLiteral("\n%1: ").arg(QCoreApplication::applicationName())));
+    return CombinedRecording(recordings);
+}
+
+Packaging PackagingOf(const ComputeArguments &arguments, const Recording &recordings)
+{
+    Packaging packaging;
+    if (arguments.container) {
+        const auto container = ContainerNamed(*arguments.container);
+        if (!container)
+            throw UsageError(QCoreApplication::translate(
+                                 "CommandLine", "--container には ts, m2ts, ps, mp4, mkv, formula のどれかを指定します: %1")
+                                 .arg(*arguments.container));
+        packaging.container = *container;
+    } else if (!arguments.from.isEmpty()) {
+        packaging.measuredOverhead = recordings.Overhead();
+    }
+    if (arguments.fps) {
+        bool ok = false;
+        const double fps = arguments.fps->toDouble(&ok);
+        if (!ok || !std::isfinite(fps) || !(fps > 0))
+            throw UsageError(
+                QCoreApplication::translate("CommandLine", "--fps には正の数を指定します: %1").arg(*arguments.fps));
+        packaging.frameRate = fps;
+    }
+    return packaging;
+}
+
 } // namespace
 
 int PrintRecordings(const QStringList &files)
 {
     int status = 0;
-    for (const QString &file : files) {
-        const Recording recording = ReadRecording(file);
-        if (recording.problem.isEmpty()) {
-            std::printf("%s\n", qUtf8Printable(JsonLine(file, recording)));
+    const QList<Recording> recordings = StartReading(files).results();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (recordings[i].problem.isEmpty()) {
+            std::printf("%s\n", qUtf8Printable(JsonLine(files[i], recordings[i])));
         } else {
-            PrintError(QStringLiteral("%1: %2").arg(file, recording.problem));
+            PrintError(QStringLiteral("%1: %2").arg(files[i], recordings[i].problem));
             status = 2;
         }
         std::fflush(stdout);
@@ -112,22 +152,19 @@ int PrintRecordings(const QStringList &files)
 int PrintComputation(const ComputeArguments &arguments)
 {
     const Quantity unknown = QuantityNamed(arguments.unknown);
-    Recording recording;
-    if (arguments.from) {
-        recording = ReadRecording(*arguments.from);
-        if (!recording.problem.isEmpty())
-            throw UsageError(QStringLiteral("%1: %2").arg(*arguments.from, recording.problem));
-    }
-    const auto fileSize = arguments.from ? std::optional(recording.sizeMBytes) : std::nullopt;
+    const Recording recording = arguments.from.isEmpty() ? Recording{} : RecordingSet(arguments.from);
+    const Packaging packaging = PackagingOf(arguments, recording);
+    const auto fileSize = arguments.from.isEmpty() ? std::nullopt : std::optional(recording.sizeMBytes);
+    const auto days = recording.seconds ? std::optional(std::round(*recording.seconds) / 86400) : std::nullopt;
     const auto value = [&](Quantity quantity, const Known &known) {
         return quantity == unknown ? 0.0L : Value(known, quantity == Quantity::RecordTime);
     };
     const long double C = value(Quantity::Capacity, {"--capacity", arguments.capacity, fileSize});
     const long double V = value(Quantity::VideoRate, {"--video", arguments.video, recording.videoKbps});
     const long double A = value(Quantity::AudioRate, {"--audio", arguments.audio, recording.audioKbps});
-    const long double T = value(Quantity::RecordTime, {"--time", arguments.time, recording.PickerDays()});
+    const long double T = value(Quantity::RecordTime, {"--time", arguments.time, days});
     try {
-        std::printf("%s\n", qUtf8Printable(ResultText(unknown, Calculate(unknown, C, V, A, T))));
+        std::printf("%s\n", qUtf8Printable(ResultText(unknown, Calculate(unknown, C, V, A, T, packaging))));
     } catch (const rtl::Exception &error) {
         PrintError(error.message());
         return 1;

@@ -27,10 +27,14 @@ struct ComputeArguments {
     std::optional<QString> capacity;
     std::optional<QString> video;
     std::optional<QString> audio;
-    std::optional<QString> time;
-    std::optional<QString> from; // a recording for the values not given
+    std::optional<QString> time;     // H:MM:SS, the hours going on past a day
+    std::optional<QString> container; // ts, m2ts, ps, mp4, mkv or formula
+    std::optional<QString> fps;       // the video's frames per second for the container
+    QStringList from;                 // recordings, taken as one set, for the values not given
 };
 
-// Prints the quantity as the window's field would show it and returns 0; the window's errors go to standard
-// error with 1. Raises UsageError for an unknown quantity or a needed value that is missing or malformed.
+// Prints the quantity as the window's field would show it, a time with all its hours, and returns 0; the window's
+// errors go to standard error with 1. Raises UsageError for an unknown quantity, container or frame rate, a needed
+// value that is missing or malformed, or a recording that cannot be read. Without --container the recordings'
+// own overhead stands for a container where it can be measured, and the formula where it cannot.
 int PrintComputation(const ComputeArguments &arguments);

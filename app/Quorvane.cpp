@@ -45,7 +45,7 @@ QList<QCommandLineOption> QtOwnOptions()
 // What the window opens with.
 struct WindowStart {
     QString settingsFile; // empty: the usual place
-    QString recording;    // empty: none
+    QStringList recordings; // taken as one set
 };
 
 // Answers --help, --version, --info, --compute and a wrong command line on the terminal and exits; otherwise
@@ -86,12 +86,21 @@ WindowStart ReadCommandLine(int argc, char *argv[])
                                   QStringLiteral("H:MM:SS"));
     const QCommandLineOption from(
         QStringLiteral("from"),
-        QCoreApplication::translate("Quorvane", "指定のない値を録画ファイル FILE から読みます。"),
+        QCoreApplication::translate(
+            "Quorvane", "指定のない値を録画ファイル FILE から読みます。何度でも指定でき、全部を 1 組として合計します。"),
         QStringLiteral("FILE"));
-    parser.addOptions({help, version, settings, info, compute, capacity, video, audio, time, from});
+    const QCommandLineOption container(
+        QStringLiteral("container"),
+        QCoreApplication::translate("Quorvane",
+                                    "KIND（ts, m2ts, ps, mp4, mkv）のファイルとして記憶容量を計算します。"),
+        QStringLiteral("KIND"));
+    const QCommandLineOption fps(QStringLiteral("fps"),
+                                 QCoreApplication::translate("Quorvane", "ビデオのフレームレート（既定 29.97）"),
+                                 QStringLiteral("RATE"));
+    parser.addOptions({help, version, settings, info, compute, capacity, video, audio, time, from, container, fps});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QCoreApplication::translate("Quorvane", "値を読み込む録画ファイル（--info では 1 つ以上）"),
+        QCoreApplication::translate("Quorvane", "値を読み込む録画ファイル（複数は 1 組として合計）"),
         QStringLiteral("[FILE...]"));
     parser.addOptions(QtOwnOptions());
     // Qt's options are single-dash words ("-platform xcb").
@@ -110,12 +119,12 @@ WindowStart ReadCommandLine(int argc, char *argv[])
     const bool computing = parser.isSet(compute);
     if (computing && parser.isSet(info))
         ExitWithUsageError(QCoreApplication::translate("Quorvane", "--info と --compute は一緒に使えません。"));
-    for (const QCommandLineOption &option : {capacity, video, audio, time, from}) {
+    for (const QCommandLineOption &option : {capacity, video, audio, time, from, container, fps}) {
         if (!computing && parser.isSet(option))
             ExitWithUsageError(QCoreApplication::translate("Quorvane", "--%1 は --compute と一緒に使います。")
                                    .arg(option.names().constFirst()));
     }
-    if ((computing && !files.isEmpty()) || (!parser.isSet(info) && files.size() > 1))
+    if (computing && !files.isEmpty())
         ExitWithUsageError(QCoreApplication::translate("Quorvane", "余分な引数があります: %1").arg(files.join(u' ')));
     if (computing || parser.isSet(info)) {
         const auto given = [&](const QCommandLineOption &option) {
@@ -123,8 +132,8 @@ WindowStart ReadCommandLine(int argc, char *argv[])
         };
         try {
             if (computing) {
-                std::exit(PrintComputation(
-                    {parser.value(compute), given(capacity), given(video), given(audio), given(time), given(from)}));
+                std::exit(PrintComputation({parser.value(compute), given(capacity), given(video), given(audio),
+                                            given(time), given(container), given(fps), parser.values(from)}));
             }
             if (files.isEmpty())
                 ExitWithUsageError(
@@ -137,7 +146,7 @@ WindowStart ReadCommandLine(int argc, char *argv[])
     const QString settingsFile = parser.value(settings);
     if (parser.isSet(settings) && settingsFile.isEmpty())
         ExitWithUsageError(QCoreApplication::translate("Quorvane", "--settings に設定ファイルの名前がありません。"));
-    return {settingsFile, files.value(0)};
+    return {settingsFile, files};
 }
 
 } // namespace
@@ -169,9 +178,9 @@ int main(int argc, char *argv[])
     TfrmMain frmMain(start.settingsFile.isEmpty() ? SettingsFilePath()
                                                   : QFileInfo(start.settingsFile).absoluteFilePath());
     frmMain.show();
-    if (!start.recording.isEmpty()) {
+    if (!start.recordings.isEmpty()) {
         QMetaObject::invokeMethod(
-            &frmMain, [&] { rtl::Guarded([&] { frmMain.LoadRecording(start.recording); }); }, Qt::QueuedConnection);
+            &frmMain, [&] { rtl::Guarded([&] { frmMain.LoadRecordings(start.recordings); }); }, Qt::QueuedConnection);
     }
     return app.exec();
 }

@@ -5,6 +5,7 @@
 #include "Accessibility.h"
 #include "Calculation.h"
 #include "Caption.h"
+#include "ContainerMenu.h"
 #include "DateTime.h"
 #include "Dialogs.h"
 #include "Exception.h"
@@ -13,6 +14,7 @@
 #include "NumberText.h"
 #include "RadioButton.h"
 #include "Recording.h"
+#include "RecordingSet.h"
 #include "TimePicker.h"
 
 #include <NValEdit/NValEdit.h>
@@ -23,13 +25,17 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QEventLoop>
 #include <QFrame>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
@@ -176,14 +182,56 @@ int TruncatedLow32(long double value)
 }
 
 const QString Section = QStringLiteral("Default");
+const QString ContainerKey = QStringLiteral("Container");
+const QString FrameRateKey = QStringLiteral("FrameRate");
+const QString OverheadKey = QStringLiteral("Overhead");
+// The Container value while opened recordings' overhead stands for the container.
+const QString MeasuredName = QStringLiteral("measured");
 
-// The one local file a drag carries, if that is what it carries.
-std::optional<QString> DraggedFile(const QMimeData *data)
+// A finite positive number written with "."; empty for anything else.
+std::optional<double> PositiveNumber(const QString &text)
 {
-    const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+    bool isNumber = false;
+    const double value = text.toDouble(&isNumber);
+    return isNumber && std::isfinite(value) && value > 0 ? std::optional(value) : std::nullopt;
+}
+
+// The local files a drag carries, if that is all it carries.
+QStringList DraggedFiles(const QMimeData *data)
+{
+    QStringList files;
+    for (const QUrl &url : data->urls()) {
+        if (!url.isLocalFile())
+            return {};
+        files << url.toLocalFile();
+    }
+    return files;
+}
+
+// The recordings read in parallel; after half a second a progress dialog shows how many are done and offers
+// Cancel, which gives nothing.
+std::optional<QList<Recording>> ReadShowingProgress(const QStringList &paths, QWidget *parent)
+{
+    QFutureWatcher<Recording> reading;
+    QProgressDialog progress(QCoreApplication::translate("TfrmMain", "録画ファイルを読んでいます…"),
+                             QCoreApplication::translate("TfrmMain", "キャンセル"), 0,
+                             static_cast<int>(paths.size()), parent);
+    progress.setWindowModality(Qt::WindowModal);
+    // shown when reading has not finished by then, whether or not a file is done
+    progress.setMinimumDuration(500);
+    QObject::connect(&reading, &QFutureWatcherBase::progressValueChanged, &progress, &QProgressDialog::setValue);
+    QEventLoop loop;
+    QObject::connect(&reading, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+    reading.setFuture(StartReading(paths));
+    if (!reading.isFinished())
+        loop.exec();
+    if (!reading.isFinished()) {
+        reading.cancel();
+        reading.waitForFinished();
         return std::nullopt;
-    return urls.constFirst().toLocalFile();
+    }
+    return reading.future().results();
 }
 
 } // namespace
@@ -248,7 +296,10 @@ TfrmMain::TfrmMain(QString iniPath, QWidget *parent)
     NameInput(dtpRecTime, rabRecTime, Label8);
 
     setAcceptDrops(true);
-    connect(nvaMem, &TNValEdit::contextMenuAboutToShow, this, [this](QMenu *menu) { AddMediaPresets(menu, nvaMem); });
+    connect(nvaMem, &TNValEdit::contextMenuAboutToShow, this, [this](QMenu *menu) {
+        AddContainerMenu(menu, FPackaging, [this](const Packaging &packaging) { SetPackaging(packaging); });
+        AddMediaPresets(menu, nvaMem);
+    });
 
     rtl::Guarded([this] { FormCreate(); });
 }
@@ -292,7 +343,7 @@ void TfrmMain::cmdCalcClick()
                              : rabRateA->isChecked() ? Quantity::AudioRate
                                                      : Quantity::RecordTime;
     const long double result =
-        Calculate(unknown, nvaMem->Value(), nvaRateV->Value(), nvaRateA->Value(), dtpRecTime->Time());
+        Calculate(unknown, nvaMem->Value(), nvaRateV->Value(), nvaRateA->Value(), dtpRecTime->Time(), FPackaging);
     switch (unknown) {
     case Quantity::Capacity:
         nvaMem->SetValue(result);
@@ -307,41 +358,72 @@ void TfrmMain::cmdCalcClick()
         dtpRecTime->SetTime(static_cast<double>(result));
         break;
     }
+    ShowInTitle(1, unknown == Quantity::RecordTime ? std::optional(result) : std::nullopt);
     SaveSettings();
 }
 
-void TfrmMain::LoadRecording(const QString &path)
+void TfrmMain::SetPackaging(const Packaging &packaging)
 {
-    const QString file = QDir::toNativeSeparators(path);
-    const Recording recording = ReadRecording(path);
-    if (!recording.problem.isEmpty())
-        throw rtl::Exception(tr("%1 から録画の値を読めません：%2").arg(file, recording.problem));
-    nvaMem->SetValue(recording.sizeMBytes);
-    if (recording.videoKbps)
-        nvaRateV->SetValue(*recording.videoKbps);
-    if (recording.audioKbps)
-        nvaRateA->SetValue(*recording.audioKbps);
-    if (const auto days = recording.PickerDays())
+    FPackaging = packaging;
+}
+
+void TfrmMain::ShowInTitle(int recordings, std::optional<long double> days)
+{
+    QString title = QStringLiteral("Quorvane");
+    if (recordings > 1)
+        title += tr(" — %n 件の録画から", nullptr, recordings);
+    if (days && std::fabs(*days) >= 1)
+        title += tr(" — 録画時間は全部で %1（時刻欄は 1 日未満の部分）").arg(ResultText(Quantity::RecordTime, *days));
+    setWindowTitle(title);
+}
+
+void TfrmMain::LoadRecordings(const QStringList &paths)
+{
+    const std::optional<QList<Recording>> recordings = ReadShowingProgress(paths, this);
+    if (!recordings)
+        return;
+    QStringList problems;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (!(*recordings)[i].problem.isEmpty())
+            problems << tr("%1 から録画の値を読めません：%2")
+                            .arg(QDir::toNativeSeparators(paths[i]), (*recordings)[i].problem);
+    }
+    if (!problems.isEmpty())
+        throw rtl::Exception(problems.join(u'\n'));
+    const Recording set = CombinedRecording(*recordings);
+    nvaMem->SetValue(set.sizeMBytes);
+    if (set.videoKbps)
+        nvaRateV->SetValue(*set.videoKbps);
+    if (set.audioKbps)
+        nvaRateA->SetValue(*set.audioKbps);
+    if (const auto days = set.PickerDays())
         dtpRecTime->SetTime(*days);
-    if (const QStringList missing = recording.Missing(); !missing.isEmpty())
-        rtl::ShowMessage(tr("%1 から次の値を読めませんでした：%2").arg(file, missing.join(tr("、"))));
+    FPackaging.container = ContainerOfFormat(set.format).value_or(FPackaging.container);
+    if (const auto overhead = set.Overhead())
+        FPackaging.measuredOverhead = overhead;
+    const auto wholeDays = set.seconds ? std::optional<long double>(std::round(*set.seconds) / 86400) : std::nullopt;
+    ShowInTitle(static_cast<int>(paths.size()), wholeDays);
+    const QString source = paths.size() == 1 ? QDir::toNativeSeparators(paths.constFirst())
+                                             : tr("%n 件の録画", nullptr, static_cast<int>(paths.size()));
+    if (const QStringList missing = set.Missing(); !missing.isEmpty())
+        rtl::ShowMessage(tr("%1 から次の値を読めませんでした：%2").arg(source, missing.join(tr("、"))));
 }
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (DraggedFile(event->mimeData()))
+    if (!DraggedFiles(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void TfrmMain::dropEvent(QDropEvent *event)
 {
-    const std::optional<QString> path = DraggedFile(event->mimeData());
-    if (!path)
+    const QStringList paths = DraggedFiles(event->mimeData());
+    if (paths.isEmpty())
         return;
     event->acceptProposedAction();
-    // After the drop has finished, so that the program the file came from does not wait for our box.
+    // After the drop has finished, so that the program the files came from does not wait for our box.
     QMetaObject::invokeMethod(
-        this, [this, file = *path] { rtl::Guarded([&] { LoadRecording(file); }); }, Qt::QueuedConnection);
+        this, [this, paths] { rtl::Guarded([&] { LoadRecordings(paths); }); }, Qt::QueuedConnection);
 }
 
 void TfrmMain::LoadSettings()
@@ -362,6 +444,12 @@ void TfrmMain::LoadSettings()
         dtpRecTime->SetTime(
             rtl::TextToTime(ini.ReadString(Section, QStringLiteral("RecordTime"), QStringLiteral("0:30:00"))));
     });
+    // Keys of our own after the designed eight: a value not known is the formula, without a box.
+    const QString container = ini.ReadString(Section, ContainerKey, QString());
+    const auto number = [&](const QString &key) { return PositiveNumber(ini.ReadString(Section, key, QString())); };
+    FPackaging.container = ContainerNamed(container).value_or(Container::AsDesigned);
+    FPackaging.frameRate = number(FrameRateKey).value_or(DefaultFrameRate);
+    FPackaging.measuredOverhead = container == MeasuredName ? number(OverheadKey) : std::nullopt;
 }
 
 void TfrmMain::SaveSettings()
@@ -375,6 +463,15 @@ void TfrmMain::SaveSettings()
     ini.WriteInteger(Section, QStringLiteral("VideoBitRate"), TruncatedLow32(nvaRateV->Value()));
     ini.WriteInteger(Section, QStringLiteral("AudioBitRate"), TruncatedLow32(nvaRateA->Value()));
     ini.WriteString(Section, QStringLiteral("RecordTime"), rtl::TimeToText(dtpRecTime->DateTime()));
+    // Our keys once the choice has left the formula, so that a file of one who never chose stays as designed.
+    const auto &measured = FPackaging.measuredOverhead;
+    if (!FPackaging.IsFormula() || FPackaging.frameRate != DefaultFrameRate ||
+        !ini.ReadString(Section, ContainerKey, QString()).isEmpty()) {
+        ini.WriteString(Section, ContainerKey, measured ? MeasuredName : ContainerName(FPackaging.container));
+        ini.WriteString(Section, FrameRateKey, QString::number(FPackaging.frameRate));
+    }
+    if (measured)
+        ini.WriteString(Section, OverheadKey, QString::number(*measured, 'g', 15));
     // A per-user settings folder is made on the first save; when that fails, so does the save, with its error.
     QDir().mkpath(QFileInfo(FIniPath).absolutePath());
     ini.Save();

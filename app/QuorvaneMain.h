@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ContainerModel.h"
+
+#include <optional>
+
 #include <QString>
 #include <QWidget>
 
@@ -37,17 +41,24 @@ public:
     TNValEdit *nvaRateA;
     TNValEdit *nvaMem;
 
-    // Computes the selected quantity from the other three, writes it into its control and saves the settings.
+    // Computes the selected quantity from the other three as the chosen packaging stores the streams, writes it into
+    // its control and saves the settings.
     void cmdCalcClick();
     // Reads the settings file into the controls.
     void FormCreate();
-    // Fills the capacity, bit rates and recording time from a recording file, leaving a value that cannot be read
-    // as it is and saying which in a box; nothing is computed or saved. Raises rtl::Exception, changing
-    // nothing, when the file is no recording.
-    void LoadRecording(const QString &path);
+    // Fills the capacity, bit rates and recording time from recording files taken as one set (sizes and durations
+    // add, rates are their duration-weighted means), leaving a value that cannot be read as it is and saying which
+    // in a box; the set's measured overhead becomes the packaging; nothing is computed or saved. The files are read
+    // in parallel; reading that takes more than half a second shows a progress dialog whose Cancel changes nothing.
+    // Raises rtl::Exception, changing nothing, naming each file that is no recording.
+    void LoadRecordings(const QStringList &paths);
+
+    // What 計算 takes the streams to be stored in; chosen in the capacity field's context menu.
+    const Packaging &CurrentPackaging() const { return FPackaging; }
+    void SetPackaging(const Packaging &packaging);
 
 protected:
-    // A recording file dropped onto the window fills it as LoadRecording does.
+    // Recording files dropped onto the window fill it as LoadRecordings does.
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -55,6 +66,10 @@ private:
     void MakeRoomForCaptions();
     void LoadSettings();
     void SaveSettings();
+    // The title says what the fields cannot: how many recordings the values come from, and a time of a day or
+    // more in full.
+    void ShowInTitle(int recordings, std::optional<long double> days);
 
     QString FIniPath;
+    Packaging FPackaging;
 };

@@ -87,6 +87,7 @@ Recording RecordingFromFields(const MediaFields &fields, qint64 bytes)
     if (recording.seconds && *recording.seconds < 1)
         return Recording::Refused(QCoreApplication::translate("Recording", "1 秒に満たない断片です"));
     recording.sizeMBytes = static_cast<double>(bytes) / 1e6;
+    recording.format = fields.format;
     if (!fields.video.isEmpty())
         recording.videoKbps = Kbps(fields.video.constFirst());
     double audio = 0;
@@ -98,4 +99,49 @@ Recording RecordingFromFields(const MediaFields &fields, qint64 bytes)
     }
     recording.audioKbps = audio;
     return recording;
+}
+
+std::optional<double> Recording::Overhead() const
+{
+    if (!seconds || !videoKbps || !audioKbps)
+        return std::nullopt;
+    const double streamBytes = (*videoKbps + *audioKbps) * 125 * *seconds;
+    if (!(streamBytes > 0))
+        return std::nullopt;
+    const double overhead = sizeMBytes * 1e6 / streamBytes;
+    return std::isfinite(overhead) ? std::optional(overhead) : std::nullopt;
+}
+
+Recording CombinedRecording(const QList<Recording> &recordings)
+{
+    if (recordings.size() == 1)
+        return recordings.constFirst();
+    Recording set;
+    set.format = recordings.constFirst().format;
+    // kbit/s times seconds, so that the sum of the parts is the whole
+    double seconds = 0, videoBits = 0, audioBits = 0;
+    bool timed = true, videoKnown = true, audioKnown = true;
+    for (const Recording &recording : recordings) {
+        set.sizeMBytes += recording.sizeMBytes;
+        if (recording.format != set.format)
+            set.format.clear();
+        timed = timed && recording.seconds;
+        if (!timed)
+            continue;
+        seconds += *recording.seconds;
+        videoKnown = videoKnown && recording.videoKbps;
+        audioKnown = audioKnown && recording.audioKbps;
+        videoBits += videoKnown ? *recording.videoKbps * *recording.seconds : 0;
+        audioBits += audioKnown ? *recording.audioKbps * *recording.seconds : 0;
+    }
+    if (!timed)
+        return set;
+    set.seconds = seconds;
+    if (seconds > 0) {
+        if (videoKnown)
+            set.videoKbps = videoBits / seconds;
+        if (audioKnown)
+            set.audioKbps = audioBits / seconds;
+    }
+    return set;
 }

@@ -19,13 +19,22 @@ struct Recording {
     std::optional<double> seconds;
     std::optional<double> videoKbps; // the first video stream
     std::optional<double> audioKbps; // all audio streams together; 0 without any
+    QString format;                  // MediaInfo's name of the container ("MPEG-TS", "BDAV", ...)
 
     // The recording time as the window's picker takes it: in days, rounded to the second; empty when unknown or a
     // day or longer.
     std::optional<double> PickerDays() const;
     // The names of the values that could not be read or do not fit the window, in the window's order.
     QStringList Missing() const;
+    // The file's bytes per byte of its streams; empty when a rate or the duration is unknown or the streams are
+    // empty.
+    std::optional<double> Overhead() const;
 };
+
+// A set of recordings as one: the sizes and the durations add, each rate is the mean weighted by duration (unknown
+// when any recording's rate or duration is), the format is theirs when they share it. The recordings are all
+// readable ones.
+Recording CombinedRecording(const QList<Recording> &recordings);
 
 // MediaInfo's answers for one stream, as its text fields: milliseconds, bit/s and bytes.
 struct StreamFields {

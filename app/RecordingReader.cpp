@@ -90,9 +90,10 @@ enum class Parse { Sampled, Whole };
 std::optional<MediaFields> Fields(int fd, qint64 size, Parse parse)
 {
     MediaInfoDLL::MediaInfo info;
-    // Outright each time: the option outlives the object. MediaInfo's usual 0.5 scans some 64 MB of a transport
-    // stream for details we do not use; 0.3 gives the same duration and rates from several megabytes.
-    info.Option(L"ParseSpeed", parse == Parse::Whole ? L"1" : L"0.3");
+    // This object's own: the library-wide "ParseSpeed" would reach files read at the same time on other threads
+    // (a Matroska file's whole parse changed a transport stream's rates). MediaInfo's usual 0.5 scans some 64 MB of
+    // a transport stream for details we do not use; 0.3 gives the same duration and rates from several megabytes.
+    info.Option(L"File_ParseSpeed", parse == Parse::Whole ? L"1" : L"0.3");
     info.Open_Buffer_Init(static_cast<MediaInfo_int64u>(size), 0);
     if (::lseek(fd, 0, SEEK_SET) < 0)
         return std::nullopt;

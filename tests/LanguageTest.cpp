@@ -275,7 +275,8 @@ TEST(English, TheCommandLineAnswersInEnglish)
         << help.out.toStdString();
 
     for (const QStringList &wrong : {QStringList{QStringLiteral("--bogus")},
-                                     QStringList{QStringLiteral("a"), QStringLiteral("b")},
+                                     QStringList{QStringLiteral("--compute"), QStringLiteral("time"),
+                                                 QStringLiteral("a")},
                                      QStringList{QStringLiteral("--settings=")}}) {
         const ProgramRun run = RunProgram(QStringLiteral("en"), wrong);
         EXPECT_EQ(run.exitCode, 1);

@@ -252,13 +252,51 @@ TEST(RecordingInTheWindow, FillsAllFourFieldsAndKeepsTheChoiceWithoutSaving)
 {
     ShownWindow w;
     w->rabRateV->setChecked(true);
-    w->LoadRecording(RecordingFile("two-audio.ts"));
+    w->LoadRecordings({RecordingFile("two-audio.ts")});
     EXPECT_EQ(FieldsOf(*w.window), (Fields{QStringLiteral("0.7"), QStringLiteral("1,059"), QStringLiteral("320"),
                                            QStringLiteral("0:00:04")}));
     EXPECT_DOUBLE_EQ(static_cast<double>(w->nvaMem->Value()), 0.7285); // the field keeps more than it shows
     EXPECT_TRUE(w->rabRateV->isChecked());
     EXPECT_TRUE(w.dialogs.messages.empty());
     EXPECT_FALSE(QFile::exists(w.iniPath));
+    // the container becomes the file's, with the file's own overhead
+    EXPECT_EQ(w->CurrentPackaging().container, Container::Ts);
+    ASSERT_TRUE(w->CurrentPackaging().measuredOverhead);
+    EXPECT_NEAR(*w->CurrentPackaging().measuredOverhead, 0.7285e6 / ((1059.0 + 320) * 125 * 4), 1e-4);
+}
+
+TEST(RecordingSet, AddsSizesAndDurationsAndWeighsTheRatesByDuration)
+{
+    const Recording hour{{}, 2700, 3600, 5000, 192, QStringLiteral("MPEG-TS")};
+    const Recording halfHour{{}, 1000, 1800, 2000, 384, QStringLiteral("MPEG-TS")};
+    const Recording set = CombinedRecording({hour, halfHour});
+    EXPECT_DOUBLE_EQ(set.sizeMBytes, 3700);
+    EXPECT_EQ(set.seconds, 5400);
+    EXPECT_DOUBLE_EQ(*set.videoKbps, 4000);
+    EXPECT_DOUBLE_EQ(*set.audioKbps, 256);
+    EXPECT_EQ(set.format, QStringLiteral("MPEG-TS"));
+
+    const Recording noVideo{{}, 100, 600, std::nullopt, 128, QStringLiteral("MPEG-4")};
+    const Recording mixed = CombinedRecording({hour, noVideo});
+    EXPECT_DOUBLE_EQ(mixed.sizeMBytes, 2800);
+    EXPECT_EQ(mixed.seconds, 4200);
+    EXPECT_EQ(mixed.videoKbps, std::nullopt);
+    EXPECT_TRUE(mixed.format.isEmpty());
+
+    const Recording noDuration{{}, 100, std::nullopt, 1000, 128, {}};
+    const Recording unknown = CombinedRecording({hour, noDuration});
+    EXPECT_EQ(unknown.seconds, std::nullopt);
+    EXPECT_EQ(unknown.videoKbps, std::nullopt);
+    EXPECT_EQ(unknown.Overhead(), std::nullopt);
+    EXPECT_DOUBLE_EQ(unknown.sizeMBytes, 2800);
+}
+
+TEST(RecordingSet, MeasuresTheFilesBytesAgainstItsStreams)
+{
+    const Recording r{{}, 48.01, 60, 6000, 192, {}};
+    EXPECT_NEAR(*r.Overhead(), 48.01e6 / (6192 * 125 * 60), 1e-12);
+    EXPECT_EQ((Recording{{}, 1, 60, 0, 0, {}}).Overhead(), std::nullopt);
+    EXPECT_EQ((Recording{{}, 1, std::nullopt, 1000, 128, {}}).Overhead(), std::nullopt);
 }
 
 TEST(RecordingInTheWindow, ADroppedFileFillsTheWindow)
@@ -270,20 +308,58 @@ TEST(RecordingInTheWindow, ADroppedFileFillsTheWindow)
     EXPECT_FALSE(QFile::exists(w.iniPath));
 }
 
-TEST(RecordingInTheWindow, SeveralOrRemoteFilesAreNotTaken)
+TEST(RecordingInTheWindow, RemoteFilesAreNotTaken)
 {
     ShownWindow w;
     const Fields before = FieldsOf(*w.window);
-    Drop(w.window.get(), {QUrl::fromLocalFile(RecordingFile("clip.mkv")), QUrl::fromLocalFile(RecordingFile("clip.mp4"))});
+    Drop(w.window.get(), {QUrl::fromLocalFile(RecordingFile("clip.mkv")), QUrl(QStringLiteral("https://example.org/a.ts"))});
     Drop(w.window.get(), {QUrl(QStringLiteral("https://example.org/clip.mkv"))});
     EXPECT_EQ(FieldsOf(*w.window), before);
     EXPECT_TRUE(w.dialogs.errors.empty());
 }
 
+// Three recordings dropped together: sizes and durations add, each rate is the mean weighted by duration, and the
+// title says how many there are. Their own overhead then stands for the container, so 計算 gives their size back.
+TEST(RecordingInTheWindow, SeveralDroppedFilesAreOneSet)
+{
+    ShownWindow w;
+    Drop(w.window.get(), {QUrl::fromLocalFile(RecordingFile("two-audio.ts")), QUrl::fromLocalFile(RecordingFile("clip.mkv")),
+                          QUrl::fromLocalFile(RecordingFile("clip.mp4"))});
+    EXPECT_TRUE(w.dialogs.errors.empty());
+    EXPECT_DOUBLE_EQ(static_cast<double>(w->nvaMem->Value()), 0.7285 + 0.341338 + 0.342025);
+    EXPECT_EQ(w->dtpRecTime->text(), QStringLiteral("0:00:12"));
+    const QList<Recording> each{ReadRecording(RecordingFile("two-audio.ts")), ReadRecording(RecordingFile("clip.mkv")),
+                                ReadRecording(RecordingFile("clip.mp4"))};
+    double videoBits = 0;
+    for (const Recording &r : each)
+        videoBits += *r.videoKbps * *r.seconds;
+    EXPECT_NEAR(static_cast<double>(w->nvaRateV->Value()), videoBits / 12, 1e-9);
+    EXPECT_THAT(w->windowTitle().toStdString(), ::testing::HasSubstr("3 件の録画から"));
+    ASSERT_TRUE(w->CurrentPackaging().measuredOverhead);
+
+    const long double size = w->nvaMem->Value();
+    w->nvaMem->SetValue(0);
+    w->rabMem->setChecked(true);
+    w.ClickCalculate();
+    EXPECT_NEAR(static_cast<double>(w->nvaMem->Value()), static_cast<double>(size), 0.005 * static_cast<double>(size));
+}
+
+TEST(RecordingInTheWindow, ASetWithAFileThatIsNoRecordingNamesItAndChangesNothing)
+{
+    ShownWindow w;
+    const Fields before = FieldsOf(*w.window);
+    Drop(w.window.get(), {QUrl::fromLocalFile(RecordingFile("clip.mkv")), QUrl::fromLocalFile(RecordingFile("text.mp4"))});
+    EXPECT_EQ(FieldsOf(*w.window), before);
+    ASSERT_EQ(w.dialogs.errors.size(), 1u);
+    EXPECT_THAT(w.dialogs.errors[0].text.toStdString(), ::testing::HasSubstr("text.mp4"));
+    EXPECT_THAT(w.dialogs.errors[0].text.toStdString(), ::testing::Not(::testing::HasSubstr("clip.mkv")));
+    EXPECT_FALSE(w->CurrentPackaging().measuredOverhead);
+}
+
 TEST(RecordingInTheWindow, AValueThatCannotBeReadStaysAndOneBoxSaysWhich)
 {
     ShownWindow w;
-    w->LoadRecording(RecordingFile("audio-only.ts"));
+    w->LoadRecordings({RecordingFile("audio-only.ts")});
     EXPECT_EQ(FieldsOf(*w.window), (Fields{QStringLiteral("0.1"), QStringLiteral("1,000"), QStringLiteral("128"),
                                            QStringLiteral("0:00:04")}));
     EXPECT_THAT(w.dialogs.messages,

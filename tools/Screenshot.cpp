@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     TfrmMain window(folder.filePath(QStringLiteral("Quorvane.ini")));
     window.show();
     if (argc == 3)
-        window.LoadRecording(QString::fromLocal8Bit(argv[2]));
+        window.LoadRecordings({QString::fromLocal8Bit(argv[2])});
     QApplication::processEvents();
     if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);

@@ -22,6 +22,37 @@
         <source>%1 の値がありません</source>
         <translation>No value for %1</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; は時間（H:MM:SS）ではありません</source>
+        <translation>&apos;%1&apos; is not a duration (H:MM:SS)</translation>
+    </message>
+    <message>
+        <source>--container には ts, m2ts, ps, mp4, mkv, formula のどれかを指定します: %1</source>
+        <translation>--container takes one of ts, m2ts, ps, mp4, mkv, formula: %1</translation>
+    </message>
+    <message>
+        <source>--fps には正の数を指定します: %1</source>
+        <translation>--fps takes a positive number: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ContainerMenu</name>
+    <message>
+        <source>計算式どおり</source>
+        <translation>As designed (formula)</translation>
+    </message>
+    <message>
+        <source>コンテナ</source>
+        <translation>Container</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
+    <message>
+        <source>開いた録画の実測：%1ストリームの %2 %</source>
+        <translation>Measured from the opened recordings: %1%2 % of their streams</translation>
+    </message>
 </context>
 <context>
     <name>MediaPresets</name>
@@ -89,14 +120,6 @@
         <translation>Recording time (H:MM:SS)</translation>
     </message>
     <message>
-        <source>指定のない値を録画ファイル FILE から読みます。</source>
-        <translation>Read the values not given from the recording FILE.</translation>
-    </message>
-    <message>
-        <source>値を読み込む録画ファイル（--info では 1 つ以上）</source>
-        <translation>The recording to read the values from (one or more with --info)</translation>
-    </message>
-    <message>
         <source>--info と --compute は一緒に使えません。</source>
         <translation>--info and --compute cannot be used together.</translation>
     </message>
@@ -107,6 +130,22 @@
     <message>
         <source>--info に録画ファイルの名前がありません。</source>
         <translation>--info needs the name of a recording.</translation>
+    </message>
+    <message>
+        <source>指定のない値を録画ファイル FILE から読みます。何度でも指定でき、全部を 1 組として合計します。</source>
+        <translation>Read the values not given from the recording FILE. May be given several times; the recordings are added up as one set.</translation>
+    </message>
+    <message>
+        <source>KIND（ts, m2ts, ps, mp4, mkv）のファイルとして記憶容量を計算します。</source>
+        <translation>Calculate the capacity as a file of KIND (ts, m2ts, ps, mp4, mkv).</translation>
+    </message>
+    <message>
+        <source>ビデオのフレームレート（既定 29.97）</source>
+        <translation>Frame rate of the video (default 29.97)</translation>
+    </message>
+    <message>
+        <source>値を読み込む録画ファイル（複数は 1 組として合計）</source>
+        <translation>The recordings to read the values from (several are added up as one set)</translation>
     </message>
 </context>
 <context>
@@ -217,6 +256,32 @@
     <message>
         <source>、</source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>録画ファイルを読んでいます…</source>
+        <translation>Reading the recordings…</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message numerus="yes">
+        <source> — %n 件の録画から</source>
+        <translation>
+            <numerusform> — from %n recording</numerusform>
+            <numerusform> — from %n recordings</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> — 録画時間は全部で %1（時刻欄は 1 日未満の部分）</source>
+        <translation> — the whole recording time is %1 (the time field holds what is below a day)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 件の録画</source>
+        <translation>
+            <numerusform>%n recording</numerusform>
+            <numerusform>%n recordings</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,37 @@
         <source>%1 の値がありません</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; は時間（H:MM:SS）ではありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--container には ts, m2ts, ps, mp4, mkv, formula のどれかを指定します: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--fps には正の数を指定します: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContainerMenu</name>
+    <message>
+        <source>計算式どおり</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>コンテナ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>開いた録画の実測：%1ストリームの %2 %</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MediaPresets</name>
@@ -89,14 +120,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>指定のない値を録画ファイル FILE から読みます。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>値を読み込む録画ファイル（--info では 1 つ以上）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>--info と --compute は一緒に使えません。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -106,6 +129,22 @@
     </message>
     <message>
         <source>--info に録画ファイルの名前がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指定のない値を録画ファイル FILE から読みます。何度でも指定でき、全部を 1 組として合計します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KIND（ts, m2ts, ps, mp4, mkv）のファイルとして記憶容量を計算します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ビデオのフレームレート（既定 29.97）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>値を読み込む録画ファイル（複数は 1 組として合計）</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -217,6 +256,30 @@
     <message>
         <source>、</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>録画ファイルを読んでいます…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source> — %n 件の録画から</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> — 録画時間は全部で %1（時刻欄は 1 日未満の部分）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 件の録画</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ContainerModel.h"
+
+#include <functional>
+
+class QMenu;
+
+// Adds to a context menu, after a separator, the submenu "コンテナ": the formula (the default), the containers the
+// model knows and, while opened recordings' overhead stands for them, that; then the video's frame rates, which
+// count only for a container. `current` is checked; choosing an entry hands the new packaging to `choose`.
+// Returns the submenu.
+QMenu *AddContainerMenu(QMenu *menu, const Packaging &current, const std::function<void(const Packaging &)> &choose);
+
+// The name of a container as the menu shows it ("MPEG-TS", "Blu-ray (M2TS)", ...).
+QString ContainerCaption(Container container);

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// The kinds of file whose additions to the streams the model knows. AsDesigned is none: the window's formula.
+enum class Container { AsDesigned, Ts, M2ts, Ps, Mp4, Mkv };
+
+inline constexpr std::array KnownContainers{Container::Ts, Container::M2ts, Container::Ps, Container::Mp4, Container::Mkv};
+
+// The name on the command line and in the settings file ("ts", "m2ts", "ps", "mp4", "mkv"; "formula" for
+// AsDesigned), and the container of a name; empty for a name not known.
+QString ContainerName(Container container);
+std::optional<Container> ContainerNamed(const QString &name);
+
+// The container of a file MediaInfo names so ("MPEG-TS", "BDAV", "MPEG-PS", "MPEG-4", "Matroska"); empty for
+// others.
+std::optional<Container> ContainerOfFormat(const QString &format);
+
+// The video's frames per second where none is given, and the rates the window offers.
+constexpr double DefaultFrameRate = 29.97;
+inline constexpr std::array FrameRates{23.976, 24.0, 25.0, 29.97, 30.0, 50.0, 59.94};
+
+// What the streams of a recording are stored in: the formula, or a container at the video's frame rate, or what
+// recordings were measured to hold.
+struct Packaging {
+    Container container = Container::AsDesigned;
+    double frameRate = DefaultFrameRate;
+    // The recordings' bytes per byte of their streams; where known it stands for the container's model.
+    std::optional<double> measuredOverhead;
+
+    bool IsFormula() const { return container == Container::AsDesigned && !measuredOverhead; }
+};
+
+// The bytes of the file ffmpeg's muxer writes (`-c copy`) for video and audio streams of V and A kbit/s over
+// `seconds`, the video at `frameRate` frames per second. Affine in V, in A and in the time, so that each of them
+// follows from the others exactly. Not for Container::AsDesigned.
+long double ContainerBytes(Container container, long double V, long double A, long double seconds, double frameRate);
+
+// The file's bytes for the streams as `packaging` stores them: the measured overhead where known, else the
+// container's model. Affine as ContainerBytes is. Not for the formula.
+long double PackagedBytes(const Packaging &packaging, long double V, long double A, long double seconds);
