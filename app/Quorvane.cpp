@@ -15,7 +15,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <variant>
 
 namespace {
 
@@ -48,12 +51,20 @@ struct WindowStart {
     QStringList recordings; // taken as one set
 };
 
-// Answers --help, --version, --info, --compute and a wrong command line on the terminal and exits; otherwise
-// returns what the window opens with.
-WindowStart ReadCommandLine(int argc, char *argv[])
+// Prints an answer on the terminal and gives the exit status, or exits itself.
+using TerminalAnswer = std::function<int()>;
+
+TerminalAnswer UsageErrorAnswer(const QString &problem)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
+    return [problem]() -> int { ExitWithUsageError(problem); };
+}
+
+// What the window opens with, or what --help, --version, --info, --compute or a wrong command line answer on the
+// terminal. Needs no application object; its texts are translated under one.
+std::variant<WindowStart, TerminalAnswer> ReadCommandLine(const QStringList &arguments)
+{
+    const auto parser = std::make_shared<QCommandLineParser>();
+    parser->setApplicationDescription(
         QCoreApplication::translate("Quorvane", "ビデオ録画時間・記憶容量・ビットレート計算"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("Quorvane", "この使い方を表示して終了します。"));
@@ -97,56 +108,58 @@ WindowStart ReadCommandLine(int argc, char *argv[])
     const QCommandLineOption fps(QStringLiteral("fps"),
                                  QCoreApplication::translate("Quorvane", "ビデオのフレームレート（既定 29.97）"),
                                  QStringLiteral("RATE"));
-    parser.addOptions({help, version, settings, info, compute, capacity, video, audio, time, from, container, fps});
-    parser.addPositionalArgument(
+    parser->addOptions({help, version, settings, info, compute, capacity, video, audio, time, from, container, fps});
+    parser->addPositionalArgument(
         QStringLiteral("FILE"),
         QCoreApplication::translate("Quorvane", "値を読み込む録画ファイル（複数は 1 組として合計）"),
         QStringLiteral("[FILE...]"));
-    parser.addOptions(QtOwnOptions());
+    parser->addOptions(QtOwnOptions());
     // Qt's options are single-dash words ("-platform xcb").
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser->setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    if (!parser.parse(arguments))
-        ExitWithUsageError(parser.errorText());
-    const QStringList files = parser.positionalArguments();
-    if (parser.isSet(help))
-        parser.showHelp();
-    if (parser.isSet(version))
-        parser.showVersion();
-    const bool computing = parser.isSet(compute);
-    if (computing && parser.isSet(info))
-        ExitWithUsageError(QCoreApplication::translate("Quorvane", "--info と --compute は一緒に使えません。"));
+    if (!parser->parse(arguments))
+        return UsageErrorAnswer(parser->errorText());
+    const QStringList files = parser->positionalArguments();
+    if (parser->isSet(help))
+        return [parser]() -> int { parser->showHelp(); };
+    if (parser->isSet(version))
+        return [parser]() -> int { parser->showVersion(); };
+    const bool computing = parser->isSet(compute);
+    if (computing && parser->isSet(info))
+        return UsageErrorAnswer(QCoreApplication::translate("Quorvane", "--info と --compute は一緒に使えません。"));
     for (const QCommandLineOption &option : {capacity, video, audio, time, from, container, fps}) {
-        if (!computing && parser.isSet(option))
-            ExitWithUsageError(QCoreApplication::translate("Quorvane", "--%1 は --compute と一緒に使います。")
-                                   .arg(option.names().constFirst()));
+        if (!computing && parser->isSet(option))
+            return UsageErrorAnswer(QCoreApplication::translate("Quorvane", "--%1 は --compute と一緒に使います。")
+                                        .arg(option.names().constFirst()));
     }
     if (computing && !files.isEmpty())
-        ExitWithUsageError(QCoreApplication::translate("Quorvane", "余分な引数があります: %1").arg(files.join(u' ')));
-    if (computing || parser.isSet(info)) {
+        return UsageErrorAnswer(
+            QCoreApplication::translate("Quorvane", "余分な引数があります: %1").arg(files.join(u' ')));
+    if (computing) {
         const auto given = [&](const QCommandLineOption &option) {
-            return parser.isSet(option) ? std::optional(parser.value(option)) : std::nullopt;
+            return parser->isSet(option) ? std::optional(parser->value(option)) : std::nullopt;
         };
-        try {
-            if (computing) {
-                std::exit(PrintComputation({parser.value(compute), given(capacity), given(video), given(audio),
-                                            given(time), given(container), given(fps), parser.values(from)}));
+        const ComputeArguments asked{parser->value(compute), given(capacity), given(video), given(audio),
+                                     given(time),            given(container), given(fps), parser->values(from)};
+        return [asked] {
+            try {
+                return PrintComputation(asked);
+            } catch (const UsageError &error) {
+                ExitWithUsageError(error.message());
             }
-            if (files.isEmpty())
-                ExitWithUsageError(
-                    QCoreApplication::translate("Quorvane", "--info に録画ファイルの名前がありません。"));
-            std::exit(PrintRecordings(files));
-        } catch (const UsageError &error) {
-            ExitWithUsageError(error.message());
-        }
+        };
     }
-    const QString settingsFile = parser.value(settings);
-    if (parser.isSet(settings) && settingsFile.isEmpty())
-        ExitWithUsageError(QCoreApplication::translate("Quorvane", "--settings に設定ファイルの名前がありません。"));
-    return {settingsFile, files};
+    if (parser->isSet(info)) {
+        if (files.isEmpty())
+            return UsageErrorAnswer(
+                QCoreApplication::translate("Quorvane", "--info に録画ファイルの名前がありません。"));
+        return [files] { return PrintRecordings(files); };
+    }
+    const QString settingsFile = parser->value(settings);
+    if (parser->isSet(settings) && settingsFile.isEmpty())
+        return UsageErrorAnswer(
+            QCoreApplication::translate("Quorvane", "--settings に設定ファイルの名前がありません。"));
+    return WindowStart{settingsFile, files};
 }
 
 } // namespace
@@ -156,15 +169,20 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral(QUORVANE_PRODUCT));
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
     Translations translations;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
 
-    // Read under a core application, before the window system is reached, so that the terminal answers work
-    // without a display and in the user's language.
-    WindowStart start;
-    {
+    // One application object: a core one for an answer on the terminal, which so works without a display and in
+    // the user's language, the window's otherwise.
+    const std::variant<WindowStart, TerminalAnswer> asked = ReadCommandLine(arguments);
+    if (std::holds_alternative<TerminalAnswer>(asked)) {
         const QCoreApplication terminal(argc, argv);
         translations.Install();
-        start = ReadCommandLine(argc, argv);
+        // Read again, now that its texts are translated.
+        return std::get<TerminalAnswer>(ReadCommandLine(arguments))();
     }
+    const WindowStart start = std::get<WindowStart>(asked);
 
     QApplication app(argc, argv);
     translations.Install();

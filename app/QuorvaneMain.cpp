@@ -52,28 +52,37 @@ constexpr QSize ClientSize(381, 228);
 // 2004-04-25 00:30:00, the picker's value until the settings give it a time.
 constexpr double DesignDateTime = 38102.0208333333;
 
-// The named font where it is installed, otherwise a Japanese font of the same pixel height.
-QFont DesignFont(const QString &name, const QString &installed, int pixelHeight)
+// The named font where it is installed, otherwise a Japanese font. A family that is not installed is left out:
+// Qt would ask fontconfig for its whole list of substitutes on each size and script before trying the next one.
+QStringList DesignFamilies(const QString &name, const QString &installed)
+{
+    return QFontDatabase::hasFamily(name) ? QStringList{name, installed} : QStringList{installed};
+}
+
+QFont DesignFont(const QStringList &families, int pixelHeight)
 {
     QFont font;
-    font.setFamilies({name, installed});
+    font.setFamilies(families);
     font.setPixelSize(pixelHeight);
     return font;
 }
 
 QFont PGothic(int pixelHeight)
 {
-    return DesignFont(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"), pixelHeight);
+    static const QStringList families = DesignFamilies(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    return DesignFont(families, pixelHeight);
 }
 
 QFont Gothic(int pixelHeight)
 {
-    return DesignFont(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"), pixelHeight);
+    static const QStringList families = DesignFamilies(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
+    return DesignFont(families, pixelHeight);
 }
 
 QFont UIGothic(int pixelHeight)
 {
-    return DesignFont(QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"), pixelHeight);
+    static const QStringList families = DesignFamilies(QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"));
+    return DesignFont(families, pixelHeight);
 }
 
 // Without a font of its own a label shows the window's.
