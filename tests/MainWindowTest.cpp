@@ -435,3 +435,40 @@ TEST(CalculateClick, AResultShownRoundedUpToSixDigitsTakesNoSeventh)
     EXPECT_EQ(w->nvaRateV->Value(), 100000);
     EXPECT_EQ(w.dialogs.beeps, 1);
 }
+
+// The command line prints a result as the window's field shows it (grouping aside): the same rounding, the same
+// largest value, the same sign, the picker's whole seconds.
+TEST(ResultText, IsWhatTheWindowsFieldShows)
+{
+    ShownWindow w;
+    const auto fieldText = [&](Quantity unknown, long double result) {
+        if (unknown == Quantity::RecordTime) {
+            w->dtpRecTime->SetTime(static_cast<double>(result));
+            return w->dtpRecTime->text();
+        }
+        TNValEdit *field = unknown == Quantity::Capacity ? w->nvaMem : w->nvaRateV;
+        field->SetValue(result);
+        return field->text().remove(QLatin1Char(','));
+    };
+    const struct {
+        Quantity unknown;
+        long double result;
+        const char *text;
+    } cases[] = {
+        {Quantity::Capacity, 254.56L, "254.6"},
+        {Quantity::Capacity, 123456.75L, "123456.8"},
+        {Quantity::Capacity, 99999.96L, "100000.0"},
+        {Quantity::Capacity, 1e9L, "999999.9"},
+        {Quantity::Capacity, -1e9L, "-999999.9"},
+        {Quantity::Capacity, -12.34L, "-12.3"},
+        {Quantity::VideoRate, 10355.5L, "10356"},
+        {Quantity::AudioRate, -137.2L, "-137"},
+        {Quantity::VideoRate, 5e6L, "999999"},
+        {Quantity::RecordTime, Calculate(Quantity::RecordTime, 4700, 5000, 192, 0), "2:01:03"},
+        {Quantity::RecordTime, 0.9999999L, "23:59:59"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(ResultText(c.unknown, c.result), QString::fromLatin1(c.text)) << c.text;
+        EXPECT_EQ(ResultText(c.unknown, c.result), fieldText(c.unknown, c.result)) << c.text;
+    }
+}

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: MIT
-// Reading a recording: MediaInfo's answers turned into values, the checked-in recordings and files that are none
-// (made by scripts/make-test-recordings), the window filled from a file or a drop, and the media presets.
+// Reading a recording: the checked-in recordings and files that are none (made by scripts/make-test-recordings),
+// the window filled from a file or a drop, and the media presets.
 #include "MainWindowFixture.h"
 #include "MediaPresets.h"
-#include "Recording.h"
+#include "RecordingReader.h"
 #include "TimePicker.h"
 
 #include <QMenu>
@@ -31,115 +31,6 @@ std::optional<double> None()
 }
 
 } // namespace
-
-struct FieldsCase {
-    std::string name;
-    MediaFields fields;
-    std::optional<double> seconds, videoKbps, audioKbps;
-};
-
-class RecordingFields : public ::testing::TestWithParam<FieldsCase> {};
-
-TEST_P(RecordingFields, GiveTheValuesInTheWindowsUnits)
-{
-    const FieldsCase &c = GetParam();
-    const Recording r = RecordingFromFields(c.fields, 4'700'000'000);
-    EXPECT_EQ(r.problem, QString());
-    EXPECT_EQ(r.sizeMBytes, 4700);
-    EXPECT_EQ(r.seconds, c.seconds);
-    EXPECT_EQ(r.videoKbps, c.videoKbps);
-    EXPECT_EQ(r.audioKbps, c.audioKbps);
-}
-
-// Fields: duration (ms), bit rate (bit/s), stream size (bytes).
-INSTANTIATE_TEST_SUITE_P(
-    Recording, RecordingFields,
-    ::testing::Values(
-        FieldsCase{"StatedRatesAndTwoAudioTracksSummed",
-                   {QStringLiteral("MPEG-TS"), QStringLiteral("3920.000000"),
-                    {{QStringLiteral("4000"), QStringLiteral("5000000"), {}}},
-                    {{QStringLiteral("4008"), QStringLiteral("192000"), {}}, {{}, QStringLiteral("128000"), {}}}},
-                   4.0, 5000.0, 320.0},
-        FieldsCase{"StreamSizeOverDurationWhereNoRateIsStated",
-                   {QStringLiteral("Matroska"), QStringLiteral("10000"),
-                    {{QStringLiteral("8000"), {}, QStringLiteral("1000000")}},
-                    {{QStringLiteral("2000"), QStringLiteral(""), QStringLiteral("32000")}}},
-                   8.0, 1000.0, 128.0},
-        FieldsCase{"FirstOfSeveralValuesInAField",
-                   {QStringLiteral("MPEG-4"), QStringLiteral("1000"), {{{}, QStringLiteral("800000 / 700000"), {}}},
-                    {{{}, QStringLiteral("128000 / 64000"), {}}}},
-                   1.0, 800.0, 128.0},
-        FieldsCase{"NoAudioTrackIsNoAudio",
-                   {QStringLiteral("MPEG-4"), QStringLiteral("1000"), {{{}, QStringLiteral("800000"), {}}}, {}},
-                   1.0, 800.0, 0.0},
-        FieldsCase{"AudioAloneHasNoVideoRateAndTheAudiosDuration",
-                   {QStringLiteral("MPEG-TS"), QStringLiteral("3864"), {}, {{QStringLiteral("4008"),
-                                                                             QStringLiteral("128000"), {}}}},
-                   4.008, None(), 128.0},
-        FieldsCase{"OneAudioTrackWithoutARateLeavesTheSumUnknown",
-                   {QStringLiteral("Matroska"), {}, {{QStringLiteral("1000"), QStringLiteral("800000"), {}}},
-                    {{{}, QStringLiteral("128000"), {}}, {{}, {}, QStringLiteral("5000")}}},
-                   1.0, 800.0, None()},
-        FieldsCase{"AnAudioTrackWithoutDataIsUnknownNotSilent",
-                   {QStringLiteral("MPEG-TS"), QStringLiteral("3920"), {{QStringLiteral("4000"), QStringLiteral("5000000"), {}}},
-                    {{QStringLiteral("4008"), QStringLiteral("192000"), {}}, {}}},
-                   4.0, 5000.0, None()},
-        FieldsCase{"AVideoStreamWithoutDataIsUnknownAndTheOverallDurationCounts",
-                   {QStringLiteral("MPEG-TS"), QStringLiteral("3920"), {{}}, {{{}, QStringLiteral("128000"), {}}}},
-                   3.92, None(), 128.0},
-        FieldsCase{"OneSecondIsARecording",
-                   {QStringLiteral("MPEG-4"), {}, {{QStringLiteral("1000"), QStringLiteral("800000"), {}}}, {}},
-                   1.0, 800.0, 0.0},
-        FieldsCase{"NumbersThatAreNoneAreUnknown",
-                   {QStringLiteral("Matroska"), QStringLiteral("nan"),
-                    {{QStringLiteral("-1000"), QStringLiteral("inf"), QStringLiteral("1000")}},
-                    {{QStringLiteral("0"), QStringLiteral("abc"), QStringLiteral("1e999")}}},
-                   None(), None(), None()}),
-    CaseName());
-
-struct NoRecordingCase {
-    std::string name;
-    MediaFields fields;
-};
-
-class NoRecordingFields : public ::testing::TestWithParam<NoRecordingCase> {};
-
-TEST_P(NoRecordingFields, AreRefusedWithoutAnyValue)
-{
-    const Recording r = RecordingFromFields(GetParam().fields, 1000);
-    EXPECT_THAT(r.problem, ::testing::Not(QString()));
-    EXPECT_FALSE(r.seconds || r.videoKbps || r.audioKbps);
-    EXPECT_EQ(r.sizeMBytes, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Recording, NoRecordingFields,
-    ::testing::Values(
-        NoRecordingCase{"UnknownFormat", {{}, QStringLiteral("1000"), {{{}, QStringLiteral("800000"), {}}}, {}}},
-        NoRecordingCase{"NoStreams", {QStringLiteral("PNG"), {}, {}, {}}},
-        NoRecordingCase{"StreamsWithoutData",
-                        {QStringLiteral("MPEG-TS"), QStringLiteral("5000"), {{}}, {{}, {QStringLiteral("0"), {}, {}}}}},
-        NoRecordingCase{"StreamUnderASecond",
-                        {QStringLiteral("MPEG-TS"), QStringLiteral("40"), {{QStringLiteral("999"), QStringLiteral("31400"),
-                                                                           QStringLiteral("157")}}, {}}},
-        NoRecordingCase{"FileUnderASecond",
-                        {QStringLiteral("MPEG-4"), QStringLiteral("400"), {{{}, QStringLiteral("800000"), {}}},
-                         {{{}, QStringLiteral("128000"), {}}}}}),
-    CaseName());
-
-TEST(RecordingFields, TheWindowTakesUnderADayRoundedToTheSecond)
-{
-    Recording r;
-    r.seconds = 7262.5;
-    EXPECT_EQ(r.PickerDays(), 7263.0 / 86400);
-    r.seconds = 86399.4;
-    EXPECT_EQ(r.PickerDays(), 86399.0 / 86400);
-    r.seconds = 86399.5;
-    EXPECT_EQ(r.PickerDays(), std::nullopt);
-    EXPECT_THAT(r.Missing(), ::testing::ElementsAre(QStringLiteral("ビデオビットレート"),
-                                                    QStringLiteral("音声ビットレート"),
-                                                    QStringLiteral("録画時間（24 時間以上）")));
-}
 
 // What the streams hold, measured from their packets (the sizes summed over the time they span): the transport
 // stream's video 1046.5 kbit/s, its audio tracks exactly 192 and 128; the MP4's and Matroska file's video
@@ -263,40 +154,6 @@ TEST(RecordingInTheWindow, FillsAllFourFieldsAndKeepsTheChoiceWithoutSaving)
     EXPECT_EQ(w->CurrentPackaging().container, Container::Ts);
     ASSERT_TRUE(w->CurrentPackaging().measuredOverhead);
     EXPECT_NEAR(*w->CurrentPackaging().measuredOverhead, 0.7285e6 / ((1059.0 + 320) * 125 * 4), 1e-4);
-}
-
-TEST(RecordingSet, AddsSizesAndDurationsAndWeighsTheRatesByDuration)
-{
-    const Recording hour{{}, 2700, 3600, 5000, 192, QStringLiteral("MPEG-TS")};
-    const Recording halfHour{{}, 1000, 1800, 2000, 384, QStringLiteral("MPEG-TS")};
-    const Recording set = CombinedRecording({hour, halfHour});
-    EXPECT_DOUBLE_EQ(set.sizeMBytes, 3700);
-    EXPECT_EQ(set.seconds, 5400);
-    EXPECT_DOUBLE_EQ(*set.videoKbps, 4000);
-    EXPECT_DOUBLE_EQ(*set.audioKbps, 256);
-    EXPECT_EQ(set.format, QStringLiteral("MPEG-TS"));
-
-    const Recording noVideo{{}, 100, 600, std::nullopt, 128, QStringLiteral("MPEG-4")};
-    const Recording mixed = CombinedRecording({hour, noVideo});
-    EXPECT_DOUBLE_EQ(mixed.sizeMBytes, 2800);
-    EXPECT_EQ(mixed.seconds, 4200);
-    EXPECT_EQ(mixed.videoKbps, std::nullopt);
-    EXPECT_TRUE(mixed.format.isEmpty());
-
-    const Recording noDuration{{}, 100, std::nullopt, 1000, 128, {}};
-    const Recording unknown = CombinedRecording({hour, noDuration});
-    EXPECT_EQ(unknown.seconds, std::nullopt);
-    EXPECT_EQ(unknown.videoKbps, std::nullopt);
-    EXPECT_EQ(unknown.Overhead(), std::nullopt);
-    EXPECT_DOUBLE_EQ(unknown.sizeMBytes, 2800);
-}
-
-TEST(RecordingSet, MeasuresTheFilesBytesAgainstItsStreams)
-{
-    const Recording r{{}, 48.01, 60, 6000, 192, {}};
-    EXPECT_NEAR(*r.Overhead(), 48.01e6 / (6192 * 125 * 60), 1e-12);
-    EXPECT_EQ((Recording{{}, 1, 60, 0, 0, {}}).Overhead(), std::nullopt);
-    EXPECT_EQ((Recording{{}, 1, std::nullopt, 1000, 128, {}}).Overhead(), std::nullopt);
 }
 
 TEST(RecordingInTheWindow, ADroppedFileFillsTheWindow)

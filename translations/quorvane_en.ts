@@ -27,20 +27,16 @@
         <translation>&apos;%1&apos; is not a duration (H:MM:SS)</translation>
     </message>
     <message>
-        <source>--container には ts, m2ts, ps, mp4, mkv, formula のどれかを指定します: %1</source>
-        <translation>--container takes one of ts, m2ts, ps, mp4, mkv, formula: %1</translation>
-    </message>
-    <message>
         <source>--fps には正の数を指定します: %1</source>
         <translation>--fps takes a positive number: %1</translation>
+    </message>
+    <message>
+        <source>--container には %1 のどれかを指定します: %2</source>
+        <translation>--container takes one of %1: %2</translation>
     </message>
 </context>
 <context>
     <name>ContainerMenu</name>
-    <message>
-        <source>計算式どおり</source>
-        <translation>As designed (formula)</translation>
-    </message>
     <message>
         <source>コンテナ</source>
         <translation>Container</translation>
@@ -52,6 +48,33 @@
     <message>
         <source>開いた録画の実測：%1ストリームの %2 %</source>
         <translation>Measured from the opened recordings: %1%2 % of their streams</translation>
+    </message>
+</context>
+<context>
+    <name>Containers</name>
+    <message>
+        <source>計算式どおり</source>
+        <translation>As designed (formula)</translation>
+    </message>
+    <message>
+        <source>MPEG-TS</source>
+        <translation>MPEG-TS</translation>
+    </message>
+    <message>
+        <source>Blu-ray (M2TS)</source>
+        <translation>Blu-ray (M2TS)</translation>
+    </message>
+    <message>
+        <source>DVD (MPEG-PS)</source>
+        <translation>DVD (MPEG-PS)</translation>
+    </message>
+    <message>
+        <source>MP4</source>
+        <translation>MP4</translation>
+    </message>
+    <message>
+        <source>Matroska (MKV)</source>
+        <translation>Matroska (MKV)</translation>
     </message>
 </context>
 <context>
@@ -136,16 +159,16 @@
         <translation>Read the values not given from the recording FILE. May be given several times; the recordings are added up as one set.</translation>
     </message>
     <message>
-        <source>KIND（ts, m2ts, ps, mp4, mkv）のファイルとして記憶容量を計算します。</source>
-        <translation>Calculate the capacity as a file of KIND (ts, m2ts, ps, mp4, mkv).</translation>
-    </message>
-    <message>
         <source>ビデオのフレームレート（既定 29.97）</source>
         <translation>Frame rate of the video (default 29.97)</translation>
     </message>
     <message>
         <source>値を読み込む録画ファイル（複数は 1 組として合計）</source>
         <translation>The recordings to read the values from (several are added up as one set)</translation>
+    </message>
+    <message>
+        <source>KIND（%1）のファイルとして記憶容量を計算します。</source>
+        <translation>Calculate the capacity as a file of KIND (%1).</translation>
     </message>
 </context>
 <context>

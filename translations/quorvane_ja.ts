@@ -27,20 +27,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--container には ts, m2ts, ps, mp4, mkv, formula のどれかを指定します: %1</source>
+        <source>--fps には正の数を指定します: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--fps には正の数を指定します: %1</source>
+        <source>--container には %1 のどれかを指定します: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ContainerMenu</name>
-    <message>
-        <source>計算式どおり</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>コンテナ</source>
         <translation type="unfinished"></translation>
@@ -51,6 +47,33 @@
     </message>
     <message>
         <source>開いた録画の実測：%1ストリームの %2 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Containers</name>
+    <message>
+        <source>計算式どおり</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPEG-TS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blu-ray (M2TS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD (MPEG-PS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matroska (MKV)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -136,15 +159,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>KIND（ts, m2ts, ps, mp4, mkv）のファイルとして記憶容量を計算します。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>ビデオのフレームレート（既定 29.97）</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>値を読み込む録画ファイル（複数は 1 組として合計）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KIND（%1）のファイルとして記憶容量を計算します。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,6 +4,7 @@
 
 #include "Messages.h"
 #include <NValEdit/NValEdit.h>
+#include "CaseName.h"
 #include "QStringPrinter.h"
 
 #include <QApplication>
@@ -102,19 +103,3 @@ private:
     nvaledit::MessageHooks previous_;
 };
 
-// Shows a table row by its name in test listings and failure messages.
-template <class Row>
-    requires requires(const Row &row) { std::string(row.name); }
-void PrintTo(const Row &row, std::ostream *os)
-{
-    *os << row.name;
-}
-
-// Names a parameterised case after the `name` member of its row.
-struct CaseName {
-    template <class Row>
-    std::string operator()(const ::testing::TestParamInfo<Row> &row) const
-    {
-        return row.param.name;
-    }
-};

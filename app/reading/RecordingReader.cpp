@@ -4,7 +4,7 @@
 // a bounded number of bytes, and the seeks MediaInfo asks for (to a transport stream's end, say) are ours.
 // The library is loaded at the first read, not linked: it brings some thirty libraries (a network and TLS stack
 // among them) that a window which never reads a file has no use for.
-#include "Recording.h"
+#include "RecordingReader.h"
 
 #include <MediaInfoDLL/MediaInfoDLL.h>
 

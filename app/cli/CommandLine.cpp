@@ -113,9 +113,8 @@ Packaging PackagingOf(const ComputeArguments &arguments, const Recording &record
     if (arguments.container) {
         const auto container = ContainerNamed(*arguments.container);
         if (!container)
-            throw UsageError(QCoreApplication::translate(
-                                 "CommandLine", "--container には ts, m2ts, ps, mp4, mkv, formula のどれかを指定します: %1")
-                                 .arg(*arguments.container));
+            throw UsageError(QCoreApplication::translate("CommandLine", "--container には %1 のどれかを指定します: %2")
+                                 .arg(ContainerNames(AllContainers()).join(QStringLiteral(", ")), *arguments.container));
         packaging.container = *container;
     } else if (!arguments.from.isEmpty()) {
         packaging.measuredOverhead = recordings.Overhead();

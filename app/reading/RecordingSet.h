@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Recording.h"
+#include "RecordingReader.h"
 
 #include <QFuture>
 

@@ -55,7 +55,3 @@ struct MediaFields {
 // as its size over its duration; one without any data has no rate. A file without a stream that holds data, or
 // lasting under a second, is a fragment and refused.
 Recording RecordingFromFields(const MediaFields &fields, qint64 bytes);
-
-// Reads the file's headers with MediaInfo; reads never more than a bounded part of the file, and only a regular
-// file (a folder, FIFO or device is refused at once).
-Recording ReadRecording(const QString &path);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -107,48 +106,6 @@ long double MatroskaBytes(const Streams &s)
 }
 
 } // namespace
-
-QString ContainerName(Container container)
-{
-    switch (container) {
-    case Container::AsDesigned:
-        break;
-    case Container::Ts:
-        return QStringLiteral("ts");
-    case Container::M2ts:
-        return QStringLiteral("m2ts");
-    case Container::Ps:
-        return QStringLiteral("ps");
-    case Container::Mp4:
-        return QStringLiteral("mp4");
-    case Container::Mkv:
-        return QStringLiteral("mkv");
-    }
-    return QStringLiteral("formula");
-}
-
-std::optional<Container> ContainerNamed(const QString &name)
-{
-    for (Container container : KnownContainers) {
-        if (name == ContainerName(container))
-            return container;
-    }
-    if (name == ContainerName(Container::AsDesigned))
-        return Container::AsDesigned;
-    return std::nullopt;
-}
-
-std::optional<Container> ContainerOfFormat(const QString &format)
-{
-    const std::pair<const char *, Container> formats[] = {{"MPEG-TS", Container::Ts}, {"BDAV", Container::M2ts},
-                                                          {"MPEG-PS", Container::Ps}, {"MPEG-4", Container::Mp4},
-                                                          {"Matroska", Container::Mkv}};
-    for (const auto &[name, container] : formats) {
-        if (format == QLatin1String(name))
-            return container;
-    }
-    return std::nullopt;
-}
 
 long double ContainerBytes(Container container, long double V, long double A, long double seconds, double frameRate)
 {

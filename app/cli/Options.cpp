@@ -1,24 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: MIT
-#include "CommandLine.h"
-#include "Dialogs.h"
-#include "QuorvaneMain.h"
-#include "SettingsLocation.h"
-#include "Translations.h"
+#include "Options.h"
 
-#include <QApplication>
+#include "CommandLine.h"
+#include "Containers.h"
+
 #include <QCommandLineParser>
-#include <QFileInfo>
-#include <QIcon>
-#include <QImageReader>
-#include <QPixmap>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <variant>
 
 namespace {
 
@@ -45,22 +38,13 @@ QList<QCommandLineOption> QtOwnOptions()
     return options;
 }
 
-// What the window opens with.
-struct WindowStart {
-    QString settingsFile; // empty: the usual place
-    QStringList recordings; // taken as one set
-};
-
-// Prints an answer on the terminal and gives the exit status, or exits itself.
-using TerminalAnswer = std::function<int()>;
-
 TerminalAnswer UsageErrorAnswer(const QString &problem)
 {
     return [problem]() -> int { ExitWithUsageError(problem); };
 }
 
-// What the window opens with, or what --help, --version, --info, --compute or a wrong command line answer on the
-// terminal. Needs no application object; its texts are translated under one.
+} // namespace
+
 std::variant<WindowStart, TerminalAnswer> ReadCommandLine(const QStringList &arguments)
 {
     const auto parser = std::make_shared<QCommandLineParser>();
@@ -102,8 +86,8 @@ std::variant<WindowStart, TerminalAnswer> ReadCommandLine(const QStringList &arg
         QStringLiteral("FILE"));
     const QCommandLineOption container(
         QStringLiteral("container"),
-        QCoreApplication::translate("Quorvane",
-                                    "KIND（ts, m2ts, ps, mp4, mkv）のファイルとして記憶容量を計算します。"),
+        QCoreApplication::translate("Quorvane", "KIND（%1）のファイルとして記憶容量を計算します。")
+            .arg(ContainerNames(AllContainers()).join(QStringLiteral(", "))),
         QStringLiteral("KIND"));
     const QCommandLineOption fps(QStringLiteral("fps"),
                                  QCoreApplication::translate("Quorvane", "ビデオのフレームレート（既定 29.97）"),
@@ -160,45 +144,4 @@ std::variant<WindowStart, TerminalAnswer> ReadCommandLine(const QStringList &arg
         return UsageErrorAnswer(
             QCoreApplication::translate("Quorvane", "--settings に設定ファイルの名前がありません。"));
     return WindowStart{settingsFile, files};
-}
-
-} // namespace
-
-int main(int argc, char *argv[])
-{
-    QApplication::setApplicationName(QStringLiteral(QUORVANE_PRODUCT));
-    QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
-    Translations translations;
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-
-    // One application object: a core one for an answer on the terminal, which so works without a display and in
-    // the user's language, the window's otherwise.
-    const std::variant<WindowStart, TerminalAnswer> asked = ReadCommandLine(arguments);
-    if (std::holds_alternative<TerminalAnswer>(asked)) {
-        const QCoreApplication terminal(argc, argv);
-        translations.Install();
-        // Read again, now that its texts are translated.
-        return std::get<TerminalAnswer>(ReadCommandLine(arguments))();
-    }
-    const WindowStart start = std::get<WindowStart>(asked);
-
-    QApplication app(argc, argv);
-    translations.Install();
-    QApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
-    // Read as PNG alone: a reader that may guess the format asks every image format plugin first, which loads
-    // them all (and libjpeg) at start.
-    QImageReader icon(QStringLiteral(":/Quorvane.png"), "png");
-    icon.setAutoDetectImageFormat(false);
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
-
-    TfrmMain frmMain(start.settingsFile.isEmpty() ? SettingsFilePath()
-                                                  : QFileInfo(start.settingsFile).absoluteFilePath());
-    frmMain.show();
-    if (!start.recordings.isEmpty()) {
-        QMetaObject::invokeMethod(
-            &frmMain, [&] { rtl::Guarded([&] { frmMain.LoadRecordings(start.recordings); }); }, Qt::QueuedConnection);
-    }
-    return app.exec();
 }

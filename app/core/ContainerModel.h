@@ -2,24 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QString>
+#include "Containers.h"
 
 #include <array>
 #include <optional>
-
-// The kinds of file whose additions to the streams the model knows. AsDesigned is none: the window's formula.
-enum class Container { AsDesigned, Ts, M2ts, Ps, Mp4, Mkv };
-
-inline constexpr std::array KnownContainers{Container::Ts, Container::M2ts, Container::Ps, Container::Mp4, Container::Mkv};
-
-// The name on the command line and in the settings file ("ts", "m2ts", "ps", "mp4", "mkv"; "formula" for
-// AsDesigned), and the container of a name; empty for a name not known.
-QString ContainerName(Container container);
-std::optional<Container> ContainerNamed(const QString &name);
-
-// The container of a file MediaInfo names so ("MPEG-TS", "BDAV", "MPEG-PS", "MPEG-4", "Matroska"); empty for
-// others.
-std::optional<Container> ContainerOfFormat(const QString &format);
 
 // The video's frames per second where none is given, and the rates the window offers.
 constexpr double DefaultFrameRate = 29.97;

@@ -6,25 +6,6 @@
 #include <QCoreApplication>
 #include <QMenu>
 
-QString ContainerCaption(Container container)
-{
-    switch (container) {
-    case Container::AsDesigned:
-        break;
-    case Container::Ts:
-        return QStringLiteral("MPEG-TS");
-    case Container::M2ts:
-        return QStringLiteral("Blu-ray (M2TS)");
-    case Container::Ps:
-        return QStringLiteral("DVD (MPEG-PS)");
-    case Container::Mp4:
-        return QStringLiteral("MP4");
-    case Container::Mkv:
-        return QStringLiteral("Matroska (MKV)");
-    }
-    return QCoreApplication::translate("ContainerMenu", "計算式どおり");
-}
-
 QMenu *AddContainerMenu(QMenu *menu, const Packaging &current, const std::function<void(const Packaging &)> &choose)
 {
     menu->addSeparator();
@@ -41,8 +22,9 @@ QMenu *AddContainerMenu(QMenu *menu, const Packaging &current, const std::functi
         }
         return group;
     };
-    const Container containerChoices[] = {Container::AsDesigned, Container::Ts, Container::M2ts,
-                                          Container::Ps,         Container::Mp4, Container::Mkv};
+    QList<Container> containerChoices;
+    for (const ContainerFacts &row : AllContainers())
+        containerChoices << row.container;
     QActionGroup *choices = addGroup(
         containerChoices, ContainerCaption,
         [&](Container c) { return !current.measuredOverhead && c == current.container; },

@@ -13,6 +13,3 @@ class QMenu;
 // count only for a container. `current` is checked; choosing an entry hands the new packaging to `choose`.
 // Returns the submenu.
 QMenu *AddContainerMenu(QMenu *menu, const Packaging &current, const std::function<void(const Packaging &)> &choose);
-
-// The name of a container as the menu shows it ("MPEG-TS", "Blu-ray (M2TS)", ...).
-QString ContainerCaption(Container container);

@@ -5,7 +5,7 @@
 // the file's size from the streams' rates, and the video rate from the file's size.
 #include "Calculation.h"
 #include "Exception.h"
-#include "NValEditFixture.h"
+#include "CaseName.h"
 
 #include <QFileInfo>
 
@@ -121,8 +121,8 @@ TEST(ContainerModel, WithoutAContainerIsTheFormula)
 // Each quantity found from the others gives back the capacity it was found from.
 TEST(ContainerModel, EachQuantityLeadsBackToTheCapacity)
 {
-    for (const Container container : KnownContainers) {
-        const Packaging packaging{container, 25, std::nullopt};
+    for (const ContainerFacts &row : ModelledContainers()) {
+        const Packaging packaging{row.container, 25, std::nullopt};
         const long double C = Calculate(Quantity::Capacity, 0, 5000, 192, 1.0L / 24, packaging);
         EXPECT_NEAR(static_cast<double>(Calculate(Quantity::VideoRate, C, 0, 192, 1.0L / 24, packaging)), 5000, 1e-6);
         EXPECT_NEAR(static_cast<double>(Calculate(Quantity::AudioRate, C, 5000, 0, 1.0L / 24, packaging)), 192, 1e-6);
@@ -151,8 +151,8 @@ TEST(ContainerModel, RefusesWhatTheFormulaRefuses)
 
 TEST(ContainerModel, NamesReadBack)
 {
-    for (const Container container : KnownContainers)
-        EXPECT_EQ(ContainerNamed(ContainerName(container)), container);
+    for (const ContainerFacts &row : AllContainers())
+        EXPECT_EQ(ContainerNamed(ContainerName(row.container)), row.container);
     EXPECT_EQ(ContainerNamed(QStringLiteral("formula")), Container::AsDesigned);
     EXPECT_EQ(ContainerNamed(QStringLiteral("avi")), std::nullopt);
     EXPECT_EQ(ContainerNamed(QStringLiteral("TS")), std::nullopt);

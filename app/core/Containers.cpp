@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
+#include "Containers.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::array<const char *, 0> NoFormat{};
+constexpr std::array TsFormats{"MPEG-TS"};
+constexpr std::array M2tsFormats{"BDAV"};
+constexpr std::array PsFormats{"MPEG-PS"};
+constexpr std::array Mp4Formats{"MPEG-4"};
+constexpr std::array MkvFormats{"Matroska"};
+
+constexpr std::array<ContainerFacts, 6> Table{{
+    {Container::AsDesigned, "formula", QT_TRANSLATE_NOOP("Containers", "計算式どおり"), NoFormat},
+    {Container::Ts, "ts", QT_TRANSLATE_NOOP("Containers", "MPEG-TS"), TsFormats},
+    {Container::M2ts, "m2ts", QT_TRANSLATE_NOOP("Containers", "Blu-ray (M2TS)"), M2tsFormats},
+    {Container::Ps, "ps", QT_TRANSLATE_NOOP("Containers", "DVD (MPEG-PS)"), PsFormats},
+    {Container::Mp4, "mp4", QT_TRANSLATE_NOOP("Containers", "MP4"), Mp4Formats},
+    {Container::Mkv, "mkv", QT_TRANSLATE_NOOP("Containers", "Matroska (MKV)"), MkvFormats},
+}};
+
+} // namespace
+
+std::span<const ContainerFacts> AllContainers()
+{
+    return Table;
+}
+
+std::span<const ContainerFacts> ModelledContainers()
+{
+    return AllContainers().subspan(1);
+}
+
+const ContainerFacts &FactsOf(Container container)
+{
+    return *std::ranges::find(Table, container, &ContainerFacts::container);
+}
+
+QString ContainerName(Container container)
+{
+    return QString::fromLatin1(FactsOf(container).name);
+}
+
+std::optional<Container> ContainerNamed(const QString &name)
+{
+    for (const ContainerFacts &row : Table) {
+        if (name == QLatin1String(row.name))
+            return row.container;
+    }
+    return std::nullopt;
+}
+
+QStringList ContainerNames(std::span<const ContainerFacts> rows)
+{
+    QStringList names;
+    for (const ContainerFacts &row : rows)
+        names << QString::fromLatin1(row.name);
+    return names;
+}
+
+QString ContainerCaption(Container container)
+{
+    return QCoreApplication::translate("Containers", FactsOf(container).caption);
+}
+
+std::optional<Container> ContainerOfFormat(const QString &format)
+{
+    for (const ContainerFacts &row : Table) {
+        if (std::ranges::any_of(row.formats, [&](const char *name) { return format == QLatin1String(name); }))
+            return row.container;
+    }
+    return std::nullopt;
+}
