@@ -69,6 +69,19 @@ INSTANTIATE_TEST_SUITE_P(Recording, CheckedInRecording,
                                            FileCase{"AudioAlone", "audio-only.ts", 77832, 4.0, None(), 128.0}),
                          CaseName());
 
+TEST(Recording, GivesThePictureAndFrameRateOfItsVideo)
+{
+    for (const char *file : {"two-audio.ts", "clip.mp4", "clip.mkv"}) {
+        const Recording r = ReadRecording(RecordingFile(file));
+        EXPECT_EQ(r.width, 320) << file;
+        EXPECT_EQ(r.height, 240) << file;
+        EXPECT_EQ(r.frameRate, 25) << file;
+    }
+    const Recording radio = ReadRecording(RecordingFile("audio-only.ts"));
+    EXPECT_EQ(radio.width, std::nullopt);
+    EXPECT_EQ(radio.frameRate, std::nullopt);
+}
+
 struct NotARecordingCase {
     std::string name;
     const char *file;

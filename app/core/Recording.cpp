@@ -20,6 +20,12 @@ std::optional<double> Positive(const QString &field)
     return value;
 }
 
+std::optional<int> WholePositive(const QString &field)
+{
+    const auto value = Positive(field);
+    return value && *value <= 1e6 ? std::optional(static_cast<int>(*value)) : std::nullopt;
+}
+
 std::optional<double> Kbps(const StreamFields &stream)
 {
     if (const auto bitRate = Positive(stream.bitRate))
@@ -88,8 +94,13 @@ Recording RecordingFromFields(const MediaFields &fields, qint64 bytes)
         return Recording::Refused(QCoreApplication::translate("Recording", "1 秒に満たない断片です"));
     recording.sizeMBytes = static_cast<double>(bytes) / 1e6;
     recording.format = fields.format;
-    if (!fields.video.isEmpty())
-        recording.videoKbps = Kbps(fields.video.constFirst());
+    if (!fields.video.isEmpty()) {
+        const StreamFields &video = fields.video.constFirst();
+        recording.videoKbps = Kbps(video);
+        recording.width = WholePositive(video.width);
+        recording.height = WholePositive(video.height);
+        recording.frameRate = Positive(video.frameRate);
+    }
     double audio = 0;
     for (const StreamFields &stream : fields.audio) {
         const auto kbps = Kbps(stream);
@@ -116,8 +127,12 @@ Recording CombinedRecording(const QList<Recording> &recordings)
 {
     if (recordings.size() == 1)
         return recordings.constFirst();
+    const Recording &first = recordings.constFirst();
     Recording set;
-    set.format = recordings.constFirst().format;
+    set.format = first.format;
+    set.width = first.width;
+    set.height = first.height;
+    set.frameRate = first.frameRate;
     // kbit/s times seconds, so that the sum of the parts is the whole
     double seconds = 0, videoBits = 0, audioBits = 0;
     bool timed = true, videoKnown = true, audioKnown = true;
@@ -125,6 +140,10 @@ Recording CombinedRecording(const QList<Recording> &recordings)
         set.sizeMBytes += recording.sizeMBytes;
         if (recording.format != set.format)
             set.format.clear();
+        if (recording.width != set.width || recording.height != set.height)
+            set.width = set.height = std::nullopt;
+        if (recording.frameRate != set.frameRate)
+            set.frameRate.reset();
         timed = timed && recording.seconds;
         if (!timed)
             continue;

@@ -20,6 +20,10 @@ struct Recording {
     std::optional<double> videoKbps; // the first video stream
     std::optional<double> audioKbps; // all audio streams together; 0 without any
     QString format;                  // MediaInfo's name of the container ("MPEG-TS", "BDAV", ...)
+    // The first video stream's picture and frames per second; empty without video or where not stated.
+    std::optional<int> width = {};
+    std::optional<int> height = {};
+    std::optional<double> frameRate = {};
 
     // The recording time as the window's picker takes it: in days, rounded to the second; empty when unknown or a
     // day or longer.
@@ -32,8 +36,8 @@ struct Recording {
 };
 
 // A set of recordings as one: the sizes and the durations add, each rate is the mean weighted by duration (unknown
-// when any recording's rate or duration is), the format is theirs when they share it. The recordings are all
-// readable ones.
+// when any recording's rate or duration is), the format, picture size and frame rate are theirs when they share
+// them. The recordings are all readable ones.
 Recording CombinedRecording(const QList<Recording> &recordings);
 
 // MediaInfo's answers for one stream, as its text fields: milliseconds, bit/s and bytes.
@@ -41,6 +45,10 @@ struct StreamFields {
     QString duration;
     QString bitRate;
     QString streamSize;
+    // a video stream's picture and frames per second
+    QString width = {};
+    QString height = {};
+    QString frameRate = {};
 };
 
 // MediaInfo's answers for a file.

@@ -59,8 +59,9 @@ QString FromMediaInfo(const MediaInfoDLL::String &text)
 
 StreamFields Stream(MediaInfoDLL::MediaInfo &info, MediaInfoDLL::stream_t kind, size_t number)
 {
-    return {FromMediaInfo(info.Get(kind, number, L"Duration")), FromMediaInfo(info.Get(kind, number, L"BitRate")),
-            FromMediaInfo(info.Get(kind, number, L"StreamSize"))};
+    const auto field = [&](const wchar_t *name) { return FromMediaInfo(info.Get(kind, number, name)); };
+    return {field(L"Duration"), field(L"BitRate"), field(L"StreamSize"),
+            field(L"Width"),    field(L"Height"),  field(L"FrameRate")};
 }
 
 QList<StreamFields> Streams(MediaInfoDLL::MediaInfo &info, MediaInfoDLL::stream_t kind)

@@ -161,3 +161,48 @@ TEST(RecordingSet, MeasuresTheFilesBytesAgainstItsStreams)
     EXPECT_EQ((Recording{{}, 1, 60, 0, 0, {}}).Overhead(), std::nullopt);
     EXPECT_EQ((Recording{{}, 1, std::nullopt, 1000, 128, {}}).Overhead(), std::nullopt);
 }
+
+// The picture and frame rate of the first video stream, as MediaInfo states them; nothing without video.
+TEST(RecordingFields, GiveTheFirstVideoStreamsPictureAndFrameRate)
+{
+    StreamFields video{QStringLiteral("60000"), QStringLiteral("8000000"), {}, QStringLiteral("1920"),
+                       QStringLiteral("1080"), QStringLiteral("29.970")};
+    StreamFields second = video;
+    second.width = QStringLiteral("720");
+    const Recording r = RecordingFromFields({QStringLiteral("MPEG-TS"), {}, {video, second}, {}}, 60'000'000);
+    EXPECT_EQ(r.width, 1920);
+    EXPECT_EQ(r.height, 1080);
+    EXPECT_EQ(r.frameRate, 29.97);
+
+    video.width = QStringLiteral("0");
+    video.frameRate = QStringLiteral("-25");
+    const Recording unstated = RecordingFromFields({QStringLiteral("MPEG-TS"), {}, {video}, {}}, 60'000'000);
+    EXPECT_EQ(unstated.width, std::nullopt);
+    EXPECT_EQ(unstated.height, 1080);
+    EXPECT_EQ(unstated.frameRate, std::nullopt);
+
+    const StreamFields audio{QStringLiteral("60000"), QStringLiteral("128000"), {}, {}, {}, {}};
+    const Recording radio = RecordingFromFields({QStringLiteral("MPEG-TS"), {}, {}, {audio}}, 1'000'000);
+    EXPECT_EQ(radio.width, std::nullopt);
+    EXPECT_EQ(radio.frameRate, std::nullopt);
+}
+
+TEST(RecordingSet, KeepsThePictureAndFrameRateTheRecordingsShare)
+{
+    Recording hd{{}, 2700, 3600, 5000, 192, QStringLiteral("MPEG-TS")};
+    hd.width = 1920;
+    hd.height = 1080;
+    hd.frameRate = 29.97;
+    const Recording same = CombinedRecording({hd, hd});
+    EXPECT_EQ(same.width, 1920);
+    EXPECT_EQ(same.height, 1080);
+    EXPECT_EQ(same.frameRate, 29.97);
+
+    Recording film = hd;
+    film.frameRate = 23.976;
+    film.height = 800;
+    const Recording mixed = CombinedRecording({hd, film});
+    EXPECT_EQ(mixed.width, std::nullopt);
+    EXPECT_EQ(mixed.height, std::nullopt);
+    EXPECT_EQ(mixed.frameRate, std::nullopt);
+}
