@@ -101,6 +101,7 @@ Recording RecordingFromFields(const MediaFields &fields, qint64 bytes)
         recording.height = WholePositive(video.height);
         recording.frameRate = Positive(video.frameRate);
     }
+    recording.audioStreams = static_cast<int>(fields.audio.size());
     double audio = 0;
     for (const StreamFields &stream : fields.audio) {
         const auto kbps = Kbps(stream);
@@ -133,6 +134,7 @@ Recording CombinedRecording(const QList<Recording> &recordings)
     set.width = first.width;
     set.height = first.height;
     set.frameRate = first.frameRate;
+    set.audioStreams = first.audioStreams;
     // kbit/s times seconds, so that the sum of the parts is the whole
     double seconds = 0, videoBits = 0, audioBits = 0;
     bool timed = true, videoKnown = true, audioKnown = true;
@@ -144,6 +146,8 @@ Recording CombinedRecording(const QList<Recording> &recordings)
             set.width = set.height = std::nullopt;
         if (recording.frameRate != set.frameRate)
             set.frameRate.reset();
+        if (recording.audioStreams != set.audioStreams)
+            set.audioStreams = 0;
         timed = timed && recording.seconds;
         if (!timed)
             continue;

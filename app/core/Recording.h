@@ -24,6 +24,7 @@ struct Recording {
     std::optional<int> width = {};
     std::optional<int> height = {};
     std::optional<double> frameRate = {};
+    int audioStreams = 0; // how many audio streams the file holds
 
     // The recording time as the window's picker takes it: in days, rounded to the second; empty when unknown or a
     // day or longer.
@@ -36,8 +37,8 @@ struct Recording {
 };
 
 // A set of recordings as one: the sizes and the durations add, each rate is the mean weighted by duration (unknown
-// when any recording's rate or duration is), the format, picture size and frame rate are theirs when they share
-// them. The recordings are all readable ones.
+// when any recording's rate or duration is), the format, picture size, frame rate and number of audio streams are
+// theirs when they share them. The recordings are all readable ones.
 Recording CombinedRecording(const QList<Recording> &recordings);
 
 // MediaInfo's answers for one stream, as its text fields: milliseconds, bit/s and bytes.

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "Planner.h"
+
+#include <QString>
+
+// A POSIX shell script that encodes each recording of the plan with ffmpeg in two passes at its planned rates:
+// MPEG-2 for a DVD-Video, H.264 with Blu-ray's settings for a Blu-ray, H.264 otherwise; in the plan's container,
+// with a video disc's largest rate as -maxrate. Each output goes into the folder the script runs in, named after its
+// source. File names are data: whatever they hold, the script quotes them, and nothing in a name is ever run. The
+// script says which recording it is on (k of n) and stops at the first failure.
+QString EncodeScript(const PlanRequest &request, const Plan &plan);
+
+// Writes the script to `path` as a whole or not at all (through a temporary file renamed over it), executable.
+// Raises rtl::Exception with the reason when it cannot.
+void WriteEncodeScript(const QString &path, const QString &script);

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "Containers.h"
+
+#include <QString>
+
+#include <optional>
+#include <span>
+
+// The writable discs a plan can fill.
+enum class Medium { Cd, Dvd, DvdDl, Bd, BdDl, BdXl };
+
+// What a video disc's players take: its container and its largest rates.
+struct VideoDiscFormat {
+    const char *caption; // "DVD-Video", "Blu-ray"
+    Container container;
+    double maxVideoKbps;
+    double maxTotalKbps; // video and audio together
+};
+
+// One disc, in one home: its name on the command line, its menu caption, its writable bytes, what the file system
+// takes of them for a data disc, and the video format it may carry.
+struct MediumFacts {
+    Medium medium;
+    const char *name;    // cd, dvd, dvd-dl, bd, bd-dl, bd-xl
+    const char *caption; // the menu's, before translation (context "Media")
+    qint64 discBytes;    // what can be written, file system included
+    // What the file system takes: a fixed part, and a part for each file (its entry, its last sector's rest).
+    qint64 fileSystemBytes;
+    qint64 fileSystemBytesPerFile;
+    // The video disc's structure on top of its file system, for each title; empty for a disc of data alone.
+    std::optional<VideoDiscFormat> video;
+    qint64 videoStructureBytes;
+    qint64 videoStructureBytesPerTitle;
+};
+
+std::span<const MediumFacts> AllMedia();
+const MediumFacts &FactsOf(Medium medium);
+std::optional<Medium> MediumNamed(const QString &name);
+QString MediumCaption(Medium medium);
+
+// How a plan writes the recordings onto a disc: as files of any container, or as the disc's own video format.
+enum class DiscUse { Data, Video };
+
+// The bytes `files` recordings may take on the disc together, once its file system (and for a video disc its
+// structure) has taken its share.
+qint64 UsableBytes(Medium medium, DiscUse use, int files);
