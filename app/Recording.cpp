@@ -88,8 +88,7 @@ Recording RecordingFromFields(const MediaFields &fields, qint64 bytes)
         return Recording::Refused(QCoreApplication::translate("Recording", "1 秒に満たない断片です"));
     recording.sizeMBytes = static_cast<double>(bytes) / 1e6;
     recording.format = fields.format;
-    if (!fields.video.isEmpty())
-        recording.videoKbps = Kbps(fields.video.constFirst());
+    recording.videoKbps = fields.video.isEmpty() ? std::optional(0.0) : Kbps(fields.video.constFirst());
     double audio = 0;
     for (const StreamFields &stream : fields.audio) {
         const auto kbps = Kbps(stream);
