@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The container model against files ffmpeg wrote with `-c copy`: the small ones in tests/recordings/containers
 // (scripts/make-container-fixtures) and, as numbers, the long ones scripts/calibrate-containers makes. Both ways:
-// the file's size from the streams' rates, and the video rate from the file's size.
+// the file's size from the streams' rates, and the video rate (the audio's where it is alone) from the file's size;
+// and each of the model's terms against the same bytes read from the small files.
 #include "Calculation.h"
 #include "Exception.h"
 #include "NValEditFixture.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <map>
@@ -186,9 +188,10 @@ ContainerTerms MeasuredTransportStream(const QByteArray &file, int packetBytes, 
         const auto *p = reinterpret_cast<const uchar *>(file.constData()) + at + timestamp;
         const quint32 pid = BigEndian(p + 1, 2) & 0x1fff;
         const int payloadStart = p[3] & 0x20 ? 5 + p[4] : 4; // after the adaptation field
+        const bool startsPes = payloadStart + 3 <= 188 && BigEndian(p + payloadStart, 3) == 1;
         if (pid == 0x1fff) {
             terms.packetHeaders += packetBytes;
-        } else if (carriesPes.try_emplace(pid, BigEndian(p + payloadStart, 3) == 1).first->second) {
+        } else if (carriesPes.try_emplace(pid, startsPes).first->second) {
             terms.packetHeaders += timestamp + payloadStart;
             carried += 188 - payloadStart;
         } else {
@@ -225,7 +228,7 @@ ContainerTerms MeasuredMp4(const QByteArray &file, long double streamBytes)
     long double carried = 0;
     for (qsizetype at = 0; at + 8 <= file.size();) {
         const auto *p = reinterpret_cast<const uchar *>(file.constData()) + at;
-        const qsizetype bytes = BigEndian(p, 4);
+        const qsizetype bytes = std::max<qsizetype>(8, BigEndian(p, 4)); // no box is smaller than its header
         const QByteArray type = file.mid(at + 4, 4);
         if (type == "moov") {
             terms.index += bytes;
@@ -273,7 +276,8 @@ ContainerTerms MeasuredMatroska(const QByteArray &file, long double streamBytes)
             at += e.headerBytes;
         } else if (e.id == ClusterId) {
             terms.packetHeaders += e.headerBytes;
-            for (qsizetype in = at + e.headerBytes; in < at + e.headerBytes + e.contentBytes;) {
+            const qsizetype end = std::min(file.size(), at + e.headerBytes + e.contentBytes);
+            for (qsizetype in = at + e.headerBytes; in < end;) {
                 const Element child = ElementAt(data + in);
                 const qsizetype bytes = child.headerBytes + child.contentBytes;
                 (child.id == SimpleBlockId ? carried : terms.packetHeaders) += bytes;
