@@ -54,7 +54,8 @@ TEST_P(CheckedInRecording, GivesWhatItsStreamsHold)
     ASSERT_TRUE(r.seconds);
     EXPECT_NEAR(*r.seconds, c.seconds, 0.1);
     const auto near = [](const std::optional<double> &actual, const std::optional<double> &held) {
-        return actual.has_value() == held.has_value() && (!held || std::fabs(*actual / *held - 1) < 0.03);
+        return actual.has_value() == held.has_value() &&
+               (!held || *actual == *held || std::fabs(*actual / *held - 1) < 0.03);
     };
     EXPECT_PRED2(near, r.videoKbps, c.videoKbps);
     EXPECT_PRED2(near, r.audioKbps, c.audioKbps);
@@ -66,7 +67,9 @@ INSTANTIATE_TEST_SUITE_P(Recording, CheckedInRecording,
                                            FileCase{"Mp4", "clip.mp4", 342025, 4.0, 550.0, 126.1},
                                            FileCase{"MatroskaMeasuredFromTheStreams", "clip.mkv", 341338, 4.0, 550.0,
                                                     126.1},
-                                           FileCase{"AudioAlone", "audio-only.ts", 77832, 4.0, None(), 128.0}),
+                                           FileCase{"AudioAlone", "audio-only.ts", 77832, 4.0, 0.0, 128.0},
+                                           FileCase{"VideoTrackWithoutFrames", "empty-video.mkv", 65983, 4.0, None(),
+                                                    128.0}),
                          CaseName());
 
 TEST(Recording, GivesThePictureAndFrameRateOfItsVideo)
@@ -229,12 +232,22 @@ TEST(RecordingInTheWindow, ASetWithAFileThatIsNoRecordingNamesItAndChangesNothin
 TEST(RecordingInTheWindow, AValueThatCannotBeReadStaysAndOneBoxSaysWhich)
 {
     ShownWindow w;
-    w->LoadRecordings({RecordingFile("audio-only.ts")});
+    w->LoadRecordings({RecordingFile("empty-video.mkv")});
     EXPECT_EQ(FieldsOf(*w.window), (Fields{QStringLiteral("0.1"), QStringLiteral("1,000"), QStringLiteral("128"),
                                            QStringLiteral("0:00:04")}));
     EXPECT_THAT(w.dialogs.messages,
-                ::testing::ElementsAre(QDir::toNativeSeparators(RecordingFile("audio-only.ts")) +
+                ::testing::ElementsAre(QDir::toNativeSeparators(RecordingFile("empty-video.mkv")) +
                                        QStringLiteral(" から次の値を読めませんでした：ビデオビットレート")));
+}
+
+// A radio recording has no video: its rate is 0, and nothing is missing.
+TEST(RecordingInTheWindow, AudioAloneSetsTheVideoRateToNothing)
+{
+    ShownWindow w;
+    w->LoadRecordings({RecordingFile("audio-only.ts")});
+    EXPECT_EQ(w->nvaRateV->Value(), 0);
+    EXPECT_EQ(w->nvaRateA->text(), QStringLiteral("128"));
+    EXPECT_TRUE(w.dialogs.messages.empty());
 }
 
 TEST(RecordingInTheWindow, AFileThatIsNoRecordingShowsOneBoxNamingItAndChangesNothing)

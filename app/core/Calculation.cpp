@@ -51,15 +51,18 @@ double RecordTime(long double C, long double V, long double A)
 }
 
 // The answer of a container's model or a measured overhead. The size is affine in each quantity, so the unknown one
-// is where the line through its values at 0 and 1 reaches the capacity. A capacity below what the container needs
-// for no time at all gives no time.
+// is where the line through its values at 0 and 1 reaches the capacity. A stream of rate 0 is none, but the one
+// whose rate is sought is there, at 0 as at 1. A capacity below what the container needs for no time at all gives
+// no time.
 long double PackagedCalculate(Quantity unknown, long double C, long double V, long double A, long double T,
                                const Packaging &packaging)
 {
     constexpr long double SecondsPerDay = 86400;
     constexpr long double BytesPerMByte = 1e6;
+    const bool hasVideo = unknown == Quantity::VideoRate || V > 0;
+    const bool hasAudio = unknown == Quantity::AudioRate || A > 0;
     const auto capacity = [&](long double v, long double a, long double days) {
-        return PackagedBytes(packaging, v, a, days * SecondsPerDay) / BytesPerMByte;
+        return PackagedBytes(packaging, {v, a, hasVideo, hasAudio}, days * SecondsPerDay) / BytesPerMByte;
     };
     const auto reaching = [C](long double at0, long double at1) { return (C - at0) / (at1 - at0); };
     switch (unknown) {

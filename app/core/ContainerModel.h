@@ -22,11 +22,36 @@ struct Packaging {
     bool IsFormula() const { return container == Container::AsDesigned && !measuredOverhead; }
 };
 
-// The bytes of the file ffmpeg's muxer writes (`-c copy`) for video and audio streams of V and A kbit/s over
-// `seconds`, the video at `frameRate` frames per second. Affine in V, in A and in the time, so that each of them
-// follows from the others exactly. Not for Container::AsDesigned.
-long double ContainerBytes(Container container, long double V, long double A, long double seconds, double frameRate);
+// The bit rates of a recording's streams in kbit/s, and which streams it has. A rate of 0 is no stream, except
+// where that rate is being found: the stream is there, and the model is affine in its rate.
+struct StreamRates {
+    long double video = 0;
+    long double audio = 0;
+    bool hasVideo = false;
+    bool hasAudio = false;
+};
+
+// The bytes of a file as the model counts them, by what they are.
+struct ContainerTerms {
+    long double payload = 0;       // the streams' own bytes
+    long double frameHeaders = 0;  // with each frame or PES packet: PES headers (and ADTS, H.264's delimiters in a
+                                   // transport stream), Matroska's block headers
+    long double packetHeaders = 0; // packet and pack headers, adaptation fields, padding; Matroska's cluster headers,
+                                   // the MP4 boxes around the data
+    long double index = 0;         // tables (PAT, PMT, SDT; the system header), MP4's moov, Matroska's segment
+                                   // headers and cues
+
+    long double Sum() const { return payload + frameHeaders + packetHeaders + index; }
+};
+
+// What ffmpeg's muxer writes (`-c copy`) for the streams over `seconds`, the video at `frameRate` frames per second.
+// Affine in each rate of a stream that is there and in the time, so that each of them follows from the others
+// exactly. Not for Container::AsDesigned.
+ContainerTerms ContainerTermsOf(Container container, const StreamRates &rates, long double seconds, double frameRate);
+
+// The file's bytes: the sum of its terms.
+long double ContainerBytes(Container container, const StreamRates &rates, long double seconds, double frameRate);
 
 // The file's bytes for the streams as `packaging` stores them: the measured overhead where known, else the
 // container's model. Affine as ContainerBytes is. Not for the formula.
-long double PackagedBytes(const Packaging &packaging, long double V, long double A, long double seconds);
+long double PackagedBytes(const Packaging &packaging, const StreamRates &rates, long double seconds);

@@ -94,7 +94,9 @@ Recording RecordingFromFields(const MediaFields &fields, qint64 bytes)
         return Recording::Refused(QCoreApplication::translate("Recording", "1 秒に満たない断片です"));
     recording.sizeMBytes = static_cast<double>(bytes) / 1e6;
     recording.format = fields.format;
-    if (!fields.video.isEmpty()) {
+    if (fields.video.isEmpty()) {
+        recording.videoKbps = 0;
+    } else {
         const StreamFields &video = fields.video.constFirst();
         recording.videoKbps = Kbps(video);
         recording.width = WholePositive(video.width);

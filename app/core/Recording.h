@@ -17,7 +17,7 @@ struct Recording {
     QString problem; // why the file is no recording that can be read; empty when it is one
     double sizeMBytes = 0;
     std::optional<double> seconds;
-    std::optional<double> videoKbps; // the first video stream
+    std::optional<double> videoKbps; // the first video stream; 0 without any
     std::optional<double> audioKbps; // all audio streams together; 0 without any
     QString format;                  // MediaInfo's name of the container ("MPEG-TS", "BDAV", ...)
     // The first video stream's picture and frames per second; empty without video or where not stated.

@@ -2,16 +2,20 @@
 // SPDX-License-Identifier: MIT
 // The container model against files ffmpeg wrote with `-c copy`: the small ones in tests/recordings/containers
 // (scripts/make-container-fixtures) and, as numbers, the long ones scripts/calibrate-containers makes. Both ways:
-// the file's size from the streams' rates, and the video rate from the file's size.
+// the file's size from the streams' rates, and the video rate (the audio's where it is alone) from the file's size;
+// and each of the model's terms against the same bytes read from the small files.
 #include "Calculation.h"
-#include "Exception.h"
 #include "CaseName.h"
+#include "Exception.h"
 
-#include <QFileInfo>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -28,7 +32,7 @@ double Tolerance(double kbps)
 struct MuxedFile {
     std::string name;
     Container container;
-    double videoBytes, audioBytes; // the streams' own bytes, as ffprobe counts their packets
+    double videoBytes, audioBytes; // the streams' own bytes, as ffprobe counts their packets; 0 for none
     double seconds, frameRate;
     qint64 fileBytes;
     const char *fixture = nullptr; // the checked-in file of that size, if there is one
@@ -37,10 +41,11 @@ struct MuxedFile {
     long double AudioKbps() const { return audioBytes * 8 / seconds / 1000; }
     long double Days() const { return seconds / SecondsPerDay; }
     Packaging Packed() const { return {container, frameRate, std::nullopt}; }
+    StreamRates Rates() const { return {VideoKbps(), AudioKbps(), videoBytes > 0, audioBytes > 0}; }
 };
 
-// The small files the tests carry, H.264 at 25 fps with AAC in four containers and MPEG-2 with AC-3 in the program
-// stream (which takes no AAC), two seconds each.
+// The small files the tests carry (scripts/make-container-fixtures): two seconds of H.264 at 25 fps with AAC in
+// four containers and of MPEG-2 with AC-3 in the program stream (which takes no AAC).
 const MuxedFile SmallFiles[] = {
     {"SmallTs", Container::Ts, 34903, 12204, 2, 25, 62228, "low.ts"},
     {"SmallM2ts", Container::M2ts, 34903, 12204, 2, 25, 67584, "low.m2ts"},
@@ -49,22 +54,53 @@ const MuxedFile SmallFiles[] = {
     {"SmallPs", Container::Ps, 59636, 12096, 2, 25, 77824, "low.vob"},
 };
 
+// And the same video alone, and four seconds of audio alone (AAC; AC-3 in the program stream). Their sizes are
+// checked on the long files below: at a few seconds a single stream's start and end weigh several per cent (an
+// M2TS file's padding to 32 packets alone up to 5 %), so these check the model's terms.
+const MuxedFile SmallLoneStreams[] = {
+    {"VideoAloneTs", Container::Ts, 34903, 0, 2, 25, 48504, "video.ts"},
+    {"VideoAloneM2ts", Container::M2ts, 34903, 0, 2, 25, 55296, "video.m2ts"},
+    {"VideoAloneMp4", Container::Mp4, 34903, 0, 2, 25, 36381, "video.mp4"},
+    {"VideoAloneMkv", Container::Mkv, 34903, 0, 2, 25, 35872, "video.mkv"},
+    {"VideoAlonePs", Container::Ps, 59636, 0, 2, 25, 63488, "video.vob"},
+    {"AudioAloneTs", Container::Ts, 0, 63364, 4, 25, 79900, "radio.ts"},
+    {"AudioAloneM2ts", Container::M2ts, 0, 63364, 4, 25, 86016, "radio.m2ts"},
+    {"AudioAloneMp4", Container::Mp4, 0, 63364, 4, 25, 64939, "radio.mp4"},
+    {"AudioAloneMkv", Container::Mkv, 0, 63364, 4, 25, 65242, "radio.mkv"},
+    {"AudioAlonePs", Container::Ps, 0, 64000, 4, 25, 67584, "radio.vob"},
+};
+
 // What scripts/calibrate-containers found: MPEG-2 at 6 Mbit/s and 29.97 fps with AC-3 at 192 kbit/s for a minute,
-// H.264 with AAC at 1.5 Mbit/s and 23.976 fps for five minutes and at 300 kbit/s and 29.97 fps for ten.
+// H.264 with AAC at 1.5 Mbit/s and 23.976 fps for five minutes and at 300 kbit/s and 29.97 fps for ten; the video
+// of the first two alone; an hour of AAC alone at 128 kbit/s and of AC-3 alone at 192 kbit/s.
 const MuxedFile LongFiles[] = {
     {"Mpeg2Ts", Container::Ts, 45047642, 1440000, 60, 29.97, 48011628},
     {"Mpeg2M2ts", Container::M2ts, 45047642, 1440000, 60, 29.97, 49035264},
     {"Mpeg2Ps", Container::Ps, 45047642, 1440000, 60, 29.97, 47077376},
     {"Mpeg2Mp4", Container::Mp4, 45047642, 1440000, 60, 29.97, 46513018},
     {"Mpeg2Mkv", Container::Mkv, 45047642, 1440000, 60, 29.97, 46521508},
-    {"H264Ts", Container::Ts, 56370135, 4832378, 300, 23.976, 64792884},
-    {"H264M2ts", Container::M2ts, 56370135, 4832378, 300, 23.976, 66177024},
-    {"H264Mp4", Container::Mp4, 56370135, 4832378, 300, 23.976, 61398952},
-    {"H264Mkv", Container::Mkv, 56370135, 4832378, 300, 23.976, 61354237},
-    {"H264LowTs", Container::Ts, 22518741, 4824854, 600, 29.97, 32991932},
-    {"H264LowM2ts", Container::M2ts, 22518741, 4824854, 600, 29.97, 33699840},
-    {"H264LowMp4", Container::Mp4, 22518741, 4824854, 600, 29.97, 27993346},
-    {"H264LowMkv", Container::Mkv, 22518741, 4824854, 600, 29.97, 27671132},
+    {"H264Ts", Container::Ts, 56370977, 4832378, 300, 23.976, 64787056},
+    {"H264M2ts", Container::M2ts, 56370977, 4832378, 300, 23.976, 66170880},
+    {"H264Mp4", Container::Mp4, 56370977, 4832378, 300, 23.976, 61399794},
+    {"H264Mkv", Container::Mkv, 56370977, 4832378, 300, 23.976, 61355079},
+    {"H264LowTs", Container::Ts, 22515658, 4824854, 600, 29.97, 32966364},
+    {"H264LowM2ts", Container::M2ts, 22515658, 4824854, 600, 29.97, 33669120},
+    {"H264LowMp4", Container::Mp4, 22515658, 4824854, 600, 29.97, 27990263},
+    {"H264LowMkv", Container::Mkv, 22515658, 4824854, 600, 29.97, 27668049},
+    {"Mpeg2VideoTs", Container::Ts, 45047642, 0, 60, 29.97, 46484128},
+    {"Mpeg2VideoM2ts", Container::M2ts, 45047642, 0, 60, 29.97, 47474688},
+    {"Mpeg2VideoPs", Container::Ps, 45047642, 0, 60, 29.97, 45611008},
+    {"Mpeg2VideoMp4", Container::Mp4, 45047642, 0, 60, 29.97, 45056954},
+    {"Mpeg2VideoMkv", Container::Mkv, 45047642, 0, 60, 29.97, 45068079},
+    {"H264VideoTs", Container::Ts, 56370977, 0, 300, 23.976, 59509144},
+    {"H264VideoM2ts", Container::M2ts, 56370977, 0, 300, 23.976, 60776448},
+    {"H264VideoMp4", Container::Mp4, 56370977, 0, 300, 23.976, 56446107},
+    {"H264VideoMkv", Container::Mkv, 56370977, 0, 300, 23.976, 56424064},
+    {"RadioTs", Container::Ts, 0, 58005017, 3600, 29.97, 72627972},
+    {"RadioM2ts", Container::M2ts, 0, 58005017, 3600, 29.97, 74176512},
+    {"RadioMp4", Container::Mp4, 0, 58005017, 3600, 29.97, 58681624},
+    {"RadioMkv", Container::Mkv, 0, 58005017, 3600, 29.97, 59214718},
+    {"Ac3Ps", Container::Ps, 0, 86400000, 3600, 29.97, 87834624},
 };
 
 namespace {
@@ -78,6 +114,12 @@ void ExpectWithinTolerance(long double model, long double real, const MuxedFile 
         << error * 100 << " %)";
 }
 
+QByteArray Fixture(const MuxedFile &f)
+{
+    QFile file(QStringLiteral(RECORDINGS_DIR "/containers/") + QString::fromLatin1(f.fixture));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class ContainerSizeTest : public ::testing::TestWithParam<MuxedFile> {};
@@ -86,8 +128,7 @@ TEST_P(ContainerSizeTest, GivesTheFilesSizeFromTheStreams)
 {
     const MuxedFile &f = GetParam();
     if (f.fixture) {
-        ASSERT_EQ(QFileInfo(QStringLiteral(RECORDINGS_DIR "/containers/") + QString::fromLatin1(f.fixture)).size(),
-                  f.fileBytes);
+        ASSERT_EQ(Fixture(f).size(), f.fileBytes);
     }
     const long double mbytes =
         Calculate(Quantity::Capacity, 0, f.VideoKbps(), f.AudioKbps(), f.Days(), f.Packed());
@@ -97,37 +138,259 @@ TEST_P(ContainerSizeTest, GivesTheFilesSizeFromTheStreams)
 INSTANTIATE_TEST_SUITE_P(Fixtures, ContainerSizeTest, ::testing::ValuesIn(SmallFiles), CaseName{});
 INSTANTIATE_TEST_SUITE_P(Calibration, ContainerSizeTest, ::testing::ValuesIn(LongFiles), CaseName{});
 
-// The other way round, where a plan starts from the disc: over a few seconds the container's tables weigh too much
-// for the video rate to follow within the tolerance, so the long files alone.
-class ContainerVideoRateTest : public ::testing::TestWithParam<MuxedFile> {};
+// The other way round, where a plan starts from the disc: the video rate, or the audio's where there is no video.
+// Over a few seconds the container's tables weigh too much for the rate to follow within the tolerance, so the
+// long files alone.
+class ContainerRateTest : public ::testing::TestWithParam<MuxedFile> {};
 
-TEST_P(ContainerVideoRateTest, GivesTheVideoRateFromTheFilesSize)
+TEST_P(ContainerRateTest, GivesTheStreamsRateFromTheFilesSize)
 {
     const MuxedFile &f = GetParam();
-    const long double kbps =
-        Calculate(Quantity::VideoRate, f.fileBytes / 1e6L, 0, f.AudioKbps(), f.Days(), f.Packed());
-    ExpectWithinTolerance(kbps, f.VideoKbps(), f, "kbit/s");
+    const long double C = f.fileBytes / 1e6L;
+    if (f.videoBytes > 0)
+        ExpectWithinTolerance(Calculate(Quantity::VideoRate, C, 0, f.AudioKbps(), f.Days(), f.Packed()),
+                              f.VideoKbps(), f, "kbit/s");
+    else
+        ExpectWithinTolerance(Calculate(Quantity::AudioRate, C, 0, 0, f.Days(), f.Packed()), f.AudioKbps(), f,
+                              "kbit/s");
 }
 
-INSTANTIATE_TEST_SUITE_P(Calibration, ContainerVideoRateTest, ::testing::ValuesIn(LongFiles), CaseName{});
+INSTANTIATE_TEST_SUITE_P(Calibration, ContainerRateTest, ::testing::ValuesIn(LongFiles), CaseName{});
+
+namespace {
+
+quint32 BigEndian(const uchar *p, int bytes)
+{
+    quint32 value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value = value << 8 | p[i];
+    return value;
+}
+
+// The terms of a file ffmpeg wrote, read from its structure. The streams' own bytes are known, and what else the
+// PES packets, SimpleBlocks or mdat hold is counted as frame headers.
+ContainerTerms WithFrameHeaders(ContainerTerms terms, long double carried, long double streamBytes)
+{
+    terms.payload = streamBytes;
+    terms.frameHeaders = carried - streamBytes;
+    return terms;
+}
+
+// A transport stream: the packets of each PID whose first payload starts a PES carry the streams; the others are
+// tables, but for the null packets that pad an M2TS file.
+ContainerTerms MeasuredTransportStream(const QByteArray &file, int packetBytes, long double streamBytes)
+{
+    const int timestamp = packetBytes - 188;
+    ContainerTerms terms;
+    long double carried = 0;
+    std::map<quint32, bool> carriesPes;
+    for (qsizetype at = 0; at + packetBytes <= file.size(); at += packetBytes) {
+        const auto *p = reinterpret_cast<const uchar *>(file.constData()) + at + timestamp;
+        const quint32 pid = BigEndian(p + 1, 2) & 0x1fff;
+        const int payloadStart = p[3] & 0x20 ? 5 + p[4] : 4; // after the adaptation field
+        const bool startsPes = payloadStart + 3 <= 188 && BigEndian(p + payloadStart, 3) == 1;
+        if (pid == 0x1fff) {
+            terms.packetHeaders += packetBytes;
+        } else if (carriesPes.try_emplace(pid, startsPes).first->second) {
+            terms.packetHeaders += timestamp + payloadStart;
+            carried += 188 - payloadStart;
+        } else {
+            terms.index += packetBytes;
+        }
+    }
+    return WithFrameHeaders(terms, carried, streamBytes);
+}
+
+// A program stream: pack headers and padding packets, the system header, PES packets.
+ContainerTerms MeasuredProgramStream(const QByteArray &file, long double streamBytes)
+{
+    ContainerTerms terms;
+    long double carried = 0;
+    for (qsizetype at = 0; at + 6 <= file.size();) {
+        const auto *p = reinterpret_cast<const uchar *>(file.constData()) + at;
+        const quint32 code = BigEndian(p, 4);
+        const qsizetype bytes = code == 0x1ba ? 14 + (p[13] & 7) : code == 0x1b9 ? 4 : 6 + BigEndian(p + 4, 2);
+        if (code == 0x1bb)
+            terms.index += bytes;
+        else if (code == 0x1ba || code == 0x1b9 || code == 0x1be)
+            terms.packetHeaders += bytes;
+        else
+            carried += bytes;
+        at += bytes;
+    }
+    return WithFrameHeaders(terms, carried, streamBytes);
+}
+
+// MP4: the moov, and the boxes around the data.
+ContainerTerms MeasuredMp4(const QByteArray &file, long double streamBytes)
+{
+    ContainerTerms terms;
+    long double carried = 0;
+    for (qsizetype at = 0; at + 8 <= file.size();) {
+        const auto *p = reinterpret_cast<const uchar *>(file.constData()) + at;
+        const qsizetype bytes = std::max<qsizetype>(8, BigEndian(p, 4)); // no box is smaller than its header
+        const QByteArray type = file.mid(at + 4, 4);
+        if (type == "moov") {
+            terms.index += bytes;
+        } else if (type == "mdat") {
+            terms.packetHeaders += 8;
+            carried += bytes - 8;
+        } else {
+            terms.packetHeaders += bytes;
+        }
+        at += bytes;
+    }
+    return WithFrameHeaders(terms, carried, streamBytes);
+}
+
+// An EBML element at p: its ID and the bytes of its ID and size, and the size of its content.
+struct Element {
+    quint32 id;
+    qsizetype headerBytes;
+    qsizetype contentBytes;
+};
+
+Element ElementAt(const uchar *p)
+{
+    const auto length = [](uchar first) { return std::countl_zero(first) + 1; };
+    const int idBytes = length(p[0]);
+    const int sizeBytes = length(p[idBytes]);
+    quint64 size = p[idBytes] & (0xff >> sizeBytes);
+    for (int i = 1; i < sizeBytes; ++i)
+        size = size << 8 | p[idBytes + i];
+    return {BigEndian(p, idBytes), idBytes + sizeBytes, static_cast<qsizetype>(size)};
+}
+
+// Matroska: the clusters' headers and timecodes, their SimpleBlocks, and all else (EBML header, SeekHead, Info,
+// Tracks, Tags, Cues) as the index.
+ContainerTerms MeasuredMatroska(const QByteArray &file, long double streamBytes)
+{
+    constexpr quint32 SegmentId = 0x18538067, ClusterId = 0x1f43b675, SimpleBlockId = 0xa3;
+    const auto *data = reinterpret_cast<const uchar *>(file.constData());
+    ContainerTerms terms;
+    long double carried = 0;
+    for (qsizetype at = 0; at < file.size();) {
+        const Element e = ElementAt(data + at);
+        if (e.id == SegmentId) {
+            terms.index += e.headerBytes;
+            at += e.headerBytes;
+        } else if (e.id == ClusterId) {
+            terms.packetHeaders += e.headerBytes;
+            const qsizetype end = std::min(file.size(), at + e.headerBytes + e.contentBytes);
+            for (qsizetype in = at + e.headerBytes; in < end;) {
+                const Element child = ElementAt(data + in);
+                const qsizetype bytes = child.headerBytes + child.contentBytes;
+                (child.id == SimpleBlockId ? carried : terms.packetHeaders) += bytes;
+                in += bytes;
+            }
+            at += e.headerBytes + e.contentBytes;
+        } else {
+            terms.index += e.headerBytes + e.contentBytes;
+            at += e.headerBytes + e.contentBytes;
+        }
+    }
+    return WithFrameHeaders(terms, carried, streamBytes);
+}
+
+ContainerTerms MeasuredTerms(Container container, const QByteArray &file, long double streamBytes)
+{
+    switch (container) {
+    case Container::Ts:
+        return MeasuredTransportStream(file, 188, streamBytes);
+    case Container::M2ts:
+        return MeasuredTransportStream(file, 192, streamBytes);
+    case Container::Ps:
+        return MeasuredProgramStream(file, streamBytes);
+    case Container::Mp4:
+        return MeasuredMp4(file, streamBytes);
+    case Container::Mkv:
+    case Container::AsDesigned:
+        break;
+    }
+    return MeasuredMatroska(file, streamBytes);
+}
+
+// How far a term of the model may miss a few seconds' file: 15 % of the file's own, or the container's unit of
+// padding where that is more: a transport stream's two packets (an M2TS file's 16, half the unit it is padded
+// to), a program stream's pack, an MP4 box header, a Matroska cluster's header and cue point.
+long double TermSlack(Container container)
+{
+    switch (container) {
+    case Container::Ts:
+        return 2 * 188;
+    case Container::M2ts:
+        return 16 * 192;
+    case Container::Ps:
+        return 2048;
+    case Container::Mp4:
+        return 8;
+    case Container::Mkv:
+    case Container::AsDesigned:
+        break;
+    }
+    return 40;
+}
+
+} // namespace
+
+// Each of the model's terms against the same bytes in the checked-in files, so that a total that fits cannot hide
+// terms that miss in opposite directions.
+class ContainerTermsTest : public ::testing::TestWithParam<MuxedFile> {};
+
+TEST_P(ContainerTermsTest, EachTermIsWhatTheFileHolds)
+{
+    const MuxedFile &f = GetParam();
+    const QByteArray file = Fixture(f);
+    ASSERT_EQ(file.size(), f.fileBytes);
+    const ContainerTerms real = MeasuredTerms(f.container, file, f.videoBytes + f.audioBytes);
+    ASSERT_EQ(real.Sum(), f.fileBytes) << "the parser left bytes out";
+    const ContainerTerms model = ContainerTermsOf(f.container, f.Rates(), f.seconds, f.frameRate);
+    const struct {
+        const char *name;
+        long double ContainerTerms::*term;
+    } terms[] = {{"payload", &ContainerTerms::payload},
+                 {"frame headers", &ContainerTerms::frameHeaders},
+                 {"packet headers", &ContainerTerms::packetHeaders},
+                 {"index", &ContainerTerms::index}};
+    for (const auto &[name, term] : terms) {
+        EXPECT_NEAR(static_cast<double>(model.*term), static_cast<double>(real.*term),
+                    static_cast<double>(std::max(0.15L * real.*term, TermSlack(f.container))))
+            << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ContainerTermsTest, ::testing::ValuesIn(SmallFiles), CaseName{});
+INSTANTIATE_TEST_SUITE_P(LoneStreams, ContainerTermsTest, ::testing::ValuesIn(SmallLoneStreams), CaseName{});
+
+// Each quantity found from the others gives back the capacity it was found from, with both streams and with either
+// alone: the rate of a stream that is there, and the time.
+TEST(ContainerModel, EachQuantityLeadsBackToTheCapacity)
+{
+    for (const auto &[V, A] : {std::pair{5000.0L, 192.0L}, {5000.0L, 0.0L}, {0.0L, 192.0L}}) {
+        for (const ContainerFacts &row : ModelledContainers()) {
+            const Container container = row.container;
+            SCOPED_TRACE(ContainerName(container).toStdString() + " " + std::to_string(static_cast<double>(V)) +
+                         " + " + std::to_string(static_cast<double>(A)));
+            const Packaging packaging{container, 25, std::nullopt};
+            const long double C = Calculate(Quantity::Capacity, 0, V, A, 1.0L / 24, packaging);
+            if (V > 0) {
+                EXPECT_NEAR(static_cast<double>(Calculate(Quantity::VideoRate, C, 0, A, 1.0L / 24, packaging)),
+                            static_cast<double>(V), 1e-6);
+            }
+            if (A > 0) {
+                EXPECT_NEAR(static_cast<double>(Calculate(Quantity::AudioRate, C, V, 0, 1.0L / 24, packaging)),
+                            static_cast<double>(A), 1e-6);
+            }
+            EXPECT_NEAR(static_cast<double>(Calculate(Quantity::RecordTime, C, V, A, 0, packaging)), 1.0 / 24, 1e-12);
+        }
+    }
+}
 
 TEST(ContainerModel, WithoutAContainerIsTheFormula)
 {
     for (const Quantity unknown : {Quantity::Capacity, Quantity::VideoRate, Quantity::AudioRate, Quantity::RecordTime})
         EXPECT_EQ(Calculate(unknown, 4700, 5000, 192, 1.0L / 24, Packaging{}),
                   Calculate(unknown, 4700, 5000, 192, 1.0L / 24));
-}
-
-// Each quantity found from the others gives back the capacity it was found from.
-TEST(ContainerModel, EachQuantityLeadsBackToTheCapacity)
-{
-    for (const ContainerFacts &row : ModelledContainers()) {
-        const Packaging packaging{row.container, 25, std::nullopt};
-        const long double C = Calculate(Quantity::Capacity, 0, 5000, 192, 1.0L / 24, packaging);
-        EXPECT_NEAR(static_cast<double>(Calculate(Quantity::VideoRate, C, 0, 192, 1.0L / 24, packaging)), 5000, 1e-6);
-        EXPECT_NEAR(static_cast<double>(Calculate(Quantity::AudioRate, C, 5000, 0, 1.0L / 24, packaging)), 192, 1e-6);
-        EXPECT_NEAR(static_cast<double>(Calculate(Quantity::RecordTime, C, 5000, 192, 0, packaging)), 1.0 / 24, 1e-12);
-    }
 }
 
 TEST(ContainerModel, ARecordingsMeasuredOverheadStandsForTheContainer)
