@@ -3,9 +3,9 @@
 // The container model and a measured overhead on any inputs. The input is text of blank-separated fields: a
 // container name, the frame rate, the video and audio rates (kbit/s), the seconds, then pairs of a size (MBytes) and
 // seconds of recordings whose rates are the video and audio ones. Where the inputs are what the command line lets
-// through (a known name, a positive frame rate, finite rates and times), the size is finite, grows with each rate,
-// and each quantity found from it is the one it came from; a set of recordings adds up, and its measured overhead
-// gives its size back.
+// through (a known name, a frame rate of 1 to 300, finite rates and times), every result is finite, the size grows
+// with each rate, and each quantity found from it is the one it came from; a set of recordings adds up, and its
+// measured overhead gives its size back.
 #include "Check.h"
 
 #include "Calculation.h"
@@ -24,17 +24,22 @@ bool Near(long double a, long double b)
 
 void CheckModel(const Packaging &packaging, double V, double A, double seconds, const QString &text)
 {
+    // every result is a finite number, whatever the command line lets through
+    const auto calculate = [&](Quantity unknown, long double C, long double v, long double a, long double T) {
+        const long double result = Calculate(unknown, C, v, a, T, packaging);
+        Check(std::isfinite(result), "a result is finite", text);
+        return result;
+    };
     const long double T = seconds / 86400;
-    const long double C = Calculate(Quantity::Capacity, 0, V, A, T, packaging);
-    Check(std::isfinite(C), "the size is finite", text);
-    Check(Calculate(Quantity::Capacity, 0, V + 1, A, T, packaging) >= C, "the size grows with the video rate", text);
-    Check(Calculate(Quantity::Capacity, 0, V, A + 1, T, packaging) >= C, "the size grows with the audio rate", text);
+    const long double C = calculate(Quantity::Capacity, 0, V, A, T);
+    Check(calculate(Quantity::Capacity, 0, V + 1, A, T) >= C, "the size grows with the video rate", text);
+    Check(calculate(Quantity::Capacity, 0, V, A + 1, T) >= C, "the size grows with the audio rate", text);
     if (seconds >= 1) {
-        Check(Near(Calculate(Quantity::VideoRate, C, 0, A, T, packaging), V), "the video rate leads back", text);
-        Check(Near(Calculate(Quantity::AudioRate, C, V, 0, T, packaging), A), "the audio rate leads back", text);
+        Check(Near(calculate(Quantity::VideoRate, C, 0, A, T), V), "the video rate leads back", text);
+        Check(Near(calculate(Quantity::AudioRate, C, V, 0, T), A), "the audio rate leads back", text);
     }
     if (V + A > 0)
-        Check(Near(Calculate(Quantity::RecordTime, C, V, A, 0, packaging), T), "the time leads back", text);
+        Check(Near(calculate(Quantity::RecordTime, C, V, A, 0), T), "the time leads back", text);
 }
 
 } // namespace
@@ -47,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::optional<Container> container = ContainerNamed(fields.value(0));
     Check(!container || ContainerNamed(ContainerName(*container)) == container, "a name reads back", text);
     const double fps = number(1), V = number(2), A = number(3), seconds = number(4);
-    const bool usable = container && std::isfinite(fps) && fps > 0 && fps <= 1000 && V >= 0 && V <= 1e6 && A >= 0 &&
+    const bool usable = container && IsSensibleFrameRate(fps) && V >= 0 && V <= 1e6 && A >= 0 &&
                         A <= 1e6 && seconds >= 0 && seconds <= 1e8;
     if (!usable)
         return 0;

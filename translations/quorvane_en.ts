@@ -27,12 +27,20 @@
         <translation>&apos;%1&apos; is not a duration (H:MM:SS)</translation>
     </message>
     <message>
-        <source>--fps には正の数を指定します: %1</source>
-        <translation>--fps takes a positive number: %1</translation>
-    </message>
-    <message>
         <source>--container には %1 のどれかを指定します: %2</source>
         <translation>--container takes one of %1: %2</translation>
+    </message>
+    <message>
+        <source>--fps には %1 から %2 までの数を指定します: %3</source>
+        <translation>--fps takes a number from %1 to %2: %3</translation>
+    </message>
+    <message>
+        <source>エラー：結果が負の値 %1 になります</source>
+        <translation>Error: the result would be negative, %1</translation>
+    </message>
+    <message>
+        <source>エラー：結果 %1 は欄の桁数に収まりません</source>
+        <translation>Error: the result %1 has more digits than its field holds</translation>
     </message>
 </context>
 <context>

@@ -27,11 +27,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--fps には正の数を指定します: %1</source>
+        <source>--container には %1 のどれかを指定します: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--container には %1 のどれかを指定します: %2</source>
+        <source>--fps には %1 から %2 までの数を指定します: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エラー：結果が負の値 %1 になります</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エラー：結果 %1 は欄の桁数に収まりません</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

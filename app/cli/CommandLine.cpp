@@ -122,9 +122,11 @@ Packaging PackagingOf(const ComputeArguments &arguments, const Recording &record
     if (arguments.fps) {
         bool ok = false;
         const double fps = arguments.fps->toDouble(&ok);
-        if (!ok || !std::isfinite(fps) || !(fps > 0))
-            throw UsageError(
-                QCoreApplication::translate("CommandLine", "--fps には正の数を指定します: %1").arg(*arguments.fps));
+        if (!ok || !IsSensibleFrameRate(fps))
+            throw UsageError(QCoreApplication::translate("CommandLine", "--fps には %1 から %2 までの数を指定します: %3")
+                                 .arg(MinFrameRate)
+                                 .arg(MaxFrameRate)
+                                 .arg(*arguments.fps));
         packaging.frameRate = fps;
     }
     return packaging;
@@ -162,11 +164,20 @@ int PrintComputation(const ComputeArguments &arguments)
     const long double V = value(Quantity::VideoRate, {"--video", arguments.video, recording.videoKbps});
     const long double A = value(Quantity::AudioRate, {"--audio", arguments.audio, recording.audioKbps});
     const long double T = value(Quantity::RecordTime, {"--time", arguments.time, days});
+    long double result = 0;
     try {
-        std::printf("%s\n", qUtf8Printable(ResultText(unknown, Calculate(unknown, C, V, A, T, packaging))));
+        result = Calculate(unknown, C, V, A, T, packaging);
     } catch (const rtl::Exception &error) {
         PrintError(error.message());
         return 1;
     }
+    if (!FieldHolds(unknown, result)) {
+        PrintError(result < 0 ? QCoreApplication::translate("CommandLine", "エラー：結果が負の値 %1 になります")
+                                    .arg(static_cast<double>(result), 0, 'g', 7)
+                              : QCoreApplication::translate("CommandLine", "エラー：結果 %1 は欄の桁数に収まりません")
+                                    .arg(static_cast<double>(result), 0, 'g', 7));
+        return 2;
+    }
+    std::printf("%s\n", qUtf8Printable(ResultText(unknown, result)));
     return 0;
 }

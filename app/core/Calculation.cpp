@@ -112,6 +112,18 @@ QString ResultText(Quantity unknown, long double result)
     return DurationText(static_cast<double>(std::trunc(std::round(result * MSecsPerDay) / 1000)));
 }
 
+bool FieldHolds(Quantity unknown, long double result)
+{
+    if (!std::isfinite(result) || result < 0)
+        return false;
+    if (unknown == Quantity::RecordTime)
+        return true;
+    const FieldDigits field = unknown == Quantity::Capacity ? CapacityField : RateField;
+    // what the field rounds to must still have no more than its digits
+    const long double scale = std::pow(10.0L, field.fixDecimal);
+    return std::round(result * scale) < std::pow(10.0L, field.maxDigits);
+}
+
 QString DurationText(double wholeSeconds)
 {
     const auto twoDigits = [](double value) { return QStringLiteral("%1").arg(value, 2, 'f', 0, QLatin1Char('0')); };

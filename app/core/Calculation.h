@@ -33,6 +33,11 @@ constexpr FieldDigits RateField{6, 0};
 // whole seconds, its hours going on past a day ("2:01:03", "196:21:18").
 QString ResultText(Quantity unknown, long double result);
 
+// Whether the result is one the field of `unknown` shows as it is: not negative, and within the field's digits (a
+// time of any number of hours). Outside them the window's field keeps what its rules make of it; a script must not
+// take that for the answer.
+bool FieldHolds(Quantity unknown, long double result);
+
 // Whole seconds as h:mm:ss, the hours going on past a day ("196:21:18"); in floating point, since a file may claim
 // any duration.
 QString DurationText(double wholeSeconds);

@@ -9,6 +9,13 @@
 
 // The video's frames per second where none is given, and the rates the window offers.
 constexpr double DefaultFrameRate = 29.97;
+// The frame rates the model is made for; outside them its frame terms mean nothing.
+constexpr double MinFrameRate = 1;
+constexpr double MaxFrameRate = 300;
+constexpr bool IsSensibleFrameRate(double fps)
+{
+    return fps >= MinFrameRate && fps <= MaxFrameRate;
+}
 inline constexpr std::array FrameRates{23.976, 24.0, 25.0, 29.97, 30.0, 50.0, 59.94};
 
 // What the streams of a recording are stored in: the formula, or a container at the video's frame rate, or what

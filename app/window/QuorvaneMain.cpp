@@ -457,7 +457,8 @@ void TfrmMain::LoadSettings()
     const QString container = ini.ReadString(Section, ContainerKey, QString());
     const auto number = [&](const QString &key) { return PositiveNumber(ini.ReadString(Section, key, QString())); };
     FPackaging.container = ContainerNamed(container).value_or(Container::AsDesigned);
-    FPackaging.frameRate = number(FrameRateKey).value_or(DefaultFrameRate);
+    const auto frameRate = number(FrameRateKey);
+    FPackaging.frameRate = frameRate && IsSensibleFrameRate(*frameRate) ? *frameRate : DefaultFrameRate;
     FPackaging.measuredOverhead = container == MeasuredName ? number(OverheadKey) : std::nullopt;
 }
 

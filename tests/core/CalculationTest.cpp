@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace {
 
 constexpr double DesignDateTime = 38102.0208333333;
@@ -119,4 +121,24 @@ TEST(Calculation, AcceptsTheSmallestInputsAboveTheLimits)
 {
     EXPECT_GT(Calculate(Quantity::VideoRate, 4700, 0, 128, PickerTime("0:00:01")), 0);
     EXPECT_GT(Calculate(Quantity::RecordTime, 4700, 5e-7L, 0, 0), 0);
+}
+
+// What the command line may print as an answer: the field's own value, never one its rules would clamp.
+TEST(FieldHolds, TheResultsTheFieldShowsAsTheyAre)
+{
+    const struct {
+        Quantity unknown;
+        long double result;
+        bool holds;
+    } cases[] = {
+        {Quantity::Capacity, 999999.94L, true},   {Quantity::Capacity, 999999.95L, false},
+        {Quantity::Capacity, 0, true},            {Quantity::Capacity, -0.01L, false},
+        {Quantity::VideoRate, 999999.4L, true},   {Quantity::VideoRate, 999999.5L, false},
+        {Quantity::AudioRate, -137, false},       {Quantity::VideoRate, 1e300L, false},
+        {Quantity::RecordTime, 1e6L, true},       {Quantity::RecordTime, -1e-9L, false},
+        {Quantity::Capacity, std::numeric_limits<long double>::infinity(), false},
+        {Quantity::RecordTime, std::numeric_limits<long double>::quiet_NaN(), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FieldHolds(c.unknown, c.result), c.holds) << static_cast<double>(c.result);
 }
