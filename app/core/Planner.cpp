@@ -178,7 +178,8 @@ PlannedEncode EncodeOf(const PlanRequest &request, const PlanSource &source, con
         if (const auto pixels = source.PixelsPerSecond())
             encode.bitsPerPixel = encode.videoKbps * 1000 / *pixels;
     }
-    encode.bytes = FileBytes(request, source, encode.videoKbps);
+    // the model at the planned rate, as it is affine in it
+    encode.bytes = term.fixedBytes + term.bytesPerKbps * encode.videoKbps;
     return encode;
 }
 
