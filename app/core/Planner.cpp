@@ -84,6 +84,13 @@ double FileBytes(const PlanRequest &request, const PlanSource &source, double vi
 
 Term TermOf(const PlanRequest &request, const PlanSource &source)
 {
+    const double audio = AudioKbps(request, source);
+    const auto &limits = request.limits;
+    if (limits && audio >= limits->maxTotalKbps)
+        throw rtl::Exception(QStringLiteral("%1: %2").arg(
+            source.file, Tr(QT_TRANSLATE_NOOP("Planner", "音声だけで %1 の上限 %2 kbit/s に達します"))
+                             .arg(QString::fromLatin1(limits->caption))
+                             .arg(limits->maxTotalKbps)));
     Term term;
     term.fixedBytes = FileBytes(request, source, 0);
     if (!source.hasVideo) {
@@ -101,14 +108,7 @@ Term TermOf(const PlanRequest &request, const PlanSource &source)
                                                          "画質をそろえられません"))));
     term.weight = request.same == SameBy::Quality ? *pixels / 1000 : 1;
     const double floor = pixels ? FloorBitsPerPixel * *pixels / 1000 : FloorKbps;
-
-    if (const auto &limits = request.limits) {
-        const double audio = AudioKbps(request, source);
-        if (audio >= limits->maxTotalKbps)
-            throw rtl::Exception(QStringLiteral("%1: %2").arg(
-                source.file, Tr(QT_TRANSLATE_NOOP("Planner", "音声だけで %1 の上限 %2 kbit/s に達します"))
-                                 .arg(QString::fromLatin1(limits->caption))
-                                 .arg(limits->maxTotalKbps)));
+    if (limits) {
         const bool totalHolds = limits->maxTotalKbps - audio < limits->maxVideoKbps;
         term.high = totalHolds ? limits->maxTotalKbps - audio : limits->maxVideoKbps;
         term.heldHigh = totalHolds ? Held::TotalLimit : Held::VideoLimit;

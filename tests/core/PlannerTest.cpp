@@ -418,6 +418,12 @@ const WrongInputCase WrongInputs[] = {
          r.limits = DvdVideo();
          r.audioKbps = 10080;
      }},
+    {"RadioOverTheDiscsTotal",
+     [](PlanRequest &r) {
+         r.limits = DvdVideo();
+         r.sources[1].hasVideo = false;
+         r.sources[1].audioKbps = 12000;
+     }},
     {"AgesLong", [](PlanRequest &r) { r.sources[1].seconds = 1e300; }},
 };
 
