@@ -181,36 +181,31 @@ bool IsPal(const PlanSource &source)
 
 // A video disc's players take the video at no more than the disc's largest video rate, nor more than what its
 // largest total leaves beside the audio.
-std::optional<double> MaxVideoKbps(const PlanRequest &request, const AudioEncode &audio)
+QString MaxVideoBits(const VideoDiscFormat &disc, const AudioEncode &audio)
 {
-    if (!request.limits)
-        return std::nullopt;
-    return std::min(request.limits->maxVideoKbps, request.limits->maxTotalKbps - audio.TotalKbps());
+    return Bits(std::min(disc.maxVideoKbps, disc.maxTotalKbps - audio.TotalKbps()));
 }
 
 QStringList VideoOptions(Target target, const PlanRequest &request, const PlanSource &source,
                          const PlannedEncode &encode, const AudioEncode &audio)
 {
-    const std::optional<double> maxKbps = MaxVideoKbps(request, audio);
     const QStringList map{"-map", "0:v:0"};
     if (target == Target::DvdVideo) {
         // -target sets the DVD's picture size, frame rate, VBV buffer, mux rate and 2048-byte packs, and -f dvd;
         // what follows it overrides its rates.
         return map + QStringList{"-target", IsPal(source) ? "pal-dvd" : "ntsc-dvd", "-b:v", Bits(encode.videoKbps),
-                                 "-maxrate", Bits(*maxKbps)};
+                                 "-maxrate", MaxVideoBits(*request.limits, audio)};
     }
     const QStringList x264{"-c:v", "libx264", "-preset", "medium", "-pix_fmt", "yuv420p",
                            "-b:v", Bits(encode.videoKbps)};
-    if (target == Target::Bluray) {
-        // x264's bluray-compat leaves the GOP (a second at most) and the slices (4 at level 4.1) to us.
-        const int gop = static_cast<int>(std::lround(source.frameRate.value_or(DefaultFrameRate)));
-        return map + x264 +
-               QStringList{"-profile:v", "high", "-level", "4.1", "-maxrate", Bits(*maxKbps), "-bufsize", "30000k",
-                           "-g", QString::number(gop), "-bf", "3", "-slices", "4", "-x264-params", "bluray-compat=1"};
-    }
-    if (maxKbps)
-        return map + x264 + QStringList{"-maxrate", Bits(*maxKbps), "-bufsize", Bits(*maxKbps)};
-    return map + x264;
+    if (target == Target::Files)
+        return map + x264;
+    // x264's bluray-compat leaves the GOP (a second at most) and the slices (4 at level 4.1) to us.
+    const int gop = static_cast<int>(std::lround(source.frameRate.value_or(DefaultFrameRate)));
+    return map + x264 +
+           QStringList{"-profile:v", "high", "-level", "4.1", "-maxrate", MaxVideoBits(*request.limits, audio),
+                       "-bufsize", "30000k", "-g", QString::number(gop), "-bf", "3", "-slices", "4", "-x264-params",
+                       "bluray-compat=1"};
 }
 
 // The frames the encoder gets: as the output's muxer would choose them itself, spelled out so that the first pass,
@@ -272,6 +267,8 @@ QString RecordingPart(int k, const PlanRequest &request, const PlannedEncode &en
     ffmpeg << ShellWords(AudioOptions(audio));
     if (video)
         ffmpeg << "-fps_mode" << FpsMode(target, request.container);
+    // Both passes take the same streams, the audio too: which frames ffmpeg encodes at the start depends on the
+    // streams of the output, and a second pass with more frames than the first leaves x264 at a constant quantizer.
     const QStringList passLog{"-passlogfile", QStringLiteral("\"$passes/%1\"").arg(k)};
     QStringList into;
     if (target != Target::DvdVideo)
