@@ -20,8 +20,8 @@
 namespace {
 
 // Logs its arguments (their number, then each, every one ended by a NUL) and makes its output as ffmpeg would,
-// refusing one that is there unless given -y; where an argument is $FAKE_FFMPEG_FAIL it fails once the output is
-// begun.
+// refusing one that is there unless given -y. Once the output is begun, where an argument is $FAKE_FFMPEG_FAIL it
+// fails, and where one is $FAKE_FFMPEG_SIGNAL_FOR it sends the script the signal $FAKE_FFMPEG_SIGNAL.
 const char FakeFfmpeg[] = R"(#!/bin/sh
 printf '%s\0' "$#" "$@" >>"$FAKE_FFMPEG_LOG"
 for output; do :; done
@@ -30,7 +30,10 @@ overwrite=
 for argument; do [ "$argument" != -y ] || overwrite=yes; done
 [ ! -e "$output" ] || [ -n "$overwrite" ] || exit 1
 printf 'encoded\n' >"$output"
-for argument; do [ "$argument" != "${FAKE_FFMPEG_FAIL-}" ] || exit 1; done
+for argument; do
+    [ "$argument" != "${FAKE_FFMPEG_FAIL-}" ] || exit 1
+    [ "$argument" != "${FAKE_FFMPEG_SIGNAL_FOR-}" ] || kill -s "$FAKE_FFMPEG_SIGNAL" "$PPID"
+done
 )";
 
 using Call = QByteArrayList;
@@ -139,8 +142,8 @@ protected:
     QString Source(const QString &name) const { return Path(QStringLiteral("sources/") + name); }
     QString RunFolder() const { return Path(QStringLiteral("run")); }
 
-    // Runs the script in the run folder, the fake failing for the source `failFor`.
-    ScriptRun Run(const QString &script, const QString &failFor = {}) const
+    // Runs the script in the run folder with the fake's variables in its environment.
+    ScriptRun Run(const QString &script, const QList<std::pair<const char *, QString>> &fake = {}) const
     {
         const QString path = Path(QStringLiteral("encode.sh"));
         QFile file(path);
@@ -152,8 +155,8 @@ protected:
         environment.insert(QStringLiteral("PATH"), Path(QStringLiteral("bin:")) + environment.value(QStringLiteral("PATH")));
         environment.insert(QStringLiteral("FAKE_FFMPEG_LOG"), Path(QStringLiteral("ffmpeg.log")));
         environment.insert(QStringLiteral("TMPDIR"), Path(QStringLiteral("tmp")));
-        if (!failFor.isEmpty())
-            environment.insert(QStringLiteral("FAKE_FFMPEG_FAIL"), failFor);
+        for (const auto &[name, value] : fake)
+            environment.insert(QString::fromLatin1(name), value);
         QProcess shell;
         shell.setProcessEnvironment(environment);
         shell.setWorkingDirectory(RunFolder());
@@ -181,6 +184,39 @@ private:
 };
 
 } // namespace
+
+// Names in failure messages as their bytes, control bytes escaped.
+void PrintTo(const QByteArray &bytes, std::ostream *os)
+{
+    *os << '"';
+    for (const char c : bytes) {
+        if (c == '\n')
+            *os << "\\n";
+        else if (static_cast<unsigned char>(c) < 0x20)
+            *os << "\\x" << QByteArray(1, c).toHex().toStdString();
+        else
+            *os << c;
+    }
+    *os << '"';
+}
+
+void PrintTo(const QByteArrayList &list, std::ostream *os)
+{
+    *os << '{';
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        *os << (i > 0 ? ", " : "");
+        PrintTo(list[i], os);
+    }
+    *os << '}';
+}
+
+void PrintTo(const QStringList &list, std::ostream *os)
+{
+    QByteArrayList bytes;
+    for (const QString &text : list)
+        bytes << Utf8(text);
+    PrintTo(bytes, os);
+}
 
 struct NameCase {
     std::string name;
@@ -278,7 +314,7 @@ TEST_F(EncodeScriptRun, StopsAtTheFirstFailureAndRemovesTheOutputItWasWriting)
     const QStringList sources{Source(QStringLiteral("a.ts")), Source(QStringLiteral("b $(x).ts")),
                               Source(QStringLiteral("c.ts"))};
     const PlanRequest request = RequestFor(sources);
-    const ScriptRun run = Run(EncodeScript(request, PlanFor(request)), sources[1]);
+    const ScriptRun run = Run(EncodeScript(request, PlanFor(request)), {{"FAKE_FFMPEG_FAIL", sources[1]}});
     EXPECT_NE(run.status, 0);
     EXPECT_EQ(run.err, "1/3: " + Utf8(sources[0]) + "\n2/3: " + Utf8(sources[1]) + '\n');
     QByteArrayList inputs;
@@ -289,6 +325,33 @@ TEST_F(EncodeScriptRun, StopsAtTheFirstFailureAndRemovesTheOutputItWasWriting)
     EXPECT_EQ(FilesIn(QStringLiteral("run")), QStringList{QStringLiteral("a.mkv")});
     EXPECT_EQ(FilesIn(QStringLiteral("tmp")), QStringList());
 }
+
+struct SignalCase {
+    std::string name;
+    const char *signal;
+    int status; // the shell's for a command the signal ended
+};
+
+class EncodeScriptSignal : public EncodeScriptRun, public ::testing::WithParamInterface<SignalCase> {};
+
+TEST_P(EncodeScriptSignal, StopsAndRemovesTheOutputItWasWriting)
+{
+    const QStringList sources{Source(QStringLiteral("a.ts")), Source(QStringLiteral("b.ts")),
+                              Source(QStringLiteral("c.ts"))};
+    const PlanRequest request = RequestFor(sources);
+    const ScriptRun run = Run(EncodeScript(request, PlanFor(request)),
+                              {{"FAKE_FFMPEG_SIGNAL", QString::fromLatin1(GetParam().signal)},
+                               {"FAKE_FFMPEG_SIGNAL_FOR", sources[1]}});
+    EXPECT_EQ(run.status, GetParam().status);
+    EXPECT_EQ(run.calls.size(), 4) << "c is never begun";
+    EXPECT_EQ(FilesIn(QStringLiteral("run")), QStringList{QStringLiteral("a.mkv")});
+    EXPECT_EQ(FilesIn(QStringLiteral("tmp")), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(EncodeScript, EncodeScriptSignal,
+                         ::testing::Values(SignalCase{"Hangup", "HUP", 129}, SignalCase{"Interrupt", "INT", 130},
+                                           SignalCase{"Terminate", "TERM", 143}),
+                         CaseName());
 
 TEST_F(EncodeScriptRun, KeepsAnOutputThatIsThereAlreadyAndGoesOn)
 {
