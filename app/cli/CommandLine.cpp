@@ -339,6 +339,17 @@ int DisplayWidth(const QString &text)
     return width;
 }
 
+// A file name as the table shows it: a control character in it would move the terminal's cursor or change its
+// state, so it shows as "?", as ls shows it.
+QString Printable(QString text)
+{
+    for (QChar &c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    }
+    return text;
+}
+
 // Rows in columns two spaces apart, each column as wide as its widest cell; the columns `rightAligned` names
 // (numbers) to the right. No blanks end a line.
 QString TableText(const QList<QStringList> &rows, const QList<bool> &rightAligned)
@@ -399,7 +410,7 @@ void PrintPlanTable(const PlanRequest &request, const Plan &plan, const Room &ro
         const PlanSource &source = request.sources[i];
         const PlannedEncode &encode = plan.encodes[i];
         const bool picture = source.width && source.height;
-        rows << QStringList{source.file,
+        rows << QStringList{Printable(source.file),
                             DurationText(std::round(source.seconds)),
                             picture ? QStringLiteral("%1x%2").arg(*source.width).arg(*source.height) : none,
                             source.frameRate ? QString::number(*source.frameRate, 'g', 6) : none,
