@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 #include "MediaPresets.h"
 #include "RecordingReader.h"
+#include "TestRecordings.h"
 #include "TimePicker.h"
 
 #include <QMenu>
@@ -19,11 +20,6 @@
 #include <tuple>
 
 namespace {
-
-QString RecordingFile(const char *name)
-{
-    return QStringLiteral(RECORDINGS_DIR "/") + QString::fromLatin1(name);
-}
 
 std::optional<double> None()
 {
@@ -136,21 +132,6 @@ void PrintTo(const Fields &f, std::ostream *os)
 Fields FieldsOf(const TfrmMain &w)
 {
     return {w.nvaMem->text(), w.nvaRateV->text(), w.nvaRateA->text(), w.dtpRecTime->text()};
-}
-
-// Drops the files onto the window where nothing but the window takes drops, and lets the drop's work run.
-void Drop(TfrmMain *window, const QList<QUrl> &urls)
-{
-    QMimeData data;
-    data.setUrls(urls);
-    const QPoint at(10, 200);
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &enter);
-    if (enter.isAccepted()) {
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window, &drop);
-    }
-    QApplication::processEvents();
 }
 
 } // namespace
