@@ -78,6 +78,29 @@
     </message>
 </context>
 <context>
+    <name>EncodeScript</name>
+    <message>
+        <source>%1/%2: ビデオ %3 kbit/s、音声 %4 kbit/s、予測 %5 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvane の計画どおり、録画 %1 本を ffmpeg で計画のレートにエンコードし、このスクリプトを実行したフォルダーに書き出します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出力がすでにある録画は飛ばします。ffmpeg が失敗したらそこで止まり、書きかけの出力を消します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>すでにあるので、上書きせずにこの録画を飛ばします</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>スクリプト %1 を書けません：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MediaPresets</name>
     <message>
         <source>メディアの容量</source>
