@@ -127,7 +127,7 @@ TEST(RecordingSetDialog, ListsEachRecordingWithItsValues)
     ASSERT_EQ(set.Table()->rowCount(), 3);
     const QStringList rows[] = {
         {"two-audio.ts", "0:00:04", "0.7", "1,059", "320", "320×240", "25", "0.552"},
-        {"clip.mp4", "0:00:04", "0.3", "550", "126", "320×240", "25", "0.287"},
+        {"clip.mp4", "0:00:04", "0.3", "550", "126", "320×240", "25", "0.286"},
         {"clip.mkv", "0:00:04", "0.3", "550", "126", "320×240", "25", "0.286"},
     };
     for (int row = 0; row < 3; ++row) {

@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -94,7 +96,7 @@ QString HeldCaption(Held held)
     case Held::VideoLimit:
         return QCoreApplication::translate("RecordingSetDialog", "ビデオの上限");
     case Held::TotalLimit:
-        return QCoreApplication::translate("RecordingSetDialog", "合計ビットレートの上限");
+        return QCoreApplication::translate("RecordingSetDialog", "合計の上限");
     }
     return {};
 }
@@ -154,7 +156,6 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     tblRecordings->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tblRecordings->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblRecordings->setWordWrap(false);
-    tblRecordings->horizontalHeader()->setStretchLastSection(true);
     tblRecordings->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 
     cmdAdd = new QPushButton(tr("追加…"), this);
@@ -174,6 +175,7 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     cboSame->addItem(tr("画質（ビット/画素）"));
     cboSame->addItem(tr("ビデオビットレート"));
     cmdFit = new QPushButton(tr("合わせる"), this);
+    cmdFit->setDefault(true);
     cmdFit->setAccessibleDescription(tr("選んだメディアに入るよう、各録画のビットレートを決めます"));
 
     lblSummary = new QLabel(this);
@@ -191,6 +193,7 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     auto *choices = new QGridLayout;
     const auto addChoice = [&](int column, const QString &caption, QComboBox *combo) {
         auto *label = new QLabel(caption, this);
+        // On Linux a combo box is named by its entry; a screen reader finds the caption through the label relation.
         label->setBuddy(combo);
         choices->addWidget(label, 0, column);
         choices->addWidget(combo, 1, column);
@@ -230,9 +233,9 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     connect(tblRecordings, &QTableWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
     connect(&FReading, &QFutureWatcherBase::finished, this, [this] { ReadingFinished(); });
 
+    resize(sizeHint().expandedTo(QSize(640, 360)));
     FillFormats();
     ShowSet();
-    resize(sizeHint().expandedTo(QSize(720, 300)));
 }
 
 void RecordingSetDialog::SetRecordings(const QStringList &paths, const QList<Recording> &recordings)
@@ -433,7 +436,7 @@ void RecordingSetDialog::ShowSet()
         bytes += r.sizeMBytes * 1e6;
         seconds += r.seconds.value_or(0);
     }
-    tblRecordings->resizeColumnsToContents();
+    FitColumns();
     lblSummary->setText(tr("%n 件の録画、全部で %1、%2 MB", nullptr, static_cast<int>(FPaths.size()))
                             .arg(DurationText(std::round(seconds)), MBytes(bytes)));
     FPlan.reset();
@@ -454,7 +457,7 @@ void RecordingSetDialog::ShowPlan()
         if (encode.held != Held::No)
             held << tr("%1（%2）").arg(QFileInfo(FPaths[row]).fileName(), HeldCaption(encode.held));
     }
-    tblRecordings->resizeColumnsToContents();
+    FitColumns();
     QString summary = tr("予測の合計 %1 MB ／ %2：%3 MB、空き %4 MB")
                           .arg(MBytes(FPlan->totalBytes), TargetCaption(), MBytes(FPlan->capacityBytes),
                                MBytes(FPlan->FreeBytes()));
@@ -462,6 +465,21 @@ void RecordingSetDialog::ShowPlan()
         summary += u'\n' + tr("上限で抑えた録画：%1").arg(held.join(tr("、")));
     lblSummary->setText(summary);
     UpdateButtons();
+}
+
+// Each column as wide as its contents and, where the screen has room, all of them in sight: the dialog grows, never
+// shrinks, with them. The last column takes the room left.
+void RecordingSetDialog::FitColumns()
+{
+    QHeaderView *header = tblRecordings->horizontalHeader();
+    header->setStretchLastSection(false);
+    tblRecordings->resizeColumnsToContents();
+    const QMargins margins = layout()->contentsMargins();
+    const int wanted = margins.left() + header->length() + 2 * tblRecordings->frameWidth() +
+                       tblRecordings->verticalScrollBar()->sizeHint().width() + margins.right();
+    header->setStretchLastSection(true);
+    if (wanted > width())
+        resize(std::min(wanted, screen()->availableGeometry().width()), height());
 }
 
 void RecordingSetDialog::UpdateButtons()

@@ -84,6 +84,7 @@ private:
     void ChooseMedium(int index);
     void ReadingFinished();
     void UpdateButtons();
+    void FitColumns();
     PlanRequest Request() const;
     QString TargetCaption() const;
 
