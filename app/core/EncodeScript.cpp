@@ -132,9 +132,8 @@ struct AudioEncode {
 // one of them, and where a share is below the least of them, fewer streams are kept.
 AudioEncode AudioEncodeOf(AudioCodec codec, double kbps, int streams, double maxKbpsEach)
 {
-    if (kbps <= 0)
+    if (kbps <= 0 || streams <= 0)
         return {codec};
-    streams = std::max(streams, 1);
     if (codec == AudioCodec::Aac)
         return {codec, streams, static_cast<qint64>(std::floor(kbps * 1000 / streams))};
     for (; streams > 0; --streams) {
@@ -257,7 +256,7 @@ QString RecordingPart(int k, const PlanRequest &request, const PlannedEncode &en
     const PlanSource &source = request.sources[k - 1];
     const Target target = TargetOf(request);
     const AudioEncode audio = AudioEncodeFor(target, request.container, source, encode);
-    const bool video = encode.videoKbps > 0;
+    const bool video = source.hasVideo;
     const QString outputWord = ShellQuoted(QStringLiteral("./") + output);
 
     const QString input = ShellQuoted(QFileInfo(source.file).absoluteFilePath());

@@ -5,6 +5,7 @@
 #include "Containers.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <span>
@@ -39,11 +40,14 @@ struct MediumFacts {
 std::span<const MediumFacts> AllMedia();
 const MediumFacts &FactsOf(Medium medium);
 std::optional<Medium> MediumNamed(const QString &name);
+// Every name, in the table's order, for a help text or an error message.
+QStringList MediumNames();
 QString MediumCaption(Medium medium);
 
 // How a plan writes the recordings onto a disc: as files of any container, or as the disc's own video format.
 enum class DiscUse { Data, Video };
 
 // The bytes `files` recordings may take on the disc together, once its file system (and for a video disc its
-// structure) has taken its share.
+// structure, one title a recording) has taken its share; 0 where that is all. A disc without a video format is
+// always one of data.
 qint64 UsableBytes(Medium medium, DiscUse use, int files);

@@ -21,11 +21,24 @@ struct PlanSource {
     std::optional<int> height = {};
     std::optional<double> frameRate = {};
     double audioKbps = 0; // all its audio streams together
-    int audioStreams = 1;
+    int audioStreams = 1; // 0: none, whatever audioKbps says
+    bool hasVideo = true; // a radio recording has none: its encode is its audio alone
 
     // Pixels a second; empty where the picture size or frame rate is unknown.
     std::optional<double> PixelsPerSecond() const;
 };
+
+// The least a plan gives a recording's video: this many bits per pixel, or where the picture is unknown this rate.
+constexpr double FloorBitsPerPixel = 0.02;
+constexpr double FloorKbps = 100;
+
+// Whether every recording with video has a known picture size and frame rate, so that the plan can give them all
+// the same bits per pixel; the plan's usual choice where they do.
+bool PicturesKnown(const QList<PlanSource> &sources);
+
+// Whether a plan of files may use the container: one that takes H.264 (the DVD's program stream does not; nor is
+// the formula a container).
+bool IsFileContainer(Container container);
 
 // What the plan is asked.
 struct PlanRequest {
@@ -33,17 +46,19 @@ struct PlanRequest {
     qint64 capacityBytes = 0;  // what the files may take together, the file system's share already taken off
     Container container = Container::Mkv; // the encodes' container; never AsDesigned
     SameBy same = SameBy::Quality;
-    std::optional<double> audioKbps = {}; // one audio rate for all, in place of each recording's own
+    std::optional<double> audioKbps = {}; // one audio rate for all with audio, in place of each recording's own
     double marginPercent = 2;             // kept free for the encoder's own error
     std::optional<VideoDiscFormat> limits = {}; // a video disc's largest rates
 };
 
-// Why a recording's video rate is not the one the rest of the plan gives it.
-enum class Held { No, VideoLimit, TotalLimit };
+// Why a recording's video rate is not the one the rest of the plan gives it: a video disc's limit on the video or
+// on video and audio together holds it down, or the floor holds it up (with the same rate for all, a large
+// picture may need more than the rest get).
+enum class Held { No, VideoLimit, TotalLimit, Floor };
 
 // One recording's encode.
 struct PlannedEncode {
-    double videoKbps = 0;
+    double videoKbps = 0; // 0 for a recording without video
     double audioKbps = 0;
     std::optional<double> bitsPerPixel = {};
     double bytes = 0; // the predicted file
@@ -58,7 +73,10 @@ struct Plan {
 };
 
 // Gives each recording the video rate at which the set's predicted files fill the capacity less the margin, the
-// same bits per pixel (or rate) for all but those a disc's limits hold back. Raises rtl::Exception when the set
-// cannot fit even at the floor (0.02 bits per pixel, or 100 kbit/s where the picture is unknown), saying by how
-// much, or when the capacity is smaller than the audio alone.
+// same bits per pixel (or rate) for all but those a disc's limits or the floor hold. With a margin of 0 the files
+// fill at least 99.5 % of the capacity and never more; where the limits hold every recording, the rest stays free.
+// Each file is predicted by the container model at the recording's frame rate (DefaultFrameRate where unknown).
+// Raises rtl::Exception when the set cannot fit even at the floor (FloorBitsPerPixel, or FloorKbps where the
+// picture is unknown), saying by how much, when the capacity is smaller than the audio alone, when quality is asked
+// of a recording whose picture is unknown, and on inputs no recording has (a duration that is not positive, ...).
 Plan FitPlan(const PlanRequest &request);

@@ -375,7 +375,8 @@ TEST_F(EncodeScriptRun, KeepsAnOutputThatIsThereAlreadyAndGoesOn)
 
 TEST_F(EncodeScriptRun, EncodesAudioAloneInOnePassWhereThePlanHasNoVideo)
 {
-    const PlanRequest request = RequestFor({Source(QStringLiteral("radio.ts"))}, Container::Mp4);
+    PlanRequest request = RequestFor({Source(QStringLiteral("radio.ts"))}, Container::Mp4);
+    request.sources[0].hasVideo = false;
     const ScriptRun run = Run(EncodeScript(request, PlanFor(request, 0, 128)));
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     ASSERT_EQ(run.calls.size(), 1);
@@ -507,7 +508,8 @@ INSTANTIATE_TEST_SUITE_P(
         AudioCase{"Ac3FewerStreamsBelowItsLeastRate", Container::Ps, Dvd, 48, 2,
                   {"-map", "0:a:0?", "-c:a", "ac3", "-ar", "48000", "-b:a", "48000"}},
         AudioCase{"Ac3NoneBelowItsLeastRate", Container::Ps, {}, 31.9, 1, {"-an"}},
-        AudioCase{"NoAudioPlanned", Container::Mkv, {}, 0, 2, {"-an"}}),
+        AudioCase{"NoAudioPlanned", Container::Mkv, {}, 0, 2, {"-an"}},
+        AudioCase{"NoAudioStream", Container::Mkv, {}, 128, 0, {"-an"}}),
     CaseName());
 
 class WriteScript : public ::testing::Test {

@@ -1,0 +1,249 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
+#include "Planner.h"
+
+#include "Exception.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+constexpr double BytesPerMByte = 1e6;
+
+// The solution aims this much below the target, so that rounding never takes the files past it.
+constexpr double RoundingRoom = 1e-9;
+
+// One recording as the solver sees it. Its video rate is clamp(k * weight, low, high) for the plan's common factor
+// k (bits per pixel, or kbit/s), and its file's bytes fixedBytes + bytesPerKbps * that rate.
+struct Term {
+    double weight = 0;        // kbit/s of video per unit of k; 0 without video
+    double low = 0;           // the floor (or the limit, where that is lower)
+    double high = Infinity;   // the video disc's limit
+    Held heldHigh = Held::No; // which limit `high` is
+    double fixedBytes = 0;    // the file's bytes with its video stream at rate 0
+    double bytesPerKbps = 0;
+};
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("Planner", text);
+}
+
+QString MBytesText(double bytes)
+{
+    // rounded up, so that no amount that is over reads as none
+    return QString::number(std::ceil(bytes / BytesPerMByte * 10) / 10, 'f', 1);
+}
+
+void CheckSource(const PlanSource &source)
+{
+    const auto refuse = [&](const char *problem) {
+        throw rtl::Exception(QStringLiteral("%1: %2").arg(source.file, Tr(problem)));
+    };
+    if (!std::isfinite(source.seconds) || !(source.seconds > 0))
+        refuse(QT_TRANSLATE_NOOP("Planner", "再生時間がありません"));
+    if (!std::isfinite(source.audioKbps) || source.audioKbps < 0)
+        refuse(QT_TRANSLATE_NOOP("Planner", "音声ビットレートが正しくありません"));
+    if ((source.width && *source.width <= 0) || (source.height && *source.height <= 0) ||
+        (source.frameRate && !(std::isfinite(*source.frameRate) && *source.frameRate > 0)))
+        refuse(QT_TRANSLATE_NOOP("Planner", "画面サイズかフレームレートが正しくありません"));
+}
+
+void CheckRequest(const PlanRequest &request)
+{
+    if (request.container == Container::AsDesigned)
+        throw rtl::Exception(Tr(QT_TRANSLATE_NOOP("Planner", "計画にはコンテナが要ります")));
+    if (request.capacityBytes < 0)
+        throw rtl::Exception(Tr(QT_TRANSLATE_NOOP("Planner", "容量が負です")));
+    if (!std::isfinite(request.marginPercent) || request.marginPercent < 0 || request.marginPercent >= 100)
+        throw rtl::Exception(Tr(QT_TRANSLATE_NOOP("Planner", "余裕は 0 以上 100 % 未満です")));
+    if (request.audioKbps && !(std::isfinite(*request.audioKbps) && *request.audioKbps >= 0))
+        throw rtl::Exception(Tr(QT_TRANSLATE_NOOP("Planner", "音声ビットレートが正しくありません")));
+    for (const PlanSource &source : request.sources)
+        CheckSource(source);
+}
+
+double AudioKbps(const PlanRequest &request, const PlanSource &source)
+{
+    return source.audioStreams > 0 ? request.audioKbps.value_or(source.audioKbps) : 0;
+}
+
+double FileBytes(const PlanRequest &request, const PlanSource &source, double videoKbps)
+{
+    const double audio = AudioKbps(request, source);
+    const Packaging packaging{request.container, source.frameRate.value_or(DefaultFrameRate), std::nullopt};
+    const StreamRates rates{videoKbps, audio, source.hasVideo, audio > 0};
+    return static_cast<double>(PackagedBytes(packaging, rates, source.seconds));
+}
+
+Term TermOf(const PlanRequest &request, const PlanSource &source)
+{
+    const double audio = AudioKbps(request, source);
+    const auto &limits = request.limits;
+    if (limits && audio >= limits->maxTotalKbps)
+        throw rtl::Exception(QStringLiteral("%1: %2").arg(
+            source.file, Tr(QT_TRANSLATE_NOOP("Planner", "音声だけで %1 の上限 %2 kbit/s に達します"))
+                             .arg(QString::fromLatin1(limits->caption))
+                             .arg(limits->maxTotalKbps)));
+    Term term;
+    term.fixedBytes = FileBytes(request, source, 0);
+    if (!source.hasVideo) {
+        term.high = 0;
+        return term;
+    }
+    // the model is affine in the video rate: its slope over a wide step
+    constexpr double Step = 10000;
+    term.bytesPerKbps = (FileBytes(request, source, Step) - term.fixedBytes) / Step;
+
+    const std::optional<double> pixels = source.PixelsPerSecond();
+    if (request.same == SameBy::Quality && !pixels)
+        throw rtl::Exception(QStringLiteral("%1: %2").arg(
+            source.file, Tr(QT_TRANSLATE_NOOP("Planner", "画面サイズかフレームレートが分からないので、"
+                                                         "画質をそろえられません"))));
+    term.weight = request.same == SameBy::Quality ? *pixels / 1000 : 1;
+    const double floor = pixels ? FloorBitsPerPixel * *pixels / 1000 : FloorKbps;
+    if (limits) {
+        const bool totalHolds = limits->maxTotalKbps - audio < limits->maxVideoKbps;
+        term.high = totalHolds ? limits->maxTotalKbps - audio : limits->maxVideoKbps;
+        term.heldHigh = totalHolds ? Held::TotalLimit : Held::VideoLimit;
+    }
+    term.low = std::min(floor, term.high);
+    return term;
+}
+
+[[noreturn]] void ThrowTooLarge()
+{
+    throw rtl::Exception(Tr(QT_TRANSLATE_NOOP("Planner", "値が大き過ぎて計画できません")));
+}
+
+// Where the rate of the predicted bytes in k changes: a recording starts to grow past its floor, or stops at its
+// limit.
+struct Breakpoint {
+    double k;
+    double slope; // bytes per unit of k, gained or lost
+    int growing;  // +1 or -1
+};
+
+// The common factor k at which the files take `target` bytes, the sum being at most `target` at k = 0; infinite
+// where the limits hold every recording short of it. The sum is piecewise linear and never falls in k: walked over
+// its sorted breakpoints.
+double CommonFactor(const std::vector<Term> &terms, double target)
+{
+    std::vector<Breakpoint> points;
+    points.reserve(2 * terms.size());
+    double value = 0;
+    for (const Term &term : terms) {
+        value += term.fixedBytes + term.bytesPerKbps * term.low;
+        if (term.weight <= 0)
+            continue;
+        const double slope = term.bytesPerKbps * term.weight;
+        points.push_back({term.low / term.weight, slope, +1});
+        if (std::isfinite(term.high))
+            points.push_back({term.high / term.weight, -slope, -1});
+    }
+    std::ranges::sort(points, {}, &Breakpoint::k);
+
+    double k = 0, slope = 0;
+    int growing = 0;
+    for (const Breakpoint &point : points) {
+        const double next = value + slope * (point.k - k);
+        // nothing grows only before the first point: there the floors alone reach the target
+        if (next >= target)
+            return growing > 0 ? std::max(k, k + (target - value) / slope) : point.k;
+        value = next;
+        k = point.k;
+        slope += point.slope;
+        growing += point.growing;
+    }
+    return growing > 0 ? k + (target - value) / slope : Infinity;
+}
+
+PlannedEncode EncodeOf(const PlanRequest &request, const PlanSource &source, const Term &term, double k)
+{
+    PlannedEncode encode;
+    encode.audioKbps = AudioKbps(request, source);
+    if (source.hasVideo) {
+        const double wanted = k * term.weight;
+        encode.videoKbps = std::clamp(wanted, term.low, term.high);
+        if (std::isfinite(term.high) && encode.videoKbps >= term.high)
+            encode.held = term.heldHigh;
+        else if (wanted < term.low)
+            encode.held = Held::Floor;
+        if (const auto pixels = source.PixelsPerSecond())
+            encode.bitsPerPixel = encode.videoKbps * 1000 / *pixels;
+    }
+    // the model at the planned rate, as it is affine in it
+    encode.bytes = term.fixedBytes + term.bytesPerKbps * encode.videoKbps;
+    return encode;
+}
+
+} // namespace
+
+std::optional<double> PlanSource::PixelsPerSecond() const
+{
+    if (!width || !height || !frameRate)
+        return std::nullopt;
+    return double(*width) * *height * *frameRate;
+}
+
+bool PicturesKnown(const QList<PlanSource> &sources)
+{
+    return std::ranges::all_of(sources,
+                               [](const PlanSource &source) { return !source.hasVideo || source.PixelsPerSecond(); });
+}
+
+bool IsFileContainer(Container container)
+{
+    return container != Container::AsDesigned && container != Container::Ps;
+}
+
+Plan FitPlan(const PlanRequest &request)
+{
+    CheckRequest(request);
+    std::vector<Term> terms;
+    terms.reserve(request.sources.size());
+    for (const PlanSource &source : request.sources)
+        terms.push_back(TermOf(request, source));
+
+    const double capacity = static_cast<double>(request.capacityBytes);
+    const double target = capacity * (1 - request.marginPercent / 100);
+    double audioAlone = 0, atFloor = 0;
+    for (const Term &term : terms) {
+        audioAlone += term.fixedBytes;
+        atFloor += term.fixedBytes + term.bytesPerKbps * term.low;
+    }
+    if (!std::isfinite(atFloor))
+        ThrowTooLarge();
+    if (audioAlone > capacity)
+        throw rtl::Exception(Tr(QT_TRANSLATE_NOOP("Planner", "音声だけで %1 MB になり、容量 %2 MB に入りません"))
+                                 .arg(MBytesText(audioAlone), QString::number(capacity / BytesPerMByte, 'f', 1)));
+    if (atFloor > target)
+        throw rtl::Exception(
+            Tr(QT_TRANSLATE_NOOP("Planner", "最低の画質（%1 ビット/画素、画面サイズが分からないものは %2 kbit/s）"
+                                            "でも %3 MB 多過ぎて入りません"))
+                .arg(FloorBitsPerPixel)
+                .arg(FloorKbps)
+                .arg(MBytesText(atFloor - target)));
+
+    const double k = CommonFactor(terms, target * (1 - RoundingRoom));
+    Plan plan;
+    plan.capacityBytes = capacity;
+    plan.encodes.reserve(request.sources.size());
+    for (qsizetype i = 0; i < request.sources.size(); ++i) {
+        const PlannedEncode encode = EncodeOf(request, request.sources[i], terms[size_t(i)], k);
+        plan.totalBytes += encode.bytes;
+        plan.encodes << encode;
+    }
+    const bool finite = std::isfinite(plan.totalBytes) && std::ranges::all_of(plan.encodes, [](const auto &e) {
+                            return std::isfinite(e.videoKbps) && std::isfinite(e.bitsPerPixel.value_or(0));
+                        });
+    if (!finite)
+        ThrowTooLarge();
+    return plan;
+}

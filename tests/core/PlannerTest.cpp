@@ -1,0 +1,438 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
+// The fit planner: the rates at which a set of recordings fills a disc, each file as the container model predicts
+// it, a video disc's limits holding some, and the sets that cannot fit.
+#include "Planner.h"
+
+#include "CaseName.h"
+#include "Exception.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+PlanSource Source(const char *file, double minutes, std::optional<int> width, std::optional<int> height,
+                  std::optional<double> fps, double audioKbps)
+{
+    return {QString::fromLatin1(file), minutes * 60, width, height, fps, audioKbps};
+}
+
+// An evening's recordings: a film in full HD at 23.976 fps, two episodes in SD, a 720p music show at 59.94 fps and
+// a 25 fps documentary.
+const QList<PlanSource> Evening{
+    Source("film.ts", 125, 1920, 1080, 23.976, 448),   Source("episode1.ts", 46, 720, 480, 29.97, 192),
+    Source("episode2.ts", 46, 720, 480, 29.97, 192),   Source("music.ts", 58, 1280, 720, 59.94, 320),
+    Source("documentary.ts", 52, 1440, 1080, 25, 256),
+};
+
+constexpr qint64 Dvd = 4'700'000'000;
+constexpr qint64 Bd = 25'000'000'000;
+
+VideoDiscFormat DvdVideo()
+{
+    return *FactsOf(Medium::Dvd).video;
+}
+
+double Target(const PlanRequest &request)
+{
+    return double(request.capacityBytes) * (1 - request.marginPercent / 100);
+}
+
+// The file the container model predicts for the recording at the planned rates, counted here on its own.
+double PredictedBytes(const PlanRequest &request, const PlanSource &source, const PlannedEncode &encode)
+{
+    const StreamRates rates{encode.videoKbps, encode.audioKbps, source.hasVideo, encode.audioKbps > 0};
+    return static_cast<double>(
+        ContainerBytes(request.container, rates, source.seconds, source.frameRate.value_or(DefaultFrameRate)));
+}
+
+bool Near(double a, double b, double relative = 1e-9)
+{
+    return std::fabs(a - b) <= relative * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
+
+// What every plan keeps: an encode for each recording in its order, finite and non-negative, each file as the
+// model predicts it at the recording's own frame rate and audio, the files adding up to the total, and bits per
+// pixel that are the rate over the picture.
+void ExpectSound(const PlanRequest &request, const Plan &plan)
+{
+    ASSERT_EQ(plan.encodes.size(), request.sources.size());
+    double sum = 0;
+    for (qsizetype i = 0; i < plan.encodes.size(); ++i) {
+        const PlanSource &source = request.sources[i];
+        const PlannedEncode &encode = plan.encodes[i];
+        SCOPED_TRACE(source.file.toStdString());
+        EXPECT_TRUE(std::isfinite(encode.videoKbps) && encode.videoKbps >= 0) << encode.videoKbps;
+        EXPECT_EQ(encode.audioKbps, source.audioStreams ? request.audioKbps.value_or(source.audioKbps) : 0);
+        EXPECT_TRUE(Near(encode.bytes, PredictedBytes(request, source, encode)))
+            << encode.bytes << " against " << PredictedBytes(request, source, encode);
+        if (const auto pixels = source.PixelsPerSecond(); pixels && source.hasVideo) {
+            ASSERT_TRUE(encode.bitsPerPixel);
+            EXPECT_TRUE(Near(*encode.bitsPerPixel, encode.videoKbps * 1000 / *pixels));
+        } else {
+            EXPECT_FALSE(encode.bitsPerPixel);
+        }
+        sum += encode.bytes;
+    }
+    EXPECT_TRUE(Near(sum, plan.totalBytes)) << sum << " against " << plan.totalBytes;
+    EXPECT_EQ(plan.capacityBytes, double(request.capacityBytes));
+}
+
+// The rate the plan gives the same to every recording it does not hold: bits per pixel, or kbit/s.
+double SharedValue(const PlanRequest &request, const PlannedEncode &encode)
+{
+    return request.same == SameBy::Quality ? *encode.bitsPerPixel : encode.videoKbps;
+}
+
+void ExpectFree(const PlanRequest &request, const Plan &plan)
+{
+    std::optional<double> shared;
+    for (const PlannedEncode &encode : plan.encodes) {
+        if (encode.held != Held::No)
+            continue;
+        if (!shared)
+            shared = SharedValue(request, encode);
+        EXPECT_TRUE(Near(SharedValue(request, encode), *shared))
+            << SharedValue(request, encode) << " against " << *shared;
+    }
+}
+
+// The plan's message, and the amount in MBytes it names before "MB".
+double MBytesNamed(const QString &message, const char *before)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("(\\d+\\.\\d) MB") + QString::fromUtf8(before)).match(message);
+    EXPECT_TRUE(match.hasMatch()) << message.toStdString();
+    return match.captured(1).toDouble();
+}
+
+QString FitError(const PlanRequest &request)
+{
+    try {
+        FitPlan(request);
+    } catch (const rtl::Exception &error) {
+        return error.message();
+    }
+    ADD_FAILURE() << "the plan fitted";
+    return {};
+}
+
+} // namespace
+
+// Filling: the files take the capacity less the margin, never more and with a margin of 0 at least 99.5 % of it,
+// in each container and either way of sharing.
+struct FillCase {
+    const char *name;
+    Container container;
+    SameBy same;
+    double margin;
+    qint64 capacity;
+};
+
+class PlannerFillTest : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(PlannerFillTest, FillsTheCapacityLessTheMargin)
+{
+    const FillCase &c = GetParam();
+    const PlanRequest request{Evening, c.capacity, c.container, c.same, std::nullopt, c.margin};
+    const Plan plan = FitPlan(request);
+    ExpectSound(request, plan);
+    ExpectFree(request, plan);
+    EXPECT_LE(plan.totalBytes, Target(request));
+    EXPECT_GE(plan.totalBytes, 0.995 * Target(request));
+    for (const PlannedEncode &encode : plan.encodes)
+        EXPECT_EQ(encode.held, Held::No);
+}
+
+const FillCase FillCases[] = {
+    {"MkvQualityMarginZero", Container::Mkv, SameBy::Quality, 0, Dvd},
+    {"MkvQualityDefaultMargin", Container::Mkv, SameBy::Quality, PlanRequest{}.marginPercent, Dvd},
+    {"Mp4RateMarginZero", Container::Mp4, SameBy::Rate, 0, Bd},
+    {"TsQualityTenPercent", Container::Ts, SameBy::Quality, 10, Bd},
+    {"M2tsRateDefaultMargin", Container::M2ts, SameBy::Rate, PlanRequest{}.marginPercent, 8'500'000'000},
+    {"PsQualityMarginZero", Container::Ps, SameBy::Quality, 0, Dvd},
+};
+
+INSTANTIATE_TEST_SUITE_P(Containers, PlannerFillTest, ::testing::ValuesIn(FillCases), CaseName{});
+
+TEST(PlannerTest, QualityGivesRatesAsThePicturesAndRateTheSameToAll)
+{
+    PlanRequest request{Evening, Dvd};
+    const Plan byQuality = FitPlan(request);
+    request.same = SameBy::Rate;
+    const Plan byRate = FitPlan(request);
+    // the rates go as the pixels a second: the film's 1920x1080 at 23.976 fps, the music show's 1280x720 at 59.94
+    const double ratio = (1920.0 * 1080 * 23.976) / (1280.0 * 720 * 59.94);
+    EXPECT_TRUE(Near(byQuality.encodes[0].videoKbps / byQuality.encodes[3].videoKbps, ratio, 1e-12));
+    EXPECT_TRUE(Near(*byQuality.encodes[0].bitsPerPixel, *byQuality.encodes[3].bitsPerPixel, 1e-12));
+    EXPECT_TRUE(Near(byRate.encodes[0].videoKbps, byRate.encodes[3].videoKbps, 1e-12));
+    EXPECT_TRUE(Near(*byRate.encodes[0].bitsPerPixel / *byRate.encodes[3].bitsPerPixel, 1 / ratio, 1e-12));
+    // both fill the same disc
+    EXPECT_TRUE(Near(byQuality.totalBytes, byRate.totalBytes, 1e-6));
+}
+
+// A video disc's limits: a recording whose share would pass them is held at them and the others share the rest.
+struct LimitCase {
+    const char *name;
+    QList<PlanSource> sources;
+    SameBy same;
+    std::optional<double> audio;
+    QList<Held> held;
+};
+
+class PlannerLimitTest : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(PlannerLimitTest, HoldsARecordingAtTheLimitAndTheOthersShareTheRest)
+{
+    const LimitCase &c = GetParam();
+    const VideoDiscFormat limits = DvdVideo();
+    const PlanRequest request{c.sources, Dvd, Container::Ps, c.same, c.audio, 2, limits};
+    const Plan plan = FitPlan(request);
+    ExpectSound(request, plan);
+    ExpectFree(request, plan);
+    EXPECT_LE(plan.totalBytes, Target(request));
+    EXPECT_GE(plan.totalBytes, 0.995 * Target(request));
+    for (qsizetype i = 0; i < plan.encodes.size(); ++i) {
+        const PlannedEncode &encode = plan.encodes[i];
+        SCOPED_TRACE(request.sources[i].file.toStdString());
+        EXPECT_EQ(encode.held, c.held[i]);
+        EXPECT_LE(encode.videoKbps, limits.maxVideoKbps);
+        EXPECT_LE(encode.videoKbps + encode.audioKbps, limits.maxTotalKbps * (1 + 1e-12));
+        if (encode.held == Held::VideoLimit) {
+            EXPECT_EQ(encode.videoKbps, limits.maxVideoKbps);
+        } else if (encode.held == Held::TotalLimit) {
+            EXPECT_TRUE(Near(encode.videoKbps + encode.audioKbps, limits.maxTotalKbps, 1e-12));
+        } else {
+            EXPECT_LT(encode.videoKbps + encode.audioKbps, limits.maxTotalKbps);
+        }
+    }
+}
+
+// A short full-HD film would take some 20 Mbit/s of a DVD beside an hour of SD.
+const LimitCase LimitCases[] = {
+    {"VideoLimit",
+     {Source("film.ts", 20, 1920, 1080, 29.97, 192), Source("sd.ts", 60, 720, 480, 29.97, 192)},
+     SameBy::Quality,
+     std::nullopt,
+     {Held::VideoLimit, Held::No}},
+    // 448 kbit/s of audio leave the video 9632 of the 10080 kbit/s
+    {"TotalLimit",
+     {Source("film.ts", 20, 1920, 1080, 29.97, 448), Source("sd.ts", 60, 720, 480, 29.97, 192)},
+     SameBy::Quality,
+     std::nullopt,
+     {Held::TotalLimit, Held::No}},
+    {"TotalLimitOfTheAudioForAll",
+     {Source("film.ts", 20, 1920, 1080, 29.97, 192), Source("sd.ts", 60, 720, 480, 29.97, 192),
+      Source("sd2.ts", 30, 720, 480, 29.97, 128)},
+     SameBy::Quality,
+     448,
+     {Held::TotalLimit, Held::No, Held::No}},
+    // the same rate for all, some 9.3 Mbit/s, but for the one whose 1536 kbit/s of audio leave 8544
+    {"RateTotalLimit",
+     {Source("lpcm.vob", 30, 720, 480, 29.97, 1536), Source("sd.ts", 31, 720, 480, 29.97, 192)},
+     SameBy::Rate,
+     std::nullopt,
+     {Held::TotalLimit, Held::No}},
+};
+
+INSTANTIATE_TEST_SUITE_P(DvdVideo, PlannerLimitTest, ::testing::ValuesIn(LimitCases), CaseName{});
+
+TEST(PlannerTest, WhenTheLimitsHoldEveryRecordingTheRestStaysFree)
+{
+    const PlanRequest request{{Source("a.ts", 10, 1920, 1080, 29.97, 192), Source("b.ts", 15, 1280, 720, 59.94, 448)},
+                              Dvd,
+                              Container::Ps,
+                              SameBy::Quality,
+                              std::nullopt,
+                              0,
+                              DvdVideo()};
+    const Plan plan = FitPlan(request);
+    ExpectSound(request, plan);
+    EXPECT_EQ(plan.encodes[0].held, Held::VideoLimit);
+    EXPECT_EQ(plan.encodes[0].videoKbps, 9800);
+    EXPECT_EQ(plan.encodes[1].held, Held::TotalLimit);
+    EXPECT_EQ(plan.encodes[1].videoKbps, 10080 - 448);
+    // 25 minutes at some 10 Mbit/s: under 2 GB of the 4.7
+    EXPECT_GT(plan.FreeBytes(), 2.7e9);
+    EXPECT_TRUE(Near(plan.FreeBytes(), plan.capacityBytes - plan.totalBytes));
+}
+
+TEST(PlannerTest, WithTheSameRateAPictureThatNeedsMoreIsHeldAtItsFloor)
+{
+    // 0.02 bits per pixel of 4K at 60 fps are 9953 kbit/s; ten hours of SD leave it less
+    const PlanRequest request{{Source("uhd.mkv", 60, 3840, 2160, 60, 256), Source("sd.ts", 600, 720, 480, 29.97, 192)},
+                              8'500'000'000,
+                              Container::Mkv,
+                              SameBy::Rate};
+    const Plan plan = FitPlan(request);
+    ExpectSound(request, plan);
+    EXPECT_EQ(plan.encodes[0].held, Held::Floor);
+    EXPECT_TRUE(Near(*plan.encodes[0].bitsPerPixel, FloorBitsPerPixel));
+    EXPECT_EQ(plan.encodes[1].held, Held::No);
+    EXPECT_LT(plan.encodes[1].videoKbps, plan.encodes[0].videoKbps);
+    EXPECT_GE(plan.totalBytes, 0.995 * Target(request));
+    EXPECT_LE(plan.totalBytes, Target(request));
+}
+
+TEST(PlannerTest, OneAudioRateForAllTakesThePlaceOfEachOwn)
+{
+    PlanRequest request{Evening, Dvd};
+    const Plan own = FitPlan(request);
+    request.audioKbps = 96;
+    const Plan forAll = FitPlan(request);
+    ExpectSound(request, forAll);
+    for (const PlannedEncode &encode : forAll.encodes)
+        EXPECT_EQ(encode.audioKbps, 96);
+    // less audio leaves the video more
+    EXPECT_GT(forAll.encodes[0].videoKbps, own.encodes[0].videoKbps);
+    // a recording without audio gains none
+    request.sources[1].audioStreams = 0;
+    const Plan silent = FitPlan(request);
+    ExpectSound(request, silent);
+    EXPECT_EQ(silent.encodes[1].audioKbps, 0);
+    request.audioKbps = 0; // no audio at all
+    ExpectSound(request, FitPlan(request));
+}
+
+TEST(PlannerTest, ARecordingWithoutVideoKeepsItsAudioAlone)
+{
+    PlanRequest request{
+        {Source("radio.ts", 120, {}, {}, {}, 128), Source("film.ts", 100, 1280, 720, 25, 192)}, Dvd, Container::Mp4};
+    request.sources[0].hasVideo = false;
+    // without video the unknown picture does not stop the same quality for the rest
+    EXPECT_TRUE(PicturesKnown(request.sources));
+    const Plan plan = FitPlan(request);
+    ExpectSound(request, plan);
+    EXPECT_EQ(plan.encodes[0].videoKbps, 0);
+    EXPECT_EQ(plan.encodes[0].held, Held::No);
+    EXPECT_GE(plan.totalBytes, 0.995 * Target(request));
+}
+
+TEST(PlannerTest, QualityNeedsEveryPictureAndTheRateTakesAFloorForThoseNotKnown)
+{
+    QList<PlanSource> sources = Evening;
+    sources[2].width.reset();
+    EXPECT_FALSE(PicturesKnown(sources));
+    PlanRequest request{sources, Dvd};
+    EXPECT_TRUE(FitError(request).startsWith(QStringLiteral("episode2.ts: "))) << FitError(request).toStdString();
+    request.same = SameBy::Rate;
+    ExpectSound(request, FitPlan(request));
+
+    // a disc only just large enough: each recording at least at its floor, 100 kbit/s where the picture is unknown
+    double atFloor = 0;
+    const auto floorOf = [&](const PlanSource &source) {
+        const auto pixels = source.PixelsPerSecond();
+        return pixels ? FloorBitsPerPixel * *pixels / 1000 : FloorKbps;
+    };
+    for (const PlanSource &source : request.sources)
+        atFloor += PredictedBytes(request, source, {floorOf(source), source.audioKbps});
+    request.capacityBytes = qint64(atFloor / (1 - request.marginPercent / 100) * 1.01);
+    const Plan tight = FitPlan(request);
+    ExpectSound(request, tight);
+    for (qsizetype i = 0; i < tight.encodes.size(); ++i)
+        EXPECT_GE(tight.encodes[i].videoKbps, floorOf(request.sources[i]) * (1 - 1e-12));
+    EXPECT_EQ(tight.encodes[0].held, Held::Floor);
+    EXPECT_EQ(tight.encodes[2].held, Held::No);
+}
+
+// The sets that cannot fit: the message says by how much, counted here at each recording's floor.
+struct TooMuchCase {
+    const char *name;
+    QList<PlanSource> sources;
+    qint64 capacity;
+    SameBy same;
+    const char *says; // what follows the amount
+};
+
+class PlannerTooMuchTest : public ::testing::TestWithParam<TooMuchCase> {};
+
+TEST_P(PlannerTooMuchTest, SaysByHowMuchTheFloorIsOver)
+{
+    const TooMuchCase &c = GetParam();
+    const PlanRequest request{c.sources, c.capacity, Container::Mkv, c.same};
+    double atFloor = 0;
+    for (const PlanSource &source : request.sources) {
+        const auto pixels = source.PixelsPerSecond();
+        PlannedEncode encode{pixels ? FloorBitsPerPixel * *pixels / 1000 : FloorKbps, source.audioKbps};
+        atFloor += PredictedBytes(request, source, encode);
+    }
+    const double over = MBytesNamed(FitError(request), c.says);
+    EXPECT_GE(over * 1e6, atFloor - Target(request));
+    EXPECT_LE(over * 1e6, atFloor - Target(request) + 0.1e6);
+}
+
+const TooMuchCase TooMuchCases[] = {
+    // three hours of full HD: 0.02 bits per pixel are 1243 kbit/s, 1.7 GB on a CD
+    {"FullHdOnACd", {Source("long.ts", 180, 1920, 1080, 29.97, 192)}, 737'280'000, SameBy::Quality, " 多過ぎ"},
+    {"UnknownPicturesAtTheirFloor",
+     {Source("a.ts", 120, {}, {}, {}, 128), Source("b.ts", 120, 720, 480, {}, 128)},
+     300'000'000,
+     SameBy::Rate,
+     " 多過ぎ"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Floor, PlannerTooMuchTest, ::testing::ValuesIn(TooMuchCases), CaseName{});
+
+TEST(PlannerTest, ACapacitySmallerThanTheAudioAloneIsRefused)
+{
+    // ten hours of 384 kbit/s: 1.7 GB of audio alone
+    const PlanRequest request{{Source("concert.ts", 600, 1920, 1080, 25, 384)}, 737'280'000};
+    const QString message = FitError(request);
+    EXPECT_GE(MBytesNamed(message, " になり"), 1728);
+    EXPECT_TRUE(message.contains(QStringLiteral("737.3 MB"))) << message.toStdString();
+}
+
+// Inputs no recording has are refused cleanly, naming the recording.
+struct WrongInputCase {
+    const char *name;
+    std::function<void(PlanRequest &)> spoil;
+};
+
+class PlannerWrongInputTest : public ::testing::TestWithParam<WrongInputCase> {};
+
+TEST_P(PlannerWrongInputTest, IsRefused)
+{
+    PlanRequest request{Evening, Dvd};
+    GetParam().spoil(request);
+    EXPECT_FALSE(FitError(request).isEmpty());
+}
+
+const WrongInputCase WrongInputs[] = {
+    {"NoDuration", [](PlanRequest &r) { r.sources[1].seconds = 0; }},
+    {"NotANumberDuration", [](PlanRequest &r) { r.sources[1].seconds = std::nan(""); }},
+    {"NegativeAudio", [](PlanRequest &r) { r.sources[1].audioKbps = -1; }},
+    {"NegativeAudioForAll", [](PlanRequest &r) { r.audioKbps = -1; }},
+    {"ZeroWidth", [](PlanRequest &r) { r.sources[1].width = 0; }},
+    {"InfiniteFrameRate", [](PlanRequest &r) { r.sources[1].frameRate = INFINITY; }},
+    {"NegativeCapacity", [](PlanRequest &r) { r.capacityBytes = -1; }},
+    {"WholeMargin", [](PlanRequest &r) { r.marginPercent = 100; }},
+    {"NegativeMargin", [](PlanRequest &r) { r.marginPercent = -1; }},
+    {"FormulaForContainer", [](PlanRequest &r) { r.container = Container::AsDesigned; }},
+    {"AudioOverTheDiscsTotal",
+     [](PlanRequest &r) {
+         r.limits = DvdVideo();
+         r.audioKbps = 10080;
+     }},
+    {"RadioOverTheDiscsTotal",
+     [](PlanRequest &r) {
+         r.limits = DvdVideo();
+         r.sources[1].hasVideo = false;
+         r.sources[1].audioKbps = 12000;
+     }},
+    {"AgesLong", [](PlanRequest &r) { r.sources[1].seconds = 1e300; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Inputs, PlannerWrongInputTest, ::testing::ValuesIn(WrongInputs), CaseName{});
+
+TEST(PlannerTest, NoRecordingsTakeNothing)
+{
+    const Plan plan = FitPlan(PlanRequest{{}, Dvd});
+    EXPECT_TRUE(plan.encodes.isEmpty());
+    EXPECT_EQ(plan.totalBytes, 0);
+    EXPECT_EQ(plan.FreeBytes(), double(Dvd));
+}
