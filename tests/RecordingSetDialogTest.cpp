@@ -11,7 +11,6 @@
 #include <NValEdit/NValEdit.h>
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
@@ -82,24 +81,6 @@ std::array<double, 3> SummaryFigures(const QLabel *summary)
     const QRegularExpressionMatch match = figures.match(summary->text());
     EXPECT_TRUE(match.hasMatch()) << summary->text().toStdString();
     return {NumberIn(match.captured(1)), NumberIn(match.captured(2)), NumberIn(match.captured(3))};
-}
-
-// Answers the next modal file dialog: a folder to take, or a file to open or save; an empty path cancels it.
-void AnswerFileDialog(const QString &path, bool folder = false)
-{
-    QTimer::singleShot(0, [path, folder] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        if (path.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        if (folder)
-            dialog->setDirectory(path);
-        else
-            dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept, protected there
-    });
 }
 
 void ChooseTarget(QComboBox *medium, const QString &caption)

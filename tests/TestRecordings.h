@@ -4,9 +4,15 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
+
+#include <gtest/gtest.h>
+
+// The tests of recordings: the files scripts/make-test-recordings made, drops and the file dialogs.
 
 // One of the recordings scripts/make-test-recordings made.
 inline QString RecordingFile(const char *name)
@@ -27,4 +33,22 @@ inline void Drop(QWidget *target, const QList<QUrl> &urls)
         QApplication::sendEvent(target, &drop);
     }
     QApplication::processEvents();
+}
+
+// Answers the next modal file dialog: a folder to take, or a file to open or save; an empty path cancels it.
+inline void AnswerFileDialog(const QString &path, bool folder = false)
+{
+    QTimer::singleShot(0, [path, folder] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        if (folder)
+            dialog->setDirectory(path);
+        else
+            dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept, protected there
+    });
 }

@@ -45,10 +45,6 @@ constexpr int AskFolderTarget = -3;  // asks for a folder
 // The format choice's entry for the medium's own video format; the others hold their Container.
 constexpr int VideoDiscItem = -1;
 
-// The containers a plan's files may be written in. A program stream takes no H.264, the codec the script writes
-// files with, so it comes only with a DVD-Video.
-constexpr Container FileContainers[] = {Container::Mkv, Container::Mp4, Container::Ts, Container::M2ts};
-
 QString Number(double value, int decimals)
 {
     return nvaledit::LocalizeNumber(nvaledit::FormatFixed(value, decimals, true));
@@ -64,19 +60,27 @@ QString Optional(const std::optional<double> &value, int decimals)
     return value ? Number(*value, decimals) : QStringLiteral("—");
 }
 
-// The recording as the plan takes it; raises rtl::Exception naming the file when a value the plan needs is unknown.
+// The recording as the plan takes it. A rate of 0 is no video stream; an unknown rate is that of one.
 PlanSource SourceOf(const QString &path, const Recording &recording)
 {
+    PlanSource source{path,
+                      recording.seconds.value_or(0),
+                      recording.width,
+                      recording.height,
+                      recording.frameRate,
+                      recording.audioKbps.value_or(0),
+                      recording.audioStreams};
+    source.hasVideo = recording.videoKbps != 0.0;
+    return source;
+}
+
+// Raises rtl::Exception naming the file when a value the plan needs is unknown.
+void CheckPlannable(const QString &path, const Recording &recording)
+{
     if (!recording.seconds || !recording.audioKbps)
-        throw rtl::Exception(QCoreApplication::translate("RecordingSetDialog", "%1 の録画時間か音声ビットレートが分からないので計画できません")
+        throw rtl::Exception(QCoreApplication::translate("RecordingSetDialog",
+                                                         "%1 の録画時間か音声ビットレートが分からないので計画できません")
                                  .arg(QDir::toNativeSeparators(path)));
-    return {path,
-            *recording.seconds,
-            recording.width,
-            recording.height,
-            recording.frameRate,
-            *recording.audioKbps,
-            recording.audioStreams};
 }
 
 std::optional<double> BitsPerPixel(const Recording &recording)
@@ -97,6 +101,8 @@ QString HeldCaption(Held held)
         return QCoreApplication::translate("RecordingSetDialog", "ビデオの上限");
     case Held::TotalLimit:
         return QCoreApplication::translate("RecordingSetDialog", "合計の上限");
+    case Held::Floor:
+        return QCoreApplication::translate("RecordingSetDialog", "下限");
     }
     return {};
 }
@@ -172,8 +178,8 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     FMediumIndex = cboMedium->currentIndex();
     cboFormat = new QComboBox(this);
     cboSame = new QComboBox(this);
-    cboSame->addItem(tr("画質（ビット/画素）"));
-    cboSame->addItem(tr("ビデオビットレート"));
+    cboSame->addItem(tr("画質（ビット/画素）"), static_cast<int>(SameBy::Quality));
+    cboSame->addItem(tr("ビデオビットレート"), static_cast<int>(SameBy::Rate));
     cmdFit = new QPushButton(tr("合わせる"), this);
     cmdFit->setDefault(true);
     cmdFit->setAccessibleDescription(tr("選んだメディアに入るよう、各録画のビットレートを決めます"));
@@ -362,21 +368,26 @@ void RecordingSetDialog::FillFormats()
     const QVariant current = cboFormat->currentData();
     const QSignalBlocker blocker(cboFormat);
     cboFormat->clear();
-    for (Container container : FileContainers)
-        cboFormat->addItem(tr("%1 ファイル").arg(ContainerCaption(container)), static_cast<int>(container));
+    for (const ContainerFacts &row : ModelledContainers()) {
+        if (IsFileContainer(row.container))
+            cboFormat->addItem(tr("%1 ファイル").arg(ContainerCaption(row.container)), static_cast<int>(row.container));
+    }
     if (const int target = cboMedium->currentData().toInt(); target >= 0) {
         if (const auto &video = FactsOf(static_cast<Medium>(target)).video)
             cboFormat->addItem(tr("%1 ディスク").arg(QString::fromLatin1(video->caption)), VideoDiscItem);
     }
-    cboFormat->setCurrentIndex(std::max(0, cboFormat->findData(current)));
+    cboFormat->setCurrentIndex(
+        std::max(0, cboFormat->findData(current.isValid() ? current : static_cast<int>(PlanRequest().container))));
 }
 
 PlanRequest RecordingSetDialog::Request() const
 {
     PlanRequest request;
-    for (qsizetype i = 0; i < FPaths.size(); ++i)
+    for (qsizetype i = 0; i < FPaths.size(); ++i) {
+        CheckPlannable(FPaths[i], FRecordings[i]);
         request.sources << SourceOf(FPaths[i], FRecordings[i]);
-    request.same = cboSame->currentIndex() == 0 ? SameBy::Quality : SameBy::Rate;
+    }
+    request.same = static_cast<SameBy>(cboSame->currentData().toInt());
     const int format = cboFormat->currentData().toInt();
     const int target = cboMedium->currentData().toInt();
     const auto files = static_cast<int>(FPaths.size());
@@ -397,6 +408,21 @@ PlanRequest RecordingSetDialog::Request() const
     }
     request.container = static_cast<Container>(format);
     return request;
+}
+
+// The same quality needs every picture; the choice matters only with more than one recording of video.
+void RecordingSetDialog::ChooseSameWhereItMatters()
+{
+    QList<PlanSource> sources;
+    for (qsizetype i = 0; i < FPaths.size(); ++i)
+        sources << SourceOf(FPaths[i], FRecordings[i]);
+    const bool picturesKnown = PicturesKnown(sources);
+    if (!picturesKnown) {
+        const QSignalBlocker blocker(cboSame);
+        cboSame->setCurrentIndex(cboSame->findData(static_cast<int>(SameBy::Rate)));
+    }
+    const auto videos = std::ranges::count_if(sources, &PlanSource::hasVideo);
+    cboSame->setEnabled(picturesKnown && videos > 1);
 }
 
 // What the plan fills, as the summary names it.
@@ -437,6 +463,7 @@ void RecordingSetDialog::ShowSet()
         seconds += r.seconds.value_or(0);
     }
     FitColumns();
+    ChooseSameWhereItMatters();
     lblSummary->setText(tr("%n 件の録画、全部で %1、%2 MB", nullptr, static_cast<int>(FPaths.size()))
                             .arg(DurationText(std::round(seconds)), MBytes(bytes)));
     FPlan.reset();
@@ -490,7 +517,6 @@ void RecordingSetDialog::UpdateButtons()
     // The window's values come from the set, so its last recording stays.
     cmdRemove->setEnabled(!reading && selected > 0 && selected < FPaths.size());
     cmdFit->setEnabled(!reading && !FPaths.isEmpty());
-    cboSame->setEnabled(FPaths.size() > 1);
     cmdExport->setEnabled(!reading && FPlan.has_value());
 }
 

@@ -80,6 +80,7 @@ private:
     void ShowSet();
     void ShowPlan();
     void FillFormats();
+    void ChooseSameWhereItMatters();
     void ForgetPlan();
     void ChooseMedium(int index);
     void ReadingFinished();
