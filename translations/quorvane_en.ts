@@ -34,6 +34,150 @@
         <source>--container には %1 のどれかを指定します: %2</source>
         <translation>--container takes one of %1: %2</translation>
     </message>
+    <message>
+        <source>%1 の値が大き過ぎます: %2</source>
+        <translation>%1 is too large: %2</translation>
+    </message>
+    <message>
+        <source>--fit には --capacity, --medium, --capacity-of のどれか 1 つを指定します</source>
+        <translation>--fit takes exactly one of --capacity, --medium, --capacity-of</translation>
+    </message>
+    <message>
+        <source>--capacity には正の数を指定します: %1</source>
+        <translation>--capacity takes a positive number: %1</translation>
+    </message>
+    <message>
+        <source>--medium には %1 のどれかを指定します: %2</source>
+        <translation>--medium takes one of %1: %2</translation>
+    </message>
+    <message>
+        <source>--fit の --container には %1 のどれかを指定します: %2</source>
+        <translation>--container with --fit takes one of %1: %2</translation>
+    </message>
+    <message>
+        <source>--same には quality か rate を指定します: %1</source>
+        <translation>--same takes quality or rate: %1</translation>
+    </message>
+    <message>
+        <source>--audio には 0 以上の数を指定します: %1</source>
+        <translation>--audio takes a number of 0 or more: %1</translation>
+    </message>
+    <message>
+        <source>--margin には 0 以上 50 未満の数を指定します: %1</source>
+        <translation>--margin takes a number from 0 to below 50: %1</translation>
+    </message>
+    <message>
+        <source>%1: フォルダがありません</source>
+        <translation>%1: no such folder</translation>
+    </message>
+    <message>
+        <source>%1: 空き容量が分かりません</source>
+        <translation>%1: the free space cannot be read</translation>
+    </message>
+    <message>
+        <source>%1: 再生時間が分かりません</source>
+        <translation>%1: the duration is not known</translation>
+    </message>
+    <message>
+        <source>%1: 音声ビットレートが分かりません。--audio で指定します</source>
+        <translation>%1: the audio bit rate is not known; give it with --audio</translation>
+    </message>
+    <message>
+        <source>%1 の空き</source>
+        <translation>free space of %1</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1、データ</source>
+        <translation>%1, data</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>再生時間</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>画面</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>fps</source>
+        <translation>fps</translation>
+    </message>
+    <message>
+        <source>ビデオ kbit/s</source>
+        <translation>Video kbit/s</translation>
+    </message>
+    <message>
+        <source>音声 kbit/s</source>
+        <translation>Audio kbit/s</translation>
+    </message>
+    <message>
+        <source>ビット/画素</source>
+        <translation>Bits/pixel</translation>
+    </message>
+    <message>
+        <source>サイズ MB</source>
+        <translation>Size MB</translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>容量</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <source>%1 MB（%2）</source>
+        <translation>%1 MB (%2)</translation>
+    </message>
+    <message>
+        <source>空き</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>%1 MB（余裕 %2 %）</source>
+        <translation>%1 MB (margin %2 %)</translation>
+    </message>
+    <message>
+        <source>コンテナ</source>
+        <translation>Container</translation>
+    </message>
+    <message>
+        <source>そろえたもの</source>
+        <translation>Same for all</translation>
+    </message>
+    <message>
+        <source>画質（ビット/画素）</source>
+        <translation>quality (bits per pixel)</translation>
+    </message>
+    <message>
+        <source>ビデオビットレート</source>
+        <translation>video bit rate</translation>
+    </message>
+    <message>
+        <source>%1 のビデオの上限 %2 kbit/s で抑えた録画: %3</source>
+        <translation>Held at the %1 video limit of %2 kbit/s: %3</translation>
+    </message>
+    <message>
+        <source>%1 のビデオと音声の上限 %2 kbit/s で抑えた録画: %3</source>
+        <translation>Held at the %1 limit of %2 kbit/s for video and audio: %3</translation>
+    </message>
+    <message>
+        <source>最低の画質 %1 ビット/画素まで上げた録画: %2</source>
+        <translation>Raised to the lowest quality of %1 bits per pixel: %2</translation>
+    </message>
+    <message>
+        <source>--same quality には画面サイズとフレームレートが要ります。分からない録画: %1</source>
+        <translation>--same quality needs the picture size and frame rate; not known for: %1</translation>
+    </message>
 </context>
 <context>
     <name>ContainerMenu</name>
@@ -101,6 +245,33 @@
     </message>
 </context>
 <context>
+    <name>Media</name>
+    <message>
+        <source>CD-R</source>
+        <translation>CD-R</translation>
+    </message>
+    <message>
+        <source>DVD 4.7 GB</source>
+        <translation>DVD 4.7 GB</translation>
+    </message>
+    <message>
+        <source>DVD DL 8.5 GB</source>
+        <translation>DVD DL 8.5 GB</translation>
+    </message>
+    <message>
+        <source>BD 25 GB</source>
+        <translation>BD 25 GB</translation>
+    </message>
+    <message>
+        <source>BD DL 50 GB</source>
+        <translation>BD DL 50 GB</translation>
+    </message>
+    <message>
+        <source>BD XL 100 GB</source>
+        <translation>BD XL 100 GB</translation>
+    </message>
+</context>
+<context>
     <name>MediaPresets</name>
     <message>
         <source>メディアの容量</source>
@@ -121,6 +292,53 @@
     <message>
         <source>%1 の空き容量を読めません</source>
         <translation>Cannot read the free space of %1</translation>
+    </message>
+</context>
+<context>
+    <name>Planner</name>
+    <message>
+        <source>再生時間がありません</source>
+        <translation>no duration</translation>
+    </message>
+    <message>
+        <source>音声ビットレートが正しくありません</source>
+        <translation>the audio bit rate is not valid</translation>
+    </message>
+    <message>
+        <source>画面サイズかフレームレートが正しくありません</source>
+        <translation>the picture size or frame rate is not valid</translation>
+    </message>
+    <message>
+        <source>計画にはコンテナが要ります</source>
+        <translation>A plan needs a container</translation>
+    </message>
+    <message>
+        <source>容量が負です</source>
+        <translation>The capacity is negative</translation>
+    </message>
+    <message>
+        <source>余裕は 0 以上 100 % 未満です</source>
+        <translation>The margin is from 0 to below 100 %</translation>
+    </message>
+    <message>
+        <source>音声だけで %1 の上限 %2 kbit/s に達します</source>
+        <translation>the audio alone reaches the %1 limit of %2 kbit/s</translation>
+    </message>
+    <message>
+        <source>画面サイズかフレームレートが分からないので、画質をそろえられません</source>
+        <translation>the picture size or frame rate is not known, so the quality cannot be the same for all</translation>
+    </message>
+    <message>
+        <source>値が大き過ぎて計画できません</source>
+        <translation>The values are too large to plan</translation>
+    </message>
+    <message>
+        <source>音声だけで %1 MB になり、容量 %2 MB に入りません</source>
+        <translation>The audio alone takes %1 MB, more than the capacity of %2 MB</translation>
+    </message>
+    <message>
+        <source>最低の画質（%1 ビット/画素、画面サイズが分からないものは %2 kbit/s）でも %3 MB 多過ぎて入りません</source>
+        <translation>Even at the lowest quality (%1 bits per pixel, %2 kbit/s where the picture size is not known) the recordings are %3 MB too many</translation>
     </message>
 </context>
 <context>
@@ -178,10 +396,6 @@
         <translation>Recording time (H:MM:SS)</translation>
     </message>
     <message>
-        <source>--info と --compute は一緒に使えません。</source>
-        <translation>--info and --compute cannot be used together.</translation>
-    </message>
-    <message>
         <source>--%1 は --compute と一緒に使います。</source>
         <translation>--%1 goes with --compute.</translation>
     </message>
@@ -204,6 +418,50 @@
     <message>
         <source>KIND（%1）のファイルとして記憶容量を計算します。</source>
         <translation>Calculate the capacity as a file of KIND (%1).</translation>
+    </message>
+    <message>
+        <source>録画ファイル FILE... が容量に収まる各録画のビットレートを計画します。--container がなければ Matroska、--medium dvd, dvd-dl では DVD-Video、bd, bd-dl, bd-xl では Blu-ray です。</source>
+        <translation>Plan the bit rate of each recording FILE... so that they fit the capacity: as Matroska without --container, as DVD-Video with --medium dvd, dvd-dl, as Blu-ray with bd, bd-dl, bd-xl.</translation>
+    </message>
+    <message>
+        <source>ディスク MEDIUM（%1）の容量で計画します。</source>
+        <translation>Plan for the disc MEDIUM (%1).</translation>
+    </message>
+    <message>
+        <source>フォルダ PATH の空き容量で計画します。</source>
+        <translation>Plan for the free space of the folder PATH.</translation>
+    </message>
+    <message>
+        <source>各録画でそろえるもの: quality（画素あたりのビット数。画面サイズとフレームレートが分かる時の既定）か rate（ビデオビットレート）</source>
+        <translation>What is the same for every recording: quality (bits per pixel; the default where the picture sizes and frame rates are known) or rate (video bit rate)</translation>
+    </message>
+    <message>
+        <source>エンコードの誤差のために空けておく容量の割合（既定 2 %）</source>
+        <translation>Percent of the capacity kept free for the encoder&apos;s error (default 2 %)</translation>
+    </message>
+    <message>
+        <source>--fit と --compute の結果を JSON で 1 行ずつ表示します。</source>
+        <translation>Print the result of --fit and --compute as lines of JSON.</translation>
+    </message>
+    <message>
+        <source>計画どおりにエンコードする ffmpeg のシェルスクリプトを FILE に書きます。</source>
+        <translation>Write a shell script to FILE that encodes the recordings with ffmpeg as planned.</translation>
+    </message>
+    <message>
+        <source>--info, --compute, --fit はどれか 1 つだけ使えます。</source>
+        <translation>Only one of --info, --compute, --fit can be used.</translation>
+    </message>
+    <message>
+        <source>--%1 は --fit と一緒に使います。</source>
+        <translation>--%1 goes with --fit.</translation>
+    </message>
+    <message>
+        <source>--%1 は --compute か --fit と一緒に使います。</source>
+        <translation>--%1 goes with --compute or --fit.</translation>
+    </message>
+    <message>
+        <source>--fit に録画ファイルの名前がありません。</source>
+        <translation>--fit needs the names of recordings.</translation>
     </message>
 </context>
 <context>

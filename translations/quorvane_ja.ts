@@ -34,6 +34,150 @@
         <source>--container には %1 のどれかを指定します: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 の値が大き過ぎます: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--fit には --capacity, --medium, --capacity-of のどれか 1 つを指定します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--capacity には正の数を指定します: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--medium には %1 のどれかを指定します: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--fit の --container には %1 のどれかを指定します: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--same には quality か rate を指定します: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--audio には 0 以上の数を指定します: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--margin には 0 以上 50 未満の数を指定します: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: フォルダがありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: 空き容量が分かりません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: 再生時間が分かりません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: 音声ビットレートが分かりません。--audio で指定します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の空き</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1、データ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>再生時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ビデオ kbit/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音声 kbit/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ビット/画素</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>サイズ MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>容量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MB（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>空き</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MB（余裕 %2 %）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>コンテナ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>そろえたもの</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画質（ビット/画素）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ビデオビットレート</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 のビデオの上限 %2 kbit/s で抑えた録画: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 のビデオと音声の上限 %2 kbit/s で抑えた録画: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最低の画質 %1 ビット/画素まで上げた録画: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--same quality には画面サイズとフレームレートが要ります。分からない録画: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ContainerMenu</name>
@@ -101,6 +245,33 @@
     </message>
 </context>
 <context>
+    <name>Media</name>
+    <message>
+        <source>CD-R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD 4.7 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD DL 8.5 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BD 25 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BD DL 50 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BD XL 100 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MediaPresets</name>
     <message>
         <source>メディアの容量</source>
@@ -120,6 +291,53 @@
     </message>
     <message>
         <source>%1 の空き容量を読めません</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Planner</name>
+    <message>
+        <source>再生時間がありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音声ビットレートが正しくありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画面サイズかフレームレートが正しくありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計画にはコンテナが要ります</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>容量が負です</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>余裕は 0 以上 100 % 未満です</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音声だけで %1 の上限 %2 kbit/s に達します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画面サイズかフレームレートが分からないので、画質をそろえられません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>値が大き過ぎて計画できません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音声だけで %1 MB になり、容量 %2 MB に入りません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最低の画質（%1 ビット/画素、画面サイズが分からないものは %2 kbit/s）でも %3 MB 多過ぎて入りません</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -178,10 +396,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--info と --compute は一緒に使えません。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>--%1 は --compute と一緒に使います。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -203,6 +417,50 @@
     </message>
     <message>
         <source>KIND（%1）のファイルとして記憶容量を計算します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>録画ファイル FILE... が容量に収まる各録画のビットレートを計画します。--container がなければ Matroska、--medium dvd, dvd-dl では DVD-Video、bd, bd-dl, bd-xl では Blu-ray です。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ディスク MEDIUM（%1）の容量で計画します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フォルダ PATH の空き容量で計画します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>各録画でそろえるもの: quality（画素あたりのビット数。画面サイズとフレームレートが分かる時の既定）か rate（ビデオビットレート）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エンコードの誤差のために空けておく容量の割合（既定 2 %）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--fit と --compute の結果を JSON で 1 行ずつ表示します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計画どおりにエンコードする ffmpeg のシェルスクリプトを FILE に書きます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--info, --compute, --fit はどれか 1 つだけ使えます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 は --fit と一緒に使います。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 は --compute か --fit と一緒に使います。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--fit に録画ファイルの名前がありません。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

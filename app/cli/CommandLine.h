@@ -31,10 +31,33 @@ struct ComputeArguments {
     std::optional<QString> container; // ts, m2ts, ps, mp4, mkv or formula
     std::optional<QString> fps;       // the video's frames per second for the container
     QStringList from;                 // recordings, taken as one set, for the values not given
+    bool json = false;                // one JSON object: the quantity, its value in full and its text
 };
 
 // Prints the quantity as the window's field would show it, a time with all its hours, and returns 0; the window's
-// errors go to standard error with 1. Raises UsageError for an unknown quantity, container or frame rate, a needed
+// errors go to standard error with 1. With `json` the same as {"quantity", "value", "text"}, the value in full
+// precision (a time in seconds). Raises UsageError for an unknown quantity, container or frame rate, a needed
 // value that is missing or malformed, or a recording that cannot be read. Without --container the recordings'
 // own overhead stands for a container where it can be measured, and the formula where it cannot.
 int PrintComputation(const ComputeArguments &arguments);
+
+// `--fit`: the recordings to put on a disc and what to plan them for, as typed.
+struct FitArguments {
+    QStringList files;
+    // the room, exactly one of them
+    std::optional<QString> capacity;   // MBytes the files may take
+    std::optional<QString> medium;     // cd, dvd, dvd-dl, bd, bd-dl, bd-xl
+    std::optional<QString> capacityOf; // a folder, its free bytes
+    std::optional<QString> container;  // a container for files; with a disc, one of data
+    std::optional<QString> same;       // quality or rate
+    std::optional<QString> audio;      // one audio rate for all
+    std::optional<QString> margin;     // percent kept free
+    bool json = false;
+    std::optional<QString> script; // where to write the encode script
+};
+
+// Reads the recordings in parallel, plans their video rates and prints the plan: a table in the user's language,
+// or with `json` one JSON object a recording and one for the whole. Writes the encode script where asked. Returns
+// 0, or 2 with the reason on standard error when a file cannot be read or planned, the set does not fit, the
+// folder is not there or the script cannot be written. Raises UsageError for a malformed or missing option.
+int PrintFitPlan(const FitArguments &arguments);

@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 #include "Containers.h"
+#include "Media.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -67,9 +68,22 @@ std::variant<WindowStart, TerminalAnswer> ReadCommandLine(const QStringList &arg
         QCoreApplication::translate("Quorvane",
                                     "QUANTITY（capacity, video, audio, time）を残りの値から計算して表示します。"),
         QStringLiteral("QUANTITY"));
+    const QCommandLineOption fit(
+        QStringLiteral("fit"),
+        QCoreApplication::translate("Quorvane", "録画ファイル FILE... が容量に収まる各録画のビットレートを計画します。"
+                                                "--container がなければ Matroska、--medium dvd, dvd-dl では "
+                                                "DVD-Video、bd, bd-dl, bd-xl では Blu-ray です。"));
     const QCommandLineOption capacity(QStringLiteral("capacity"),
                                       QCoreApplication::translate("Quorvane", "記憶容量（MBytes）"),
                                       QStringLiteral("MB"));
+    const QCommandLineOption medium(
+        QStringLiteral("medium"),
+        QCoreApplication::translate("Quorvane", "ディスク MEDIUM（%1）の容量で計画します。")
+            .arg(MediumNames().join(QStringLiteral(", "))),
+        QStringLiteral("MEDIUM"));
+    const QCommandLineOption capacityOf(
+        QStringLiteral("capacity-of"),
+        QCoreApplication::translate("Quorvane", "フォルダ PATH の空き容量で計画します。"), QStringLiteral("PATH"));
     const QCommandLineOption video(QStringLiteral("video"),
                                    QCoreApplication::translate("Quorvane", "ビデオビットレート（KBit/s）"),
                                    QStringLiteral("KBPS"));
@@ -92,7 +106,24 @@ std::variant<WindowStart, TerminalAnswer> ReadCommandLine(const QStringList &arg
     const QCommandLineOption fps(QStringLiteral("fps"),
                                  QCoreApplication::translate("Quorvane", "ビデオのフレームレート（既定 29.97）"),
                                  QStringLiteral("RATE"));
-    parser->addOptions({help, version, settings, info, compute, capacity, video, audio, time, from, container, fps});
+    const QCommandLineOption same(
+        QStringLiteral("same"),
+        QCoreApplication::translate("Quorvane", "各録画でそろえるもの: quality（画素あたりのビット数。画面サイズと"
+                                                "フレームレートが分かる時の既定）か rate（ビデオビットレート）"),
+        QStringLiteral("MODE"));
+    const QCommandLineOption margin(
+        QStringLiteral("margin"),
+        QCoreApplication::translate("Quorvane", "エンコードの誤差のために空けておく容量の割合（既定 2 %）"),
+        QStringLiteral("PERCENT"));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        QCoreApplication::translate("Quorvane", "--fit と --compute の結果を JSON で 1 行ずつ表示します。"));
+    const QCommandLineOption script(
+        QStringLiteral("script"),
+        QCoreApplication::translate("Quorvane", "計画どおりにエンコードする ffmpeg のシェルスクリプトを FILE に書きます。"),
+        QStringLiteral("FILE"));
+    parser->addOptions({help, version, settings, info, compute, fit, capacity, medium, capacityOf, video, audio, time,
+                        from, container, fps, same, margin, json, script});
     parser->addPositionalArgument(
         QStringLiteral("FILE"),
         QCoreApplication::translate("Quorvane", "値を読み込む録画ファイル（複数は 1 組として合計）"),
@@ -109,29 +140,61 @@ std::variant<WindowStart, TerminalAnswer> ReadCommandLine(const QStringList &arg
     if (parser->isSet(version))
         return [parser]() -> int { parser->showVersion(); };
     const bool computing = parser->isSet(compute);
-    if (computing && parser->isSet(info))
-        return UsageErrorAnswer(QCoreApplication::translate("Quorvane", "--info と --compute は一緒に使えません。"));
-    for (const QCommandLineOption &option : {capacity, video, audio, time, from, container, fps}) {
-        if (!computing && parser->isSet(option))
-            return UsageErrorAnswer(QCoreApplication::translate("Quorvane", "--%1 は --compute と一緒に使います。")
-                                        .arg(option.names().constFirst()));
+    const bool fitting = parser->isSet(fit);
+    if (int(computing) + int(fitting) + int(parser->isSet(info)) > 1)
+        return UsageErrorAnswer(
+            QCoreApplication::translate("Quorvane", "--info, --compute, --fit はどれか 1 つだけ使えます。"));
+    // Which of --compute and --fit each option goes with.
+    struct Belonging {
+        const QCommandLineOption &option;
+        bool compute;
+        bool fit;
+    };
+    for (const Belonging &belonging : {Belonging{capacity, true, true}, {video, true, false}, {audio, true, true},
+                                       {time, true, false}, {from, true, false}, {container, true, true},
+                                       {fps, true, false}, {json, true, true}, {medium, false, true},
+                                       {capacityOf, false, true}, {same, false, true}, {margin, false, true},
+                                       {script, false, true}}) {
+        if (!parser->isSet(belonging.option) || (computing && belonging.compute) || (fitting && belonging.fit))
+            continue;
+        const QString name = belonging.option.names().constFirst();
+        if (!belonging.fit)
+            return UsageErrorAnswer(
+                QCoreApplication::translate("Quorvane", "--%1 は --compute と一緒に使います。").arg(name));
+        if (!belonging.compute)
+            return UsageErrorAnswer(
+                QCoreApplication::translate("Quorvane", "--%1 は --fit と一緒に使います。").arg(name));
+        return UsageErrorAnswer(
+            QCoreApplication::translate("Quorvane", "--%1 は --compute か --fit と一緒に使います。").arg(name));
     }
     if (computing && !files.isEmpty())
         return UsageErrorAnswer(
             QCoreApplication::translate("Quorvane", "余分な引数があります: %1").arg(files.join(u' ')));
-    if (computing) {
-        const auto given = [&](const QCommandLineOption &option) {
-            return parser->isSet(option) ? std::optional(parser->value(option)) : std::nullopt;
-        };
-        const ComputeArguments asked{parser->value(compute), given(capacity), given(video), given(audio),
-                                     given(time),            given(container), given(fps), parser->values(from)};
-        return [asked] {
+    const auto given = [&](const QCommandLineOption &option) {
+        return parser->isSet(option) ? std::optional(parser->value(option)) : std::nullopt;
+    };
+    const auto runUsageChecked = [](auto print) -> TerminalAnswer {
+        return [print] {
             try {
-                return PrintComputation(asked);
+                return print();
             } catch (const UsageError &error) {
                 ExitWithUsageError(error.message());
             }
         };
+    };
+    if (computing) {
+        const ComputeArguments asked{parser->value(compute), given(capacity),     given(video),
+                                     given(audio),           given(time),         given(container),
+                                     given(fps),             parser->values(from), parser->isSet(json)};
+        return runUsageChecked([asked] { return PrintComputation(asked); });
+    }
+    if (fitting) {
+        if (files.isEmpty())
+            return UsageErrorAnswer(QCoreApplication::translate("Quorvane", "--fit に録画ファイルの名前がありません。"));
+        const FitArguments asked{files,           given(capacity), given(medium), given(capacityOf),
+                                 given(container), given(same),    given(audio),  given(margin),
+                                 parser->isSet(json), given(script)};
+        return runUsageChecked([asked] { return PrintFitPlan(asked); });
     }
     if (parser->isSet(info)) {
         if (files.isEmpty())

@@ -12,25 +12,63 @@ namespace {
 constexpr VideoDiscFormat DvdVideo{"DVD-Video", Container::Ps, 9800, 10080};
 constexpr VideoDiscFormat BluRay{"Blu-ray", Container::M2ts, 40000, 48000};
 
-// The writable bytes are the discs' recordable sectors of 2048 bytes (a CD-R of 80 minutes in mode 1).
-// What the file systems take is provisional: cautious guesses until it is measured with the tools that make the
-// images (ISO 9660 with Joliet, Rock Ridge and a UDF bridge from genisoimage; UDF 2.50 from mkudffs on a BD-R;
-// dvdauthor's VIDEO_TS). A DVD-Video's IFO files grow with the bytes of their titles (a VOBU address every 0.4 s),
-// so its fixed part holds them for a full disc.
-constexpr qint64 KiB = 1024;
-constexpr qint64 MiB = 1024 * KiB;
+// The writable bytes are the discs' recordable sectors of 2048 bytes (a CD-R of 80 minutes in mode 1). What the file
+// systems and a video disc's structure take was measured with the tools that make the images
+// (scripts/measure-disc-filesystems): ISO 9660 with Joliet, Rock Ridge and a UDF bridge from genisoimage on a CD or
+// DVD, UDF 2.50 as mkudffs formats a BD-R, dvdauthor's VIDEO_TS, a BDMV tree; each the most a name of up to 103
+// bytes needs. Each file also ends in a sector of its own: up to 2048 bytes more.
+constexpr qint64 Sector = 2048;
+constexpr qint64 IsoFixed = 867'635, IsoPerFile = 2'765 + Sector;
+constexpr qint64 UdfFixed = 606'054, UdfPerFile = 2'202 + Sector;
+
+constexpr qint64 DividedUp(qint64 bytes, qint64 by)
+{
+    return (bytes + by - 1) / by;
+}
+
+// On top of the file system a DVD-Video has its video manager and, for each title, a title set's IFO and BUP. The
+// IFO and BUP grow with the title by a 4-byte address for each VOBU (counted every 25,000 bytes, 0.4 s at 0.5
+// Mbit/s), and each further VOB part of 1 GiB takes a file entry: as much as a disc full of titles needs is kept,
+// and a title's share of the rounding.
+constexpr qint64 DvdVideoFixed(qint64 discBytes)
+{
+    return 934'092 - IsoFixed + DividedUp(2 * 4 * discBytes, 25'000) + DividedUp(discBytes, 524'272);
+}
+constexpr qint64 DvdVideoPerTitle = 48'948 - (IsoPerFile - Sector) + 32;
+
+// A Blu-ray's BDMV tree and, for each title, its playlist and clip information with their backups. The clip
+// information grows by two entry points of 4 bytes a second at a rate of 1 Mbit/s or more, and a coarse one of 8
+// bytes each 5 s and each 25,165,824 bytes; as for a DVD, as much as a full disc needs.
+constexpr qint64 BluRayFixed(qint64 discBytes)
+{
+    return 679'424 - UdfFixed + DividedUp(2 * 8 * discBytes, 125'000) + DividedUp(2 * 8 * discBytes, 625'000) +
+           DividedUp(2 * 8 * discBytes, 25'165'824);
+}
+constexpr qint64 BluRayPerTitle = 23'040 - (UdfPerFile - Sector) + 48;
+
+constexpr MediumFacts DataDisc(Medium medium, const char *name, const char *caption, qint64 discBytes)
+{
+    return {medium, name, caption, discBytes, IsoFixed, IsoPerFile, std::nullopt, 0, 0};
+}
+
+constexpr MediumFacts Dvd(Medium medium, const char *name, const char *caption, qint64 discBytes)
+{
+    return {medium,   name, caption, discBytes, IsoFixed, IsoPerFile,
+            DvdVideo, DvdVideoFixed(discBytes), DvdVideoPerTitle};
+}
+
+constexpr MediumFacts Bd(Medium medium, const char *name, const char *caption, qint64 discBytes)
+{
+    return {medium, name, caption, discBytes, UdfFixed, UdfPerFile, BluRay, BluRayFixed(discBytes), BluRayPerTitle};
+}
+
 constexpr std::array<MediumFacts, 6> Table{{
-    {Medium::Cd, "cd", QT_TRANSLATE_NOOP("Media", "CD-R"), 737'280'000, 2 * MiB, 8 * KiB, std::nullopt, 0, 0},
-    {Medium::Dvd, "dvd", QT_TRANSLATE_NOOP("Media", "DVD 4.7 GB"), 4'700'372'992, 2 * MiB, 8 * KiB, DvdVideo, 4 * MiB,
-     64 * KiB},
-    {Medium::DvdDl, "dvd-dl", QT_TRANSLATE_NOOP("Media", "DVD DL 8.5 GB"), 8'543'666'176, 2 * MiB, 8 * KiB, DvdVideo,
-     6 * MiB, 64 * KiB},
-    {Medium::Bd, "bd", QT_TRANSLATE_NOOP("Media", "BD 25 GB"), 25'025'314'816, 4 * MiB, 8 * KiB, BluRay, 1 * MiB,
-     256 * KiB},
-    {Medium::BdDl, "bd-dl", QT_TRANSLATE_NOOP("Media", "BD DL 50 GB"), 50'050'629'632, 4 * MiB, 8 * KiB, BluRay,
-     1 * MiB, 256 * KiB},
-    {Medium::BdXl, "bd-xl", QT_TRANSLATE_NOOP("Media", "BD XL 100 GB"), 100'103'356'416, 4 * MiB, 8 * KiB, BluRay,
-     1 * MiB, 256 * KiB},
+    DataDisc(Medium::Cd, "cd", QT_TRANSLATE_NOOP("Media", "CD-R"), 737'280'000),
+    Dvd(Medium::Dvd, "dvd", QT_TRANSLATE_NOOP("Media", "DVD 4.7 GB"), 4'700'372'992),
+    Dvd(Medium::DvdDl, "dvd-dl", QT_TRANSLATE_NOOP("Media", "DVD DL 8.5 GB"), 8'543'666'176),
+    Bd(Medium::Bd, "bd", QT_TRANSLATE_NOOP("Media", "BD 25 GB"), 25'025'314'816),
+    Bd(Medium::BdDl, "bd-dl", QT_TRANSLATE_NOOP("Media", "BD DL 50 GB"), 50'050'629'632),
+    Bd(Medium::BdXl, "bd-xl", QT_TRANSLATE_NOOP("Media", "BD XL 100 GB"), 100'103'356'416),
 }};
 
 } // namespace

@@ -48,8 +48,6 @@ TEST_P(MediumTest, LeavesTheRecordingsLessForEachFileAndTheVideoStructure)
     const qint64 disc = FactsOf(medium).discBytes;
     const qint64 one = UsableBytes(medium, DiscUse::Data, 1);
     EXPECT_LT(one, disc);
-    // the file systems take a small share: well under 1 % of a disc
-    EXPECT_GT(one, disc * 99 / 100);
     EXPECT_LT(UsableBytes(medium, DiscUse::Data, 10), one);
     EXPECT_LE(UsableBytes(medium, DiscUse::Data, 0), disc);
     if (FactsOf(medium).video) {
@@ -84,3 +82,51 @@ TEST(MediaTest, NamesEveryDiscOnceInTheMenusOrder)
     EXPECT_FALSE(MediumNamed(QStringLiteral("floppy")));
     EXPECT_FALSE(MediumNamed(QString()));
 }
+
+// What scripts/check-disc-fit accepts, asking genisoimage, dvdauthor and mkudffs: the largest equal files (whole
+// sectors) of which so many fit, in all. The table promises no more, and keeps back no more than a hundredth of a
+// per cent of the disc.
+struct AcceptedCase {
+    const char *name;
+    Medium medium;
+    DiscUse use;
+    int files;
+    qint64 acceptedBytes;
+};
+
+class MediumAcceptedTest : public ::testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(MediumAcceptedTest, PromisesWhatTheToolsAcceptAndLittleLess)
+{
+    const AcceptedCase &c = GetParam();
+    const qint64 usable = UsableBytes(c.medium, c.use, c.files);
+    EXPECT_LE(usable, c.acceptedBytes);
+    EXPECT_GE(usable, c.acceptedBytes - FactsOf(c.medium).discBytes / 10'000);
+}
+
+const AcceptedCase Accepted[] = {
+    {"CdOne", Medium::Cd, DiscUse::Data, 1, 736'409'600},
+    {"CdTen", Medium::Cd, DiscUse::Data, 10, 736'378'880},
+    {"DvdDataOne", Medium::Dvd, DiscUse::Data, 1, 4'699'502'592},
+    {"DvdDataTen", Medium::Dvd, DiscUse::Data, 10, 4'699'463'680},
+    {"DvdVideoOne", Medium::Dvd, DiscUse::Video, 1, 4'697'878'528},
+    {"DvdVideoTen", Medium::Dvd, DiscUse::Video, 10, 4'697'477'120},
+    {"DvdDlDataOne", Medium::DvdDl, DiscUse::Data, 1, 8'542'795'776},
+    {"DvdDlDataTen", Medium::DvdDl, DiscUse::Data, 10, 8'542'760'960},
+    {"DvdDlVideoOne", Medium::DvdDl, DiscUse::Video, 1, 8'539'936'768},
+    {"DvdDlVideoTen", Medium::DvdDl, DiscUse::Video, 10, 8'539'545'600},
+    {"BdDataOne", Medium::Bd, DiscUse::Data, 1, 25'024'706'560},
+    {"BdDataTen", Medium::Bd, DiscUse::Data, 10, 25'024'675'840},
+    {"BdVideoOne", Medium::Bd, DiscUse::Video, 1, 25'020'753'920},
+    {"BdVideoTen", Medium::Bd, DiscUse::Video, 10, 25'020'559'360},
+    {"BdDlDataOne", Medium::BdDl, DiscUse::Data, 1, 50'050'021'376},
+    {"BdDlDataTen", Medium::BdDl, DiscUse::Data, 10, 50'049'986'560},
+    {"BdDlVideoOne", Medium::BdDl, DiscUse::Video, 1, 50'042'210'304},
+    {"BdDlVideoTen", Medium::BdDl, DiscUse::Video, 10, 50'042'019'840},
+    {"BdXlDataOne", Medium::BdXl, DiscUse::Data, 1, 100'102'748'160},
+    {"BdXlDataTen", Medium::BdXl, DiscUse::Data, 10, 100'102'717'440},
+    {"BdXlVideoOne", Medium::BdXl, DiscUse::Video, 1, 100'087'220'224},
+    {"BdXlVideoTen", Medium::BdXl, DiscUse::Video, 10, 100'087'050'240},
+};
+
+INSTANTIATE_TEST_SUITE_P(CheckDiscFit, MediumAcceptedTest, ::testing::ValuesIn(Accepted), CaseName{});
