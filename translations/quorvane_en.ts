@@ -733,6 +733,10 @@ rate</translation>
         <source>、</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>下限</source>
+        <translation>Floor</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>

@@ -725,6 +725,10 @@
         <source>、</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>下限</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
