@@ -282,12 +282,12 @@ TEST(MediaPresets, SetTheCapacityToWhatADataDiscHoldsThroughItsValue)
         long double value;
         const char *shown;
     } presets[] = {
-        {"CD-R（735.1 MBytes）", 735.1L, "735.1"},
-        {"DVD 4.7 GB（4698.2 MBytes）", 4698.2L, "4,698.2"},
-        {"DVD DL 8.5 GB（8541.5 MBytes）", 8541.5L, "8,541.5"},
-        {"BD 25 GB（25021.1 MBytes）", 25021.1L, "25,021.1"},
-        {"BD DL 50 GB（50046.4 MBytes）", 50046.4L, "50,046.4"},
-        {"BD XL 100 GB（100099.1 MBytes）", 100099.1L, "100,099.1"},
+        {"CD-R（736.4 MBytes）", 736.4L, "736.4"},
+        {"DVD 4.7 GB（4699.5 MBytes）", 4699.5L, "4,699.5"},
+        {"DVD DL 8.5 GB（8542.7 MBytes）", 8542.7L, "8,542.7"},
+        {"BD 25 GB（25024.7 MBytes）", 25024.7L, "25,024.7"},
+        {"BD DL 50 GB（50050.0 MBytes）", 50050.0L, "50,050.0"},
+        {"BD XL 100 GB（100102.7 MBytes）", 100102.7L, "100,102.7"},
     };
     const QList<QAction *> actions = media->actions();
     ASSERT_EQ(actions.size(), std::ssize(presets) + 2);
@@ -354,8 +354,8 @@ QStringList UseContextMenu(TNValEdit *field, const std::function<void(QMenu &)> 
 TEST(MediaPresets, AreInTheCapacityFieldsContextMenuAlone)
 {
     ShownWindow w;
-    for (const auto &[preset, value, shown] : {std::tuple{"DVD 4.7 GB（4698.2 MBytes）", 4698.2L, "4,698.2"},
-                                               std::tuple{"BD 25 GB（25021.1 MBytes）", 25021.1L, "25,021.1"}}) {
+    for (const auto &[preset, value, shown] : {std::tuple{"DVD 4.7 GB（4699.5 MBytes）", 4699.5L, "4,699.5"},
+                                               std::tuple{"BD 25 GB（25024.7 MBytes）", 25024.7L, "25,024.7"}}) {
         const QStringList captions = UseContextMenu(w->nvaMem, [&](QMenu &menu) {
             const QMenu *media = menu.actions()[menu.actions().size() - 3]->menu();
             ASSERT_NE(media, nullptr);

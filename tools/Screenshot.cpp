@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: MIT
 // Saves a picture of the calculator window as it first opens (no settings file) to the PNG named on the
-// command line, or filled from a recording when one is named after it; with --set-view, the set of recordings
-// named after it in their dialog, fitted onto a DVD-Video. Run it offscreen:
-// QT_QPA_PLATFORM=offscreen quorvane_screenshot docs/screenshot.png [RECORDING]
+// command line, or filled from the recordings named after it; with --set-view, the recordings' dialog, fitted onto
+// a DVD-Video. Run it offscreen:
+// QT_QPA_PLATFORM=offscreen quorvane_screenshot docs/screenshot.png [RECORDING...]
 // QT_QPA_PLATFORM=offscreen quorvane_screenshot --set-view docs/set-view.png RECORDING...
 #include "QuorvaneMain.h"
 #include "RecordingSetDialog.h"
@@ -41,8 +41,8 @@ int main(int argc, char *argv[])
     const bool setView = !arguments.isEmpty() && arguments.constFirst() == QStringLiteral("--set-view");
     if (setView)
         arguments.removeFirst();
-    if (arguments.size() < (setView ? 2 : 1) || (!setView && arguments.size() > 2)) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png [RECORDING]\n       %s --set-view OUTPUT.png RECORDING...\n",
+    if (arguments.size() < (setView ? 2 : 1)) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [RECORDING...]\n       %s --set-view OUTPUT.png RECORDING...\n",
                      argv[0], argv[0]);
         return 2;
     }
