@@ -201,10 +201,17 @@ TEST(RecordingSetDialog, AddingAFileThatIsNoRecordingNamesItAndAddsNothing)
 {
     OpenedSet set({QStringLiteral("clip.mp4")});
     const QString size = set.w->nvaMem->text();
+    set.dialog->cmdFitClick();
+    ASSERT_EQ(set.Table()->columnCount(), Column::ColumnCount);
+    const QString planned = set.Text(0, Column::PlannedVideoColumn);
     set.dialog->AddFiles({RecordingFile("clip.mkv"), RecordingFile("text.mp4")});
     set.WaitForReading();
     QApplication::processEvents();
     EXPECT_EQ(set.Files(), QStringList{QStringLiteral("clip.mp4")});
+    // the set stays, and so does its plan
+    ASSERT_EQ(set.Table()->columnCount(), Column::ColumnCount);
+    EXPECT_EQ(set.Text(0, Column::PlannedVideoColumn), planned);
+    EXPECT_TRUE(set.dialog->cmdExport->isEnabled());
     EXPECT_EQ(set.w->nvaMem->text(), size);
     ASSERT_EQ(set.w.dialogs.errors.size(), 1u);
     EXPECT_THAT(set.w.dialogs.errors[0].text.toStdString(),
@@ -309,6 +316,64 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"TheCapacityFieldAsMp4", "記憶容量欄の値", "MP4 ファイル", 6000}),
     CaseName());
 
+namespace {
+
+QStringList Entries(const QComboBox *choice)
+{
+    QStringList entries;
+    for (int i = 0; i < choice->count(); ++i)
+        entries << choice->itemText(i);
+    return entries;
+}
+
+} // namespace
+
+// Files in any container that takes H.264, and on a disc with a video format that format; a choice that is no
+// longer offered falls back to Matroska.
+TEST(RecordingSetDialog, OffersTheFormatsOfTheTarget)
+{
+    FabricatedSet set({QStringLiteral("/rec/film.ts")}, {Broadcast(1920, 1080, 120)});
+    RecordingSetDialog *d = set.dialog;
+    const QStringList files = {QStringLiteral("MPEG-TS ファイル"), QStringLiteral("Blu-ray (M2TS) ファイル"),
+                               QStringLiteral("MP4 ファイル"), QStringLiteral("Matroska (MKV) ファイル")};
+    EXPECT_EQ(d->cboMedium->currentText(), QStringLiteral("DVD 4.7 GB"));
+    EXPECT_EQ(Entries(d->cboFormat), files + QStringList{QStringLiteral("DVD-Video ディスク")});
+    EXPECT_EQ(d->cboFormat->currentText(), QStringLiteral("Matroska (MKV) ファイル"));
+    ChooseFormat(d->cboFormat, QStringLiteral("MP4 ファイル"));
+    ChooseTarget(d->cboMedium, QStringLiteral("BD 25 GB"));
+    EXPECT_EQ(Entries(d->cboFormat), files + QStringList{QStringLiteral("Blu-ray ディスク")});
+    EXPECT_EQ(d->cboFormat->currentText(), QStringLiteral("MP4 ファイル"));
+    ChooseFormat(d->cboFormat, QStringLiteral("Blu-ray ディスク"));
+    ChooseTarget(d->cboMedium, QStringLiteral("CD-R"));
+    EXPECT_EQ(Entries(d->cboFormat), files);
+    EXPECT_EQ(d->cboFormat->currentText(), QStringLiteral("Matroska (MKV) ファイル"));
+}
+
+// The same quality needs each picture: where one is unknown the plan gives all the same rate.
+TEST(RecordingSetDialog, TheSameQualityIsOfferedOnlyWhereEveryPictureIsKnown)
+{
+    Recording unknownPicture = Broadcast(1920, 1080, 60);
+    unknownPicture.width.reset();
+    FabricatedSet set({QStringLiteral("/rec/film.ts"), QStringLiteral("/rec/old.ts")},
+                      {Broadcast(1920, 1080, 60), unknownPicture});
+    RecordingSetDialog *d = set.dialog;
+    EXPECT_FALSE(d->cboSame->isEnabled());
+    EXPECT_EQ(d->cboSame->currentText(), QStringLiteral("ビデオビットレート"));
+    EXPECT_EQ(d->tblRecordings->item(1, Column::PictureColumn)->text(), QStringLiteral("—"));
+    EXPECT_EQ(d->tblRecordings->item(1, Column::BitsPerPixelColumn)->text(), QStringLiteral("—"));
+    QTest::mouseClick(d->cmdFit, Qt::LeftButton);
+    ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
+    EXPECT_EQ(d->tblRecordings->item(0, Column::PlannedVideoColumn)->text(),
+              d->tblRecordings->item(1, Column::PlannedVideoColumn)->text());
+
+    // a single recording has nothing to be the same as
+    FabricatedSet one({QStringLiteral("/rec/film.ts")}, {Broadcast(1920, 1080, 60)});
+    EXPECT_FALSE(one.dialog->cboSame->isEnabled());
+    FabricatedSet two({QStringLiteral("/rec/film.ts"), QStringLiteral("/rec/news.ts")},
+                      {Broadcast(1920, 1080, 60), Broadcast(1440, 1080, 30)});
+    EXPECT_TRUE(two.dialog->cboSame->isEnabled());
+}
+
 // On a DVD-Video, the full-HD film would be planned above the disc's largest video rate: it is held there, and the
 // rest of the disc goes to the others.
 TEST(RecordingSetDialog, NamesTheRecordingsALimitHeldBack)
@@ -325,7 +390,7 @@ TEST(RecordingSetDialog, NamesTheRecordingsALimitHeldBack)
     EXPECT_LE(NumberIn(d->tblRecordings->item(0, Column::PlannedVideoColumn)->text()), 9800);
     EXPECT_THAT(d->lblSummary->text().toStdString(),
                 ::testing::AllOf(::testing::HasSubstr("／ DVD 4.7 GB（DVD-Video ディスク）："),
-                                 ::testing::HasSubstr("\n上限で抑えた録画：film.ts（ビデオの上限）"),
+                                 ::testing::HasSubstr("\n上限・下限に掛かった録画：film.ts（ビデオの上限）"),
                                  ::testing::Not(::testing::HasSubstr("drama.ts"))));
 }
 

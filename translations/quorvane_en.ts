@@ -726,16 +726,16 @@ rate</translation>
         <translation>Predicted total %1 MB / %2: %3 MB, %4 MB free</translation>
     </message>
     <message>
-        <source>上限で抑えた録画：%1</source>
-        <translation>Held by a limit: %1</translation>
-    </message>
-    <message>
         <source>、</source>
         <translation>, </translation>
     </message>
     <message>
         <source>下限</source>
         <translation>Floor</translation>
+    </message>
+    <message>
+        <source>上限・下限に掛かった録画：%1</source>
+        <translation>Held at a limit or the floor: %1</translation>
     </message>
 </context>
 <context>

@@ -718,15 +718,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>上限で抑えた録画：%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>、</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>下限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上限・下限に掛かった録画：%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -22,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -264,8 +263,10 @@ void RecordingSetDialog::AddFiles(const QStringList &paths)
         known << FileKey(path);
     FAdding.clear();
     for (const QString &path : paths) {
-        if (!known.contains(FileKey(path)) && !FAdding.contains(path))
+        if (!known.contains(FileKey(path))) {
+            known << FileKey(path);
             FAdding << path;
+        }
     }
     if (FAdding.isEmpty())
         return;
@@ -280,15 +281,16 @@ void RecordingSetDialog::ReadingFinished()
         return;
     const QList<Recording> read = FReading.future().results();
     const QStringList problems = RefusedFiles(FAdding, read);
-    if (problems.isEmpty()) {
-        FPaths += FAdding;
-        FRecordings += read;
-    }
-    ShowSet();
-    if (!problems.isEmpty())
+    if (!problems.isEmpty()) {
+        // the set stays, and so does its plan
+        FPlan ? ShowPlan() : ShowSet();
         rtl::ShowException(rtl::Exception(problems.join(u'\n')));
-    else
-        emit recordingsChanged(FPaths, FRecordings);
+        return;
+    }
+    FPaths += FAdding;
+    FRecordings += read;
+    ShowSet();
+    emit recordingsChanged(FPaths, FRecordings);
 }
 
 void RecordingSetDialog::cmdRemoveClick()
@@ -376,8 +378,8 @@ void RecordingSetDialog::FillFormats()
         if (const auto &video = FactsOf(static_cast<Medium>(target)).video)
             cboFormat->addItem(tr("%1 ディスク").arg(QString::fromLatin1(video->caption)), VideoDiscItem);
     }
-    cboFormat->setCurrentIndex(
-        std::max(0, cboFormat->findData(current.isValid() ? current : static_cast<int>(PlanRequest().container))));
+    const int kept = cboFormat->findData(current);
+    cboFormat->setCurrentIndex(kept >= 0 ? kept : cboFormat->findData(static_cast<int>(PlanRequest().container)));
 }
 
 PlanRequest RecordingSetDialog::Request() const
@@ -489,7 +491,7 @@ void RecordingSetDialog::ShowPlan()
                           .arg(MBytes(FPlan->totalBytes), TargetCaption(), MBytes(FPlan->capacityBytes),
                                MBytes(FPlan->FreeBytes()));
     if (!held.isEmpty())
-        summary += u'\n' + tr("上限で抑えた録画：%1").arg(held.join(tr("、")));
+        summary += u'\n' + tr("上限・下限に掛かった録画：%1").arg(held.join(tr("、")));
     lblSummary->setText(summary);
     UpdateButtons();
 }
