@@ -195,9 +195,9 @@ struct FitChoices {
 FitChoices ChoicesOf(const FitArguments &arguments)
 {
     FitChoices choices;
-    if (int(arguments.capacity.has_value()) + int(arguments.medium.has_value()) +
-            int(arguments.capacityOf.has_value()) !=
-        1)
+    const int rooms = int(arguments.capacity.has_value()) + int(arguments.medium.has_value()) +
+                      int(arguments.capacityOf.has_value());
+    if (rooms != 1)
         throw UsageError(QCoreApplication::translate(
             "CommandLine", "--fit には --capacity, --medium, --capacity-of のどれか 1 つを指定します"));
     if (arguments.capacity) {
@@ -339,6 +339,17 @@ int DisplayWidth(const QString &text)
     return width;
 }
 
+// A file name as the table shows it: a control character in it would move the terminal's cursor or change its
+// state, so it shows as "?", as ls shows it.
+QString Printable(QString text)
+{
+    for (QChar &c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    }
+    return text;
+}
+
 // Rows in columns two spaces apart, each column as wide as its widest cell; the columns `rightAligned` names
 // (numbers) to the right. No blanks end a line.
 QString TableText(const QList<QStringList> &rows, const QList<bool> &rightAligned)
@@ -399,7 +410,7 @@ void PrintPlanTable(const PlanRequest &request, const Plan &plan, const Room &ro
         const PlanSource &source = request.sources[i];
         const PlannedEncode &encode = plan.encodes[i];
         const bool picture = source.width && source.height;
-        rows << QStringList{source.file,
+        rows << QStringList{Printable(source.file),
                             DurationText(std::round(source.seconds)),
                             picture ? QStringLiteral("%1x%2").arg(*source.width).arg(*source.height) : none,
                             source.frameRate ? QString::number(*source.frameRate, 'g', 6) : none,
@@ -431,7 +442,7 @@ void PrintPlanTable(const PlanRequest &request, const Plan &plan, const Room &ro
         QStringList files;
         for (qsizetype i = 0; i < plan.encodes.size(); ++i) {
             if (plan.encodes[i].held == held)
-                files << request.sources[i].file;
+                files << Printable(request.sources[i].file);
         }
         return files.join(QStringLiteral(", "));
     };
