@@ -388,14 +388,16 @@ void TfrmMain::LoadRecordings(const QStringList &paths)
     const std::optional<QList<Recording>> recordings = ReadShowingProgress(paths, this);
     if (!recordings)
         return;
-    if (const QStringList problems = RefusedFiles(paths, *recordings); !problems.isEmpty())
-        throw rtl::Exception(problems.join(u'\n'));
+    FillFromRecordings(paths, *recordings);
     SetDialog()->SetRecordings(paths, *recordings);
-    ShowRecordings(paths, *recordings);
+    ShowSetButton(static_cast<int>(paths.size()));
 }
 
-void TfrmMain::ShowRecordings(const QStringList &paths, const QList<Recording> &recordings)
+// Raises rtl::Exception, changing nothing, naming each file that is no recording.
+void TfrmMain::FillFromRecordings(const QStringList &paths, const QList<Recording> &recordings)
 {
+    if (const QStringList problems = RefusedFiles(paths, recordings); !problems.isEmpty())
+        throw rtl::Exception(problems.join(u'\n'));
     const Recording set = CombinedRecording(recordings);
     nvaMem->SetValue(set.sizeMBytes);
     if (set.videoKbps)
@@ -411,11 +413,15 @@ void TfrmMain::ShowRecordings(const QStringList &paths, const QList<Recording> &
     ShowInTitle(static_cast<int>(paths.size()), wholeDays);
     const QString source = paths.size() == 1 ? QDir::toNativeSeparators(paths.constFirst())
                                              : tr("%n 件の録画", nullptr, static_cast<int>(paths.size()));
-    cmdSetView->setText(tr("録画の一覧（%n 件）…", nullptr, static_cast<int>(paths.size())));
-    cmdSetView->resize(cmdSetView->sizeHint().width(), cmdCalc->height());
-    cmdSetView->show();
     if (const QStringList missing = set.Missing(); !missing.isEmpty())
         rtl::ShowMessage(tr("%1 から次の値を読めませんでした：%2").arg(source, missing.join(tr("、"))));
+}
+
+void TfrmMain::ShowSetButton(int recordings)
+{
+    cmdSetView->setText(tr("録画の一覧（%n 件）…", nullptr, recordings));
+    cmdSetView->resize(cmdSetView->sizeHint().width(), cmdCalc->height());
+    cmdSetView->show();
 }
 
 void TfrmMain::OpenRecordingSet()
@@ -432,7 +438,8 @@ RecordingSetDialog *TfrmMain::SetDialog()
         FSetDialog = new RecordingSetDialog([this] { return nvaMem->Value(); }, this);
         connect(FSetDialog, &RecordingSetDialog::recordingsChanged, this,
                 [this](const QStringList &paths, const QList<Recording> &recordings) {
-                    rtl::Guarded([&] { ShowRecordings(paths, recordings); });
+                    rtl::Guarded([&] { FillFromRecordings(paths, recordings); });
+                    ShowSetButton(static_cast<int>(paths.size()));
                 });
     }
     return FSetDialog;

@@ -75,8 +75,9 @@ private:
     // The title says what the fields cannot: how many recordings the values come from, and a time of a day or
     // more in full.
     void ShowInTitle(int recordings, std::optional<long double> days);
-    // The fields, packaging and title from a set of readable recordings, as LoadRecordings fills them.
-    void ShowRecordings(const QStringList &paths, const QList<Recording> &recordings);
+    // The fields, packaging and title from a set of recordings, as LoadRecordings fills them.
+    void FillFromRecordings(const QStringList &paths, const QList<Recording> &recordings);
+    void ShowSetButton(int recordings);
     RecordingSetDialog *SetDialog();
 
     QString FIniPath;
