@@ -1,13 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: MIT
 // What a screen reader learns of the window through Qt's accessibility interfaces: roles, names, states,
-// label relations and values of every control, and the error box as an alert.
+// label relations and values of every control, the error box as an alert, and the set of recordings as a table.
 #include "Dialogs.h"
 #include "Exception.h"
 #include "MainWindowFixture.h"
+#include "RecordingSetDialog.h"
+#include "TestRecordings.h"
 #include "TimePicker.h"
 
 #include <QAccessible>
+#include <QComboBox>
+#include <QTableWidget>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
@@ -272,4 +276,67 @@ TEST(Accessibility, TheErrorBoxIsAnAlertCarryingItsMessage)
     EXPECT_EQ(role, QAccessible::AlertMessage);
     EXPECT_EQ(name, rtl::ApplicationTitle());
     EXPECT_EQ(message, Utf8("計算できません."));
+}
+
+// The set of recordings: a table whose cells are each file's name and values under column headers, named buttons
+// and choices, and the window's button that opens it.
+TEST(Accessibility, TheSetOfRecordingsIsATableOfNamedCellsWithNamedControls)
+{
+    ShownWindow w;
+    w->LoadRecordings({RecordingFile("two-audio.ts"), RecordingFile("clip.mkv")});
+    EXPECT_EQ(Accessible(w->cmdSetView)->role(), QAccessible::Button);
+    EXPECT_EQ(Accessible(w->cmdSetView)->text(QAccessible::Name), Utf8("録画の一覧（2 件）…"));
+    w->OpenRecordingSet();
+    auto *dialog = w->findChild<RecordingSetDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Accessible(dialog)->role(), QAccessible::Dialog);
+    EXPECT_EQ(Accessible(dialog)->text(QAccessible::Name), Utf8("録画の一覧"));
+
+    QAccessibleInterface *table = Accessible(dialog->tblRecordings);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Name), Utf8("録画の一覧"));
+    QAccessibleTableInterface *cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    ASSERT_EQ(cells->rowCount(), 2);
+    const QStringList headers = {Utf8("ファイル"),         Utf8("録画時間"),       Utf8("サイズ\n（MB）"),
+                                 Utf8("ビデオ\n（kbit/s）"), Utf8("音声\n（kbit/s）"), Utf8("画面サイズ"),
+                                 Utf8("フレーム\nレート"),   Utf8("ビット/画素")};
+    ASSERT_EQ(cells->columnCount(), headers.size());
+    for (int column = 0; column < cells->columnCount(); ++column)
+        EXPECT_EQ(cells->columnDescription(column), headers[column]);
+    const QStringList firstRow = {Utf8("two-audio.ts"), Utf8("0:00:04"), Utf8("0.7"),  Utf8("1,059"),
+                                  Utf8("320"),          Utf8("320×240"), Utf8("25"),   Utf8("0.552")};
+    for (int column = 0; column < cells->columnCount(); ++column) {
+        QAccessibleInterface *cell = cells->cellAt(0, column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->role(), QAccessible::Cell);
+        EXPECT_EQ(cell->text(QAccessible::Name), firstRow[column]) << column;
+    }
+    EXPECT_EQ(cells->cellAt(1, 0)->text(QAccessible::Name), Utf8("clip.mkv"));
+
+    const std::pair<QWidget *, QString> buttons[] = {
+        {dialog->cmdAdd, Utf8("追加…")},
+        {dialog->cmdRemove, Utf8("削除")},
+        {dialog->cmdFit, Utf8("合わせる")},
+        {dialog->cmdExport, Utf8("エンコード用スクリプトを書き出す…")},
+    };
+    for (const auto &[button, name] : buttons) {
+        EXPECT_EQ(Accessible(button)->role(), QAccessible::Button);
+        EXPECT_EQ(Accessible(button)->text(QAccessible::Name), name);
+    }
+    // On Linux Qt names a combo box by its entry; the caption labels it.
+    const std::tuple<QComboBox *, QString, QString> choices[] = {
+        {dialog->cboMedium, Utf8("メディア(M)"), Utf8("DVD 4.7 GB")},
+        {dialog->cboFormat, Utf8("形式(F)"), Utf8("Matroska (MKV) ファイル")},
+        {dialog->cboSame, Utf8("各録画で揃えるもの(S)"), Utf8("画質（ビット/画素）")},
+    };
+    for (const auto &[choice, caption, value] : choices) {
+        SCOPED_TRACE(caption.toStdString());
+        QAccessibleInterface *iface = Accessible(choice);
+        EXPECT_EQ(iface->role(), QAccessible::ComboBox);
+        EXPECT_EQ(iface->text(QAccessible::Value), value);
+        const std::vector<QObject *> labels = Related(iface, QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1u);
+        EXPECT_EQ(Accessible(labels[0])->text(QAccessible::Name), caption);
+    }
 }

@@ -88,10 +88,11 @@ TEST(ContainerMenu, IsInTheCapacityFieldsMenuBeforeTheMedia)
     const QPoint at = w->nvaMem->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, w->nvaMem->mapToGlobal(at));
     QApplication::sendEvent(w->nvaMem, &event);
-    ASSERT_GE(captions.size(), 4);
-    EXPECT_THAT(captions.mid(captions.size() - 4),
+    ASSERT_GE(captions.size(), 6);
+    EXPECT_THAT(captions.mid(captions.size() - 6),
                 ::testing::ElementsAre(QStringLiteral("-"), QStringLiteral("コンテナ"), QStringLiteral("-"),
-                                       QStringLiteral("メディアの容量")));
+                                       QStringLiteral("メディアの容量"), QStringLiteral("-"),
+                                       QStringLiteral("録画の一覧…")));
 }
 
 TEST(ContainerMenu, TheChoiceChangesTheResultAndSurvivesARestart)

@@ -99,10 +99,12 @@ TEST(MainWindow, HasTheDesignedControlsInCreationOrder)
             }
         }
     }
-    // the window's controls, then the panel's, each in creation order
+    // the window's controls, then the panel's, each in creation order; after the designed ones the button of the
+    // set of recordings, hidden until a set is open
     EXPECT_EQ(created, (std::vector<QWidget *>{f.Label5, f.Label6, f.Label7, f.Label8, f.Label1, f.cmdCalc,
-                                                f.dtpRecTime, f.Panel1, f.nvaRateV, f.nvaRateA, f.nvaMem, f.rabMem,
-                                                f.rabRateV, f.rabRateA, f.rabRecTime}));
+                                                f.dtpRecTime, f.Panel1, f.nvaRateV, f.nvaRateA, f.nvaMem, f.cmdSetView,
+                                                f.rabMem, f.rabRateV, f.rabRateA, f.rabRecTime}));
+    EXPECT_TRUE(f.cmdSetView->isHidden());
     EXPECT_EQ(f.Panel1->frameShape(), QFrame::NoFrame);
     EXPECT_FALSE(f.dtpRecTime->testAttribute(Qt::WA_InputMethodEnabled));
     EXPECT_TRUE(f.cmdCalc->shortcut().isEmpty());

@@ -5,10 +5,12 @@
 #include "MainWindowFixture.h"
 #include "MediaPresets.h"
 #include "RecordingReader.h"
+#include "TestRecordings.h"
 #include "TimePicker.h"
 
 #include <QMenu>
 #include <QMimeData>
+#include <QStorageInfo>
 #include <QTimer>
 #include <QUrl>
 
@@ -19,11 +21,6 @@
 #include <tuple>
 
 namespace {
-
-QString RecordingFile(const char *name)
-{
-    return QStringLiteral(RECORDINGS_DIR "/") + QString::fromLatin1(name);
-}
 
 std::optional<double> None()
 {
@@ -136,21 +133,6 @@ void PrintTo(const Fields &f, std::ostream *os)
 Fields FieldsOf(const TfrmMain &w)
 {
     return {w.nvaMem->text(), w.nvaRateV->text(), w.nvaRateA->text(), w.dtpRecTime->text()};
-}
-
-// Drops the files onto the window where nothing but the window takes drops, and lets the drop's work run.
-void Drop(TfrmMain *window, const QList<QUrl> &urls)
-{
-    QMimeData data;
-    data.setUrls(urls);
-    const QPoint at(10, 200);
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &enter);
-    if (enter.isAccepted()) {
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window, &drop);
-    }
-    QApplication::processEvents();
 }
 
 } // namespace
@@ -284,7 +266,9 @@ TEST(WithoutMediaInfo, ReadingAFileSaysSoAndTheRestWorks)
     EXPECT_NE(w->nvaMem->text(), before.mem);
 }
 
-TEST(MediaPresets, SetTheCapacityThroughItsValue)
+// What a data disc of Media.h's table leaves for one file once its file system has taken its share, rounded down to
+// the field's tenth of an MByte.
+TEST(MediaPresets, SetTheCapacityToWhatADataDiscHoldsThroughItsValue)
 {
     ShownWindow w;
     QMenu menu;
@@ -298,21 +282,49 @@ TEST(MediaPresets, SetTheCapacityThroughItsValue)
         long double value;
         const char *shown;
     } presets[] = {
-        {"CD-R（700 MBytes）", 700, "700.0"},
-        {"DVD 4.7 GB（4700 MBytes）", 4700, "4,700.0"},
-        {"DVD DL 8.5 GB（8500 MBytes）", 8500, "8,500.0"},
-        {"BD 25 GB（25000 MBytes）", 25000, "25,000.0"},
-        {"BD DL 50 GB（50000 MBytes）", 50000, "50,000.0"},
-        {"BD XL 100 GB（100000 MBytes）", 100000, "100,000.0"},
+        {"CD-R（736.4 MBytes）", 736.4L, "736.4"},
+        {"DVD 4.7 GB（4699.5 MBytes）", 4699.5L, "4,699.5"},
+        {"DVD DL 8.5 GB（8542.7 MBytes）", 8542.7L, "8,542.7"},
+        {"BD 25 GB（25024.7 MBytes）", 25024.7L, "25,024.7"},
+        {"BD DL 50 GB（50050.0 MBytes）", 50050.0L, "50,050.0"},
+        {"BD XL 100 GB（100102.7 MBytes）", 100102.7L, "100,102.7"},
     };
-    ASSERT_EQ(media->actions().size(), std::ssize(presets));
-    for (qsizetype i = 0; i < media->actions().size(); ++i) {
-        QAction *action = media->actions()[i];
-        EXPECT_EQ(action->text(), QString::fromUtf8(presets[i].text));
-        action->trigger();
+    const QList<QAction *> actions = media->actions();
+    ASSERT_EQ(actions.size(), std::ssize(presets) + 2);
+    for (qsizetype i = 0; i < std::ssize(presets); ++i) {
+        EXPECT_EQ(actions[i]->text(), QString::fromUtf8(presets[i].text));
+        actions[i]->trigger();
         EXPECT_EQ(w->nvaMem->Value(), presets[i].value) << presets[i].text;
         EXPECT_EQ(w->nvaMem->text(), QString::fromLatin1(presets[i].shown));
+        const MediumFacts &facts = AllMedia()[i];
+        EXPECT_LE(presets[i].value * 1e6L, UsableBytes(facts.medium, DiscUse::Data, 1)) << presets[i].text;
     }
+    EXPECT_TRUE(actions[std::ssize(presets)]->isSeparator());
+    EXPECT_EQ(actions.back()->text(), QStringLiteral("フォルダーの空き容量…"));
+    EXPECT_FALSE(QFile::exists(w.iniPath));
+}
+
+// A recorder's user sees how much still fits where it records: the field takes the folder's free space, rounded
+// down to a tenth of an MByte; nothing is computed or saved. A cancelled dialog leaves the field.
+TEST(MediaPresets, TheFolderEntryTakesAFoldersFreeSpace)
+{
+    ShownWindow w;
+    QMenu menu;
+    QAction *folderEntry = AddMediaPresets(&menu, w->nvaMem)->actions().back();
+    w->nvaMem->SetValue(12.5L);
+    AnswerFileDialog(QString(), true);
+    folderEntry->trigger();
+    EXPECT_EQ(w->nvaMem->Value(), 12.5L);
+
+    const TempFolder folder;
+    AnswerFileDialog(folder.dir.path(), true);
+    folderEntry->trigger();
+    const long double taken = w->nvaMem->Value();
+    EXPECT_EQ(taken * 10, std::floor(taken * 10));
+    const auto free = static_cast<long double>(QStorageInfo(folder.dir.path()).bytesAvailable()) / 1e6L;
+    // other programs write meanwhile
+    EXPECT_NEAR(static_cast<double>(taken), static_cast<double>(free), 200);
+    EXPECT_TRUE(w.dialogs.errors.empty());
     EXPECT_FALSE(QFile::exists(w.iniPath));
 }
 
@@ -342,17 +354,18 @@ QStringList UseContextMenu(TNValEdit *field, const std::function<void(QMenu &)> 
 TEST(MediaPresets, AreInTheCapacityFieldsContextMenuAlone)
 {
     ShownWindow w;
-    for (const auto &[preset, value, shown] : {std::tuple{"DVD 4.7 GB（4700 MBytes）", 4700, "4,700.0"},
-                                               std::tuple{"BD 25 GB（25000 MBytes）", 25000, "25,000.0"}}) {
+    for (const auto &[preset, value, shown] : {std::tuple{"DVD 4.7 GB（4699.5 MBytes）", 4699.5L, "4,699.5"},
+                                               std::tuple{"BD 25 GB（25024.7 MBytes）", 25024.7L, "25,024.7"}}) {
         const QStringList captions = UseContextMenu(w->nvaMem, [&](QMenu &menu) {
-            const QMenu *media = menu.actions().back()->menu();
+            const QMenu *media = menu.actions()[menu.actions().size() - 3]->menu();
             ASSERT_NE(media, nullptr);
             for (QAction *action : media->actions()) {
                 if (action->text() == QString::fromUtf8(preset))
                     action->trigger();
             }
         });
-        EXPECT_EQ(captions.back(), QStringLiteral("メディアの容量"));
+        EXPECT_EQ(captions.mid(captions.size() - 3),
+                  (QStringList{QStringLiteral("メディアの容量"), QString(), QStringLiteral("録画の一覧…")}));
         EXPECT_EQ(w->nvaMem->Value(), value);
         EXPECT_EQ(w->nvaMem->text(), QString::fromLatin1(shown));
     }

@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: MIT
-"""The calculator window as a screen reader sees it over the accessibility bus (AT-SPI).
+"""The calculator window and the set of recordings' dialog as a screen reader sees them over the accessibility bus
+(AT-SPI).
 
 Starts its own X server (Xvfb), session bus and accessibility bus, runs the program on the xcb platform and reads
-the window through libatspi. Usage: ScreenReaderTest.py PATH-TO-Quorvane. Exits 0 when every check holds, 1 with
-the failed checks, and 77 (skipped) only when a tool it needs is not installed."""
+the window through libatspi; then runs it again on two recordings and reads their dialog. Usage:
+ScreenReaderTest.py PATH-TO-Quorvane RECORDINGS-FOLDER. Exits 0 when every check holds, 1 with the failed checks,
+and 77 (skipped) only when a tool it needs is not installed."""
 
 import os
 import shutil
@@ -49,7 +51,7 @@ def descendants(node):
 
 def main():
     skip_unless_installed()
-    program = sys.argv[1]
+    program, recordings = sys.argv[1], os.path.abspath(sys.argv[2])
     desktop = Desktop()
     home = tempfile.mkdtemp(prefix="quorvane-atspi-")
     try:
@@ -58,7 +60,7 @@ def main():
             copy = os.path.join(home, "Quorvane")
             shutil.copy(program, copy)
             env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-            desktop.run([copy], env=env, cwd=home)
+            window = desktop.run([copy], env=env, cwd=home)
 
             import gi
             gi.require_version("Atspi", "2.0")
@@ -67,6 +69,13 @@ def main():
             warnings.simplefilter("ignore", DeprecationWarning)
             Atspi.init()
             read_window(Atspi)
+            window.terminate()
+            window.wait(timeout=10)
+            # Until the registry drops the program that left, asking it for its nodes waits for D-Bus timeouts.
+            check(wait_for(lambda: not any_quorvane(Atspi)), "the first program leaves the accessibility bus")
+            desktop.run([copy] + [os.path.join(recordings, name) for name in ("two-audio.ts", "clip.mkv")],
+                        env=env, cwd=home)
+            read_set_view(Atspi)
     finally:
         desktop.stop()
         shutil.rmtree(home, ignore_errors=True)
@@ -157,6 +166,81 @@ def read_window(Atspi):
         message = "エラー：録画時間が小さ過ぎます."
         said = [box.get_name(), box.get_description()] + [node.get_name() for node in descendants(box)]
         check(message in said, "the alert carries its message, not %r" % said)
+
+
+def any_quorvane(Atspi):
+    desktop = Atspi.get_desktop(0)
+    return any(app is not None and app.get_name() == "Quorvane"
+               for app in (desktop.get_child_at_index(i) for i in range(desktop.get_child_count())))
+
+
+def labels_of(node, Atspi):
+    return [target.get_name()
+            for relation in node.get_relation_set()
+            if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY
+            for target in (relation.get_target(i) for i in range(relation.get_n_targets()))]
+
+
+def read_set_view(Atspi):
+    """The window's button opens the dialog of the two recordings: a table of their values under column headers,
+    named buttons, labelled choices; 合わせる adds the plan's columns."""
+    opener = "録画の一覧（2 件）…"
+
+    def set_button():
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is None or app.get_name() != "Quorvane":
+                continue
+            # the button shows once the files are read, after libatspi may have kept the window's children
+            app.clear_cache()
+            for node in descendants(app):
+                if node.get_name() == opener and node.get_role() == Atspi.Role.PUSH_BUTTON:
+                    return app, node
+        return None
+
+    found = wait_for(set_button)
+    if not check(found is not None, "the window shows a push button %s once the set is open" % opener):
+        return
+    app, button = found
+    button.get_action_iface().do_action(0)
+
+    def dialog():
+        return next((app.get_child_at_index(i) for i in range(app.get_child_count())
+                     if app.get_child_at_index(i).get_role() == Atspi.Role.DIALOG
+                     and app.get_child_at_index(i).get_name() == "録画の一覧"), None)
+
+    shown = wait_for(dialog)
+    if not check(shown is not None, "the button opens a dialog named 録画の一覧"):
+        return
+    nodes = list(descendants(shown))
+    table = next((node for node in nodes if node.get_role() == Atspi.Role.TABLE), None)
+    if check(table is not None and table.get_name() == "録画の一覧", "the recordings are a table named 録画の一覧"):
+        cells = table.get_table_iface()
+        headers = ["ファイル", "録画時間", "サイズ\n（MB）", "ビデオ\n（kbit/s）", "音声\n（kbit/s）", "画面サイズ",
+                   "フレーム\nレート", "ビット/画素"]
+        shown_headers = [cells.get_column_description(i) for i in range(cells.get_n_columns())]
+        check(shown_headers == headers, "the table's column headers are %r, not %r" % (headers, shown_headers))
+        check(cells.get_n_rows() == 2, "the table has a row per recording, not %d" % cells.get_n_rows())
+        first = [cells.get_accessible_at(0, i).get_name() for i in range(cells.get_n_columns())]
+        expected = ["two-audio.ts", "0:00:04", "0.7", "1,059", "320", "320×240", "25", "0.552"]
+        check(first == expected, "the first row's cells say %r, not %r" % (expected, first))
+        check(cells.get_accessible_at(1, 0).get_name() == "clip.mkv", "the second row is clip.mkv")
+
+    by_name = {node.get_name(): node for node in nodes}
+    for name in ("追加…", "削除", "合わせる", "エンコード用スクリプトを書き出す…", "閉じる"):
+        node = by_name.get(name)
+        check(node is not None and node.get_role() == Atspi.Role.PUSH_BUTTON, "%s is a push button" % name)
+    choices = {tuple(labels_of(node, Atspi)): node for node in nodes if node.get_role() == Atspi.Role.COMBO_BOX}
+    for caption in ("メディア(M)", "形式(F)", "各録画で揃えるもの(S)"):
+        check((caption,) in choices, "a choice is labelled %s (the labels are %r)" % (caption, list(choices)))
+
+    fit = by_name.get("合わせる")
+    if table is None or fit is None:
+        return
+    fit.get_action_iface().do_action(0)
+    columns = wait_for(lambda: table.get_table_iface().get_n_columns() == 12)
+    check(columns, "合わせる adds the plan's four columns to the table")
 
 
 if __name__ == "__main__":

@@ -289,6 +289,18 @@
         <source>%1（%2 MBytes）</source>
         <translation>%1 (%2 MB)</translation>
     </message>
+    <message>
+        <source>フォルダーの空き容量…</source>
+        <translation>Free space of a folder…</translation>
+    </message>
+    <message>
+        <source>空き容量を調べるフォルダー</source>
+        <translation>Folder whose free space to take</translation>
+    </message>
+    <message>
+        <source>%1 の空き容量を読めません</source>
+        <translation>Cannot read the free space of %1</translation>
+    </message>
 </context>
 <context>
     <name>Planner</name>
@@ -520,6 +532,221 @@
     </message>
 </context>
 <context>
+    <name>RecordingFiles</name>
+    <message>
+        <source>%1 から録画の値を読めません：%2</source>
+        <translation>Cannot read the values of a recording from %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSetDialog</name>
+    <message>
+        <source>%1 の録画時間か音声ビットレートが分からないので計画できません</source>
+        <translation>Cannot plan %1: its recording time or audio bit rate is unknown</translation>
+    </message>
+    <message>
+        <source>ビデオの上限</source>
+        <translation>Video limit</translation>
+    </message>
+    <message>
+        <source>合計の上限</source>
+        <translation>Total limit</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>録画時間</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>サイズ
+（MB）</source>
+        <translation>Size
+(MB)</translation>
+    </message>
+    <message>
+        <source>ビデオ
+（kbit/s）</source>
+        <translation>Video
+(kbit/s)</translation>
+    </message>
+    <message>
+        <source>音声
+（kbit/s）</source>
+        <translation>Audio
+(kbit/s)</translation>
+    </message>
+    <message>
+        <source>画面サイズ</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>フレーム
+レート</source>
+        <translation>Frame
+rate</translation>
+    </message>
+    <message>
+        <source>ビット/画素</source>
+        <translation>Bits/pixel</translation>
+    </message>
+    <message>
+        <source>計画ビデオ
+（kbit/s）</source>
+        <translation>Planned video
+(kbit/s)</translation>
+    </message>
+    <message>
+        <source>計画音声
+（kbit/s）</source>
+        <translation>Planned audio
+(kbit/s)</translation>
+    </message>
+    <message>
+        <source>予測サイズ
+（MB）</source>
+        <translation>Predicted size
+(MB)</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>録画の一覧</source>
+        <translation>Recordings</translation>
+    </message>
+    <message>
+        <source>追加…</source>
+        <translation>Add…</translation>
+    </message>
+    <message>
+        <source>録画ファイルを一覧に加えます</source>
+        <translation>Adds recording files to the list</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>選んだ録画を一覧から外します</source>
+        <translation>Takes the selected recordings off the list</translation>
+    </message>
+    <message>
+        <source>記憶容量欄の値</source>
+        <translation>Value of the storage size field</translation>
+    </message>
+    <message>
+        <source>フォルダーの空き容量…</source>
+        <translation>Free space of a folder…</translation>
+    </message>
+    <message>
+        <source>画質（ビット/画素）</source>
+        <translation>Quality (bits per pixel)</translation>
+    </message>
+    <message>
+        <source>ビデオビットレート</source>
+        <translation>Video bit rate</translation>
+    </message>
+    <message>
+        <source>合わせる</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>選んだメディアに入るよう、各録画のビットレートを決めます</source>
+        <translation>Chooses each recording&apos;s bit rates so that the set fits the chosen medium</translation>
+    </message>
+    <message>
+        <source>エンコード用スクリプトを書き出す…</source>
+        <translation>Export encode script…</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>メディア(&amp;M)</source>
+        <translation>&amp;Medium</translation>
+    </message>
+    <message>
+        <source>形式(&amp;F)</source>
+        <translation>&amp;Format</translation>
+    </message>
+    <message>
+        <source>各録画で揃えるもの(&amp;S)</source>
+        <translation>&amp;Same for each recording</translation>
+    </message>
+    <message>
+        <source>録画を加える</source>
+        <translation>Add recordings</translation>
+    </message>
+    <message>
+        <source>録画 (*.ts *.m2ts *.mts *.mpg *.mpeg *.vob *.mp4 *.m4v *.mov *.mkv *.webm *.avi);;すべてのファイル (*)</source>
+        <translation>Recordings (*.ts *.m2ts *.mts *.mpg *.mpeg *.vob *.mp4 *.m4v *.mov *.mkv *.webm *.avi);;All files (*)</translation>
+    </message>
+    <message>
+        <source>録画ファイルを読んでいます…</source>
+        <translation>Reading the recordings…</translation>
+    </message>
+    <message>
+        <source>エンコード用スクリプトを書き出す</source>
+        <translation>Export encode script</translation>
+    </message>
+    <message>
+        <source>シェルスクリプト (*.sh);;すべてのファイル (*)</source>
+        <translation>Shell scripts (*.sh);;All files (*)</translation>
+    </message>
+    <message>
+        <source>書き出しました：%1</source>
+        <translation>Written: %1</translation>
+    </message>
+    <message>
+        <source>%1 の空き（%2 MB）</source>
+        <translation>Free in %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>%1 ファイル</source>
+        <translation>%1 files</translation>
+    </message>
+    <message>
+        <source>%1 ディスク</source>
+        <translation>%1 disc</translation>
+    </message>
+    <message>
+        <source>記憶容量欄</source>
+        <translation>the storage size field</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 件の録画、全部で %1、%2 MB</source>
+        <translation>
+            <numerusform>%n recording, %1 in all, %2 MB</numerusform>
+            <numerusform>%n recordings, %1 in all, %2 MB</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>予測の合計 %1 MB ／ %2：%3 MB、空き %4 MB</source>
+        <translation>Predicted total %1 MB / %2: %3 MB, %4 MB free</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>Floor</translation>
+    </message>
+    <message>
+        <source>上限・下限に掛かった録画：%1</source>
+        <translation>Held at a limit or the floor: %1</translation>
+    </message>
+</context>
+<context>
     <name>TfrmMain</name>
     <message>
         <source>（MBytes）</source>
@@ -558,10 +785,6 @@
         <translation>Recording time</translation>
     </message>
     <message>
-        <source>%1 から録画の値を読めません：%2</source>
-        <translation>Cannot read the values of a recording from %1: %2</translation>
-    </message>
-    <message>
         <source>%1 から次の値を読めませんでした：%2</source>
         <translation>Could not read these values from %1: %2</translation>
     </message>
@@ -593,6 +816,17 @@
         <translation>
             <numerusform>%n recording</numerusform>
             <numerusform>%n recordings</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>録画の一覧…</source>
+        <translation>Recordings…</translation>
+    </message>
+    <message numerus="yes">
+        <source>録画の一覧（%n 件）…</source>
+        <translation>
+            <numerusform>Recordings (%n)…</numerusform>
+            <numerusform>Recordings (%n)…</numerusform>
         </translation>
     </message>
 </context>

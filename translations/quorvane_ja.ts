@@ -289,6 +289,18 @@
         <source>%1（%2 MBytes）</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>フォルダーの空き容量…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>空き容量を調べるフォルダー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の空き容量を読めません</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Planner</name>
@@ -520,6 +532,213 @@
     </message>
 </context>
 <context>
+    <name>RecordingFiles</name>
+    <message>
+        <source>%1 から録画の値を読めません：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSetDialog</name>
+    <message>
+        <source>%1 の録画時間か音声ビットレートが分からないので計画できません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ビデオの上限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>合計の上限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>録画時間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>サイズ
+（MB）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ビデオ
+（kbit/s）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音声
+（kbit/s）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画面サイズ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フレーム
+レート</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ビット/画素</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計画ビデオ
+（kbit/s）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計画音声
+（kbit/s）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>予測サイズ
+（MB）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>録画の一覧</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>追加…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>録画ファイルを一覧に加えます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>選んだ録画を一覧から外します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>記憶容量欄の値</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フォルダーの空き容量…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画質（ビット/画素）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ビデオビットレート</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>合わせる</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>選んだメディアに入るよう、各録画のビットレートを決めます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エンコード用スクリプトを書き出す…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>メディア(&amp;M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>形式(&amp;F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>各録画で揃えるもの(&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>録画を加える</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>録画 (*.ts *.m2ts *.mts *.mpg *.mpeg *.vob *.mp4 *.m4v *.mov *.mkv *.webm *.avi);;すべてのファイル (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>録画ファイルを読んでいます…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エンコード用スクリプトを書き出す</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>シェルスクリプト (*.sh);;すべてのファイル (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>書き出しました：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の空き（%2 MB）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ファイル</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ディスク</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>記憶容量欄</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 件の録画、全部で %1、%2 MB</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>予測の合計 %1 MB ／ %2：%3 MB、空き %4 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上限・下限に掛かった録画：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TfrmMain</name>
     <message>
         <source>（MBytes）</source>
@@ -558,10 +777,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 から録画の値を読めません：%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 から次の値を読めませんでした：%2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -589,6 +804,16 @@
     </message>
     <message numerus="yes">
         <source>%n 件の録画</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>録画の一覧…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>録画の一覧（%n 件）…</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>

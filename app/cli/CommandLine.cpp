@@ -197,9 +197,9 @@ struct FitChoices {
 FitChoices ChoicesOf(const FitArguments &arguments)
 {
     FitChoices choices;
-    if (int(arguments.capacity.has_value()) + int(arguments.medium.has_value()) +
-            int(arguments.capacityOf.has_value()) !=
-        1)
+    const int rooms = int(arguments.capacity.has_value()) + int(arguments.medium.has_value()) +
+                      int(arguments.capacityOf.has_value());
+    if (rooms != 1)
         throw UsageError(QCoreApplication::translate(
             "CommandLine", "--fit には --capacity, --medium, --capacity-of のどれか 1 つを指定します"));
     if (arguments.capacity) {
@@ -444,7 +444,7 @@ void PrintPlanTable(const PlanRequest &request, const Plan &plan, const Room &ro
         QStringList files;
         for (qsizetype i = 0; i < plan.encodes.size(); ++i) {
             if (plan.encodes[i].held == held)
-                files << request.sources[i].file;
+                files << Printable(request.sources[i].file);
         }
         return files.join(QStringLiteral(", "));
     };

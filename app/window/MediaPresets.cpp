@@ -2,35 +2,68 @@
 // SPDX-License-Identifier: MIT
 #include "MediaPresets.h"
 
+#include "Calculation.h"
+#include "Dialogs.h"
+#include "Exception.h"
+
 #include <NValEdit/NValEdit.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QMenu>
+#include <QStorageInfo>
+
+#include <cmath>
 
 namespace {
 
-struct Medium {
-    const char *name;
-    int mbytes;
-};
+// The field's tenths of an MByte.
+constexpr long double BytesPerTenth = 100'000;
 
-constexpr Medium Media[] = {
-    {"CD-R", 700},      {"DVD 4.7 GB", 4700},     {"DVD DL 8.5 GB", 8500},
-    {"BD 25 GB", 25000}, {"BD DL 50 GB", 50000}, {"BD XL 100 GB", 100000},
-};
+long double MBytesRoundedDown(qint64 bytes)
+{
+    return std::floor(static_cast<long double>(bytes) / BytesPerTenth) / 10;
+}
 
 } // namespace
+
+long double DataDiscMBytes(Medium medium)
+{
+    return MBytesRoundedDown(UsableBytes(medium, DiscUse::Data, 1));
+}
 
 QMenu *AddMediaPresets(QMenu *menu, TNValEdit *capacity)
 {
     menu->addSeparator();
     QMenu *media = menu->addMenu(QCoreApplication::translate("MediaPresets", "メディアの容量"));
-    for (const Medium &medium : Media) {
+    for (const MediumFacts &facts : AllMedia()) {
+        const long double mbytes = DataDiscMBytes(facts.medium);
         const QString text = QCoreApplication::translate("MediaPresets", "%1（%2 MBytes）")
-                                 .arg(QString::fromLatin1(medium.name))
-                                 .arg(medium.mbytes);
+                                 .arg(MediumCaption(facts.medium), ResultText(Quantity::Capacity, mbytes));
         QObject::connect(media->addAction(text), &QAction::triggered, capacity,
-                         [capacity, mbytes = medium.mbytes] { capacity->SetValue(mbytes); });
+                         [capacity, mbytes] { capacity->SetValue(mbytes); });
     }
+    media->addSeparator();
+    QObject::connect(media->addAction(QCoreApplication::translate("MediaPresets", "フォルダーの空き容量…")),
+                     &QAction::triggered, capacity, [capacity] {
+                         rtl::Guarded([capacity] {
+                             if (const auto space = AskFolderSpace(capacity->window()))
+                                 capacity->SetValue(MBytesRoundedDown(space->freeBytes));
+                         });
+                     });
     return media;
+}
+
+std::optional<FolderSpace> AskFolderSpace(QWidget *parent)
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        parent, QCoreApplication::translate("MediaPresets", "空き容量を調べるフォルダー"), QDir::homePath());
+    if (folder.isEmpty())
+        return std::nullopt;
+    const QStorageInfo storage(folder);
+    if (!storage.isValid() || !storage.isReady())
+        throw rtl::Exception(QCoreApplication::translate("MediaPresets", "%1 の空き容量を読めません")
+                                 .arg(QDir::toNativeSeparators(folder)));
+    return FolderSpace{folder, storage.bytesAvailable()};
 }

@@ -14,7 +14,9 @@
 #include "NumberText.h"
 #include "RadioButton.h"
 #include "Recording.h"
+#include "RecordingFiles.h"
 #include "RecordingSet.h"
+#include "RecordingSetDialog.h"
 #include "TimePicker.h"
 
 #include <NValEdit/NValEdit.h>
@@ -30,7 +32,6 @@
 #include <QFutureWatcher>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
 
@@ -205,18 +206,6 @@ std::optional<double> PositiveNumber(const QString &text)
     return isNumber && std::isfinite(value) && value > 0 ? std::optional(value) : std::nullopt;
 }
 
-// The local files a drag carries, if that is all it carries.
-QStringList DraggedFiles(const QMimeData *data)
-{
-    QStringList files;
-    for (const QUrl &url : data->urls()) {
-        if (!url.isLocalFile())
-            return {};
-        files << url.toLocalFile();
-    }
-    return files;
-}
-
 // The recordings read in parallel; after half a second a progress dialog shows how many are done and offers
 // Cancel, which gives nothing.
 std::optional<QList<Recording>> ReadShowingProgress(const QStringList &paths, QWidget *parent)
@@ -287,9 +276,15 @@ TfrmMain::TfrmMain(QString iniPath, QWidget *parent)
     nvaRateA = NewValEdit(this, {248, 120, 73, 24}, RateField, 128);
     nvaMem = NewValEdit(this, {248, 56, 81, 24}, CapacityField, std::nullopt);
 
+    // Below the radio buttons, left of 計算, where the design leaves room.
+    cmdSetView = new QPushButton(this);
+    cmdSetView->move(32, 192);
+    cmdSetView->hide();
+    connect(cmdSetView, &QPushButton::clicked, this, &TfrmMain::OpenRecordingSet);
+
     // Only the checked radio button takes Tab focus, so the chain holds all four in their group order.
     QWidget *const tabOrder[] = {cmdCalc,    dtpRecTime, rabMem,   rabRateV, rabRateA,
-                                 rabRecTime, nvaRateV,   nvaRateA, nvaMem};
+                                 rabRecTime, nvaRateV,   nvaRateA, nvaMem, cmdSetView};
     for (size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -308,6 +303,8 @@ TfrmMain::TfrmMain(QString iniPath, QWidget *parent)
     connect(nvaMem, &TNValEdit::contextMenuAboutToShow, this, [this](QMenu *menu) {
         AddContainerMenu(menu, FPackaging, [this](const Packaging &packaging) { SetPackaging(packaging); });
         AddMediaPresets(menu, nvaMem);
+        menu->addSeparator();
+        connect(menu->addAction(tr("録画の一覧…")), &QAction::triggered, this, &TfrmMain::OpenRecordingSet);
     });
 
     rtl::Guarded([this] { FormCreate(); });
@@ -391,15 +388,17 @@ void TfrmMain::LoadRecordings(const QStringList &paths)
     const std::optional<QList<Recording>> recordings = ReadShowingProgress(paths, this);
     if (!recordings)
         return;
-    QStringList problems;
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        if (!(*recordings)[i].problem.isEmpty())
-            problems << tr("%1 から録画の値を読めません：%2")
-                            .arg(QDir::toNativeSeparators(paths[i]), (*recordings)[i].problem);
-    }
-    if (!problems.isEmpty())
+    FillFromRecordings(paths, *recordings);
+    SetDialog()->SetRecordings(paths, *recordings);
+    ShowSetButton(static_cast<int>(paths.size()));
+}
+
+// Raises rtl::Exception, changing nothing, naming each file that is no recording.
+void TfrmMain::FillFromRecordings(const QStringList &paths, const QList<Recording> &recordings)
+{
+    if (const QStringList problems = RefusedFiles(paths, recordings); !problems.isEmpty())
         throw rtl::Exception(problems.join(u'\n'));
-    const Recording set = CombinedRecording(*recordings);
+    const Recording set = CombinedRecording(recordings);
     nvaMem->SetValue(set.sizeMBytes);
     if (set.videoKbps)
         nvaRateV->SetValue(*set.videoKbps);
@@ -416,6 +415,34 @@ void TfrmMain::LoadRecordings(const QStringList &paths)
                                              : tr("%n 件の録画", nullptr, static_cast<int>(paths.size()));
     if (const QStringList missing = set.Missing(); !missing.isEmpty())
         rtl::ShowMessage(tr("%1 から次の値を読めませんでした：%2").arg(source, missing.join(tr("、"))));
+}
+
+void TfrmMain::ShowSetButton(int recordings)
+{
+    cmdSetView->setText(tr("録画の一覧（%n 件）…", nullptr, recordings));
+    cmdSetView->resize(cmdSetView->sizeHint().width(), cmdCalc->height());
+    cmdSetView->show();
+}
+
+void TfrmMain::OpenRecordingSet()
+{
+    RecordingSetDialog *dialog = SetDialog();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+RecordingSetDialog *TfrmMain::SetDialog()
+{
+    if (!FSetDialog) {
+        FSetDialog = new RecordingSetDialog([this] { return nvaMem->Value(); }, this);
+        connect(FSetDialog, &RecordingSetDialog::recordingsChanged, this,
+                [this](const QStringList &paths, const QList<Recording> &recordings) {
+                    rtl::Guarded([&] { FillFromRecordings(paths, recordings); });
+                    ShowSetButton(static_cast<int>(paths.size()));
+                });
+    }
+    return FSetDialog;
 }
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent *event)

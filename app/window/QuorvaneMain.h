@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ContainerModel.h"
+#include "Recording.h"
 
 #include <optional>
 
@@ -13,6 +14,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class RadioButton;
+class RecordingSetDialog;
 class TimePicker;
 class TNValEdit;
 
@@ -40,6 +42,8 @@ public:
     TNValEdit *nvaRateV;
     TNValEdit *nvaRateA;
     TNValEdit *nvaMem;
+    // Opens the set's dialog; shown once a set of recordings is open.
+    QPushButton *cmdSetView;
 
     // Computes the selected quantity from the other three as the chosen packaging stores the streams, writes it into
     // its control and saves the settings.
@@ -52,6 +56,8 @@ public:
     // in parallel; reading that takes more than half a second shows a progress dialog whose Cancel changes nothing.
     // Raises rtl::Exception, changing nothing, naming each file that is no recording.
     void LoadRecordings(const QStringList &paths);
+    // The opened recordings one by one, where they can be removed, added to and fitted onto a medium.
+    void OpenRecordingSet();
 
     // What 計算 takes the streams to be stored in; chosen in the capacity field's context menu.
     const Packaging &CurrentPackaging() const { return FPackaging; }
@@ -69,7 +75,12 @@ private:
     // The title says what the fields cannot: how many recordings the values come from, and a time of a day or
     // more in full.
     void ShowInTitle(int recordings, std::optional<long double> days);
+    // The fields, packaging and title from a set of recordings, as LoadRecordings fills them.
+    void FillFromRecordings(const QStringList &paths, const QList<Recording> &recordings);
+    void ShowSetButton(int recordings);
+    RecordingSetDialog *SetDialog();
 
     QString FIniPath;
     Packaging FPackaging;
+    RecordingSetDialog *FSetDialog = nullptr; // made with the first set: it holds the set
 };

@@ -1,0 +1,538 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
+#include "RecordingSetDialog.h"
+
+#include "Calculation.h"
+#include "Dialogs.h"
+#include "EncodeScript.h"
+#include "Exception.h"
+#include "RecordingFiles.h"
+#include "RecordingSet.h"
+
+#include "FloatText.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+// What the medium choice's entries stand for besides the media, whose entries hold their Medium.
+constexpr int FieldTarget = -1;      // the capacity field's value
+constexpr int FolderTarget = -2;     // the free space of the folder chosen last
+constexpr int AskFolderTarget = -3;  // asks for a folder
+
+// The format choice's entry for the medium's own video format; the others hold their Container.
+constexpr int VideoDiscItem = -1;
+
+QString Number(double value, int decimals)
+{
+    return nvaledit::LocalizeNumber(nvaledit::FormatFixed(value, decimals, true));
+}
+
+QString MBytes(double bytes)
+{
+    return Number(bytes / 1e6, 1);
+}
+
+QString Optional(const std::optional<double> &value, int decimals)
+{
+    return value ? Number(*value, decimals) : QStringLiteral("—");
+}
+
+// The recording as the plan takes it. A rate of 0 is no video stream; an unknown rate is that of one.
+PlanSource SourceOf(const QString &path, const Recording &recording)
+{
+    PlanSource source{path,
+                      recording.seconds.value_or(0),
+                      recording.width,
+                      recording.height,
+                      recording.frameRate,
+                      recording.audioKbps.value_or(0),
+                      recording.audioStreams};
+    source.hasVideo = recording.videoKbps != 0.0;
+    return source;
+}
+
+// Raises rtl::Exception naming the file when a value the plan needs is unknown.
+void CheckPlannable(const QString &path, const Recording &recording)
+{
+    if (!recording.seconds || !recording.audioKbps)
+        throw rtl::Exception(QCoreApplication::translate("RecordingSetDialog",
+                                                         "%1 の録画時間か音声ビットレートが分からないので計画できません")
+                                 .arg(QDir::toNativeSeparators(path)));
+}
+
+std::optional<double> BitsPerPixel(const Recording &recording)
+{
+    const PlanSource source{{}, 0, recording.width, recording.height, recording.frameRate};
+    const auto pixels = source.PixelsPerSecond();
+    if (!pixels || !recording.videoKbps || *pixels <= 0)
+        return std::nullopt;
+    return *recording.videoKbps * 1000 / *pixels;
+}
+
+QString HeldCaption(Held held)
+{
+    switch (held) {
+    case Held::No:
+        break;
+    case Held::VideoLimit:
+        return QCoreApplication::translate("RecordingSetDialog", "ビデオの上限");
+    case Held::TotalLimit:
+        return QCoreApplication::translate("RecordingSetDialog", "合計の上限");
+    case Held::Floor:
+        return QCoreApplication::translate("RecordingSetDialog", "下限");
+    }
+    return {};
+}
+
+// The table's column headers, in the columns' order.
+constexpr const char *HeaderTexts[] = {
+    QT_TRANSLATE_NOOP("RecordingSetDialog", "ファイル"),
+    QT_TRANSLATE_NOOP("RecordingSetDialog", "録画時間"),
+    QT_TRANSLATE_NOOP("RecordingSetDialog", "サイズ\n（MB）"),
+    QT_TRANSLATE_NOOP("RecordingSetDialog", "ビデオ\n（kbit/s）"),
+    QT_TRANSLATE_NOOP("RecordingSetDialog", "音声\n（kbit/s）"),
+    QT_TRANSLATE_NOOP("RecordingSetDialog", "画面サイズ"),
+    QT_TRANSLATE_NOOP("RecordingSetDialog", "フレーム\nレート"),
+    QT_TRANSLATE_NOOP("RecordingSetDialog", "ビット/画素"),
+    QT_TRANSLATE_NOOP("RecordingSetDialog", "計画ビデオ\n（kbit/s）"),
+    QT_TRANSLATE_NOOP("RecordingSetDialog", "計画音声\n（kbit/s）"),
+    QT_TRANSLATE_NOOP("RecordingSetDialog", "予測サイズ\n（MB）"),
+    QT_TRANSLATE_NOOP("RecordingSetDialog", "上限"),
+};
+static_assert(std::size(HeaderTexts) == RecordingSetDialog::ColumnCount);
+
+// The first `count` columns: a plan's come only with a plan, so that a screen reader finds no empty ones.
+void ShowColumns(QTableWidget *table, int count)
+{
+    table->setColumnCount(count);
+    for (int column = 0; column < count; ++column)
+        table->setHorizontalHeaderItem(
+            column, new QTableWidgetItem(QCoreApplication::translate("RecordingSetDialog", HeaderTexts[column])));
+}
+
+QTableWidgetItem *Cell(const QString &text, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+QString FileKey(const QString &path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+} // namespace
+
+RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMBytes, QWidget *parent)
+    : QDialog(parent)
+    , FCapacityMBytes(std::move(capacityMBytes))
+{
+    setWindowTitle(tr("録画の一覧"));
+    setAcceptDrops(true);
+
+    tblRecordings = new QTableWidget(this);
+    tblRecordings->setAccessibleName(tr("録画の一覧"));
+    tblRecordings->verticalHeader()->hide();
+    tblRecordings->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblRecordings->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tblRecordings->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblRecordings->setWordWrap(false);
+    tblRecordings->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+
+    cmdAdd = new QPushButton(tr("追加…"), this);
+    cmdAdd->setAccessibleDescription(tr("録画ファイルを一覧に加えます"));
+    cmdRemove = new QPushButton(tr("削除"), this);
+    cmdRemove->setAccessibleDescription(tr("選んだ録画を一覧から外します"));
+
+    cboMedium = new QComboBox(this);
+    for (const MediumFacts &facts : AllMedia())
+        cboMedium->addItem(MediumCaption(facts.medium), static_cast<int>(facts.medium));
+    cboMedium->addItem(tr("記憶容量欄の値"), FieldTarget);
+    cboMedium->addItem(tr("フォルダーの空き容量…"), AskFolderTarget);
+    cboMedium->setCurrentIndex(cboMedium->findData(static_cast<int>(Medium::Dvd)));
+    FMediumIndex = cboMedium->currentIndex();
+    cboFormat = new QComboBox(this);
+    cboSame = new QComboBox(this);
+    cboSame->addItem(tr("画質（ビット/画素）"), static_cast<int>(SameBy::Quality));
+    cboSame->addItem(tr("ビデオビットレート"), static_cast<int>(SameBy::Rate));
+    cmdFit = new QPushButton(tr("合わせる"), this);
+    cmdFit->setDefault(true);
+    cmdFit->setAccessibleDescription(tr("選んだメディアに入るよう、各録画のビットレートを決めます"));
+
+    lblSummary = new QLabel(this);
+    lblSummary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    lblSummary->setWordWrap(true);
+
+    cmdExport = new QPushButton(tr("エンコード用スクリプトを書き出す…"), this);
+    auto *cmdClose = new QPushButton(tr("閉じる"), this);
+
+    auto *listButtons = new QHBoxLayout;
+    listButtons->addWidget(cmdAdd);
+    listButtons->addWidget(cmdRemove);
+    listButtons->addStretch();
+
+    auto *choices = new QGridLayout;
+    const auto addChoice = [&](int column, const QString &caption, QComboBox *combo) {
+        auto *label = new QLabel(caption, this);
+        // On Linux a combo box is named by its entry; a screen reader finds the caption through the label relation.
+        label->setBuddy(combo);
+        choices->addWidget(label, 0, column);
+        choices->addWidget(combo, 1, column);
+    };
+    addChoice(0, tr("メディア(&M)"), cboMedium);
+    addChoice(1, tr("形式(&F)"), cboFormat);
+    addChoice(2, tr("各録画で揃えるもの(&S)"), cboSame);
+    choices->addWidget(cmdFit, 1, 3);
+    choices->setColumnStretch(4, 1);
+
+    auto *closing = new QHBoxLayout;
+    closing->addWidget(cmdExport);
+    closing->addStretch();
+    closing->addWidget(cmdClose);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tblRecordings, 1);
+    layout->addLayout(listButtons);
+    layout->addLayout(choices);
+    layout->addWidget(lblSummary);
+    layout->addLayout(closing);
+
+    connect(cmdAdd, &QPushButton::clicked, this, [this] {
+        const QStringList paths = QFileDialog::getOpenFileNames(
+            this, tr("録画を加える"), FPaths.isEmpty() ? QDir::homePath() : QFileInfo(FPaths.constLast()).path(),
+            tr("録画 (*.ts *.m2ts *.mts *.mpg *.mpeg *.vob *.mp4 *.m4v *.mov *.mkv *.webm *.avi);;すべてのファイル (*)"));
+        if (!paths.isEmpty())
+            AddFiles(paths);
+    });
+    connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemoveClick(); });
+    connect(cmdFit, &QPushButton::clicked, this, [this] { rtl::Guarded([this] { cmdFitClick(); }); });
+    connect(cmdExport, &QPushButton::clicked, this, [this] { rtl::Guarded([this] { cmdExportClick(); }); });
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    connect(cboMedium, &QComboBox::activated, this, [this](int index) { rtl::Guarded([&] { ChooseMedium(index); }); });
+    connect(cboFormat, &QComboBox::currentIndexChanged, this, [this] { ForgetPlan(); });
+    connect(cboSame, &QComboBox::currentIndexChanged, this, [this] { ForgetPlan(); });
+    connect(tblRecordings, &QTableWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
+    connect(&FReading, &QFutureWatcherBase::finished, this, [this] { ReadingFinished(); });
+
+    resize(sizeHint().expandedTo(QSize(640, 360)));
+    FillFormats();
+    ShowSet();
+}
+
+void RecordingSetDialog::SetRecordings(const QStringList &paths, const QList<Recording> &recordings)
+{
+    if (FReading.isRunning()) {
+        FReading.cancel();
+        FReading.waitForFinished();
+    }
+    FPaths = paths;
+    FRecordings = recordings;
+    ShowSet();
+}
+
+void RecordingSetDialog::AddFiles(const QStringList &paths)
+{
+    if (FReading.isRunning())
+        return;
+    QStringList known;
+    for (const QString &path : std::as_const(FPaths))
+        known << FileKey(path);
+    FAdding.clear();
+    for (const QString &path : paths) {
+        if (!known.contains(FileKey(path))) {
+            known << FileKey(path);
+            FAdding << path;
+        }
+    }
+    if (FAdding.isEmpty())
+        return;
+    FReading.setFuture(StartReading(FAdding));
+    lblSummary->setText(tr("録画ファイルを読んでいます…"));
+    UpdateButtons();
+}
+
+void RecordingSetDialog::ReadingFinished()
+{
+    if (FReading.isCanceled())
+        return;
+    const QList<Recording> read = FReading.future().results();
+    const QStringList problems = RefusedFiles(FAdding, read);
+    if (!problems.isEmpty()) {
+        // the set stays, and so does its plan
+        FPlan ? ShowPlan() : ShowSet();
+        rtl::ShowException(rtl::Exception(problems.join(u'\n')));
+        return;
+    }
+    FPaths += FAdding;
+    FRecordings += read;
+    ShowSet();
+    emit recordingsChanged(FPaths, FRecordings);
+}
+
+void RecordingSetDialog::cmdRemoveClick()
+{
+    QList<int> rows;
+    for (const QModelIndex &index : tblRecordings->selectionModel()->selectedRows())
+        rows << index.row();
+    if (rows.isEmpty() || rows.size() >= FPaths.size())
+        return;
+    std::ranges::sort(rows, std::greater());
+    for (int row : rows) {
+        FPaths.removeAt(row);
+        FRecordings.removeAt(row);
+    }
+    ShowSet();
+    emit recordingsChanged(FPaths, FRecordings);
+}
+
+void RecordingSetDialog::cmdFitClick()
+{
+    ForgetPlan();
+    PlanRequest request = Request();
+    FPlan = FitPlan(request);
+    FRequest = std::move(request);
+    ShowPlan();
+}
+
+void RecordingSetDialog::cmdExportClick()
+{
+    if (!FPlan)
+        return;
+    const QString folder = QFileInfo(FPaths.constFirst()).path();
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("エンコード用スクリプトを書き出す"), QDir(folder).filePath(QStringLiteral("encode.sh")),
+                                     tr("シェルスクリプト (*.sh);;すべてのファイル (*)"));
+    if (path.isEmpty())
+        return;
+    WriteEncodeScript(path, EncodeScript(*FRequest, *FPlan));
+    lblSummary->setText(lblSummary->text() + u'\n' + tr("書き出しました：%1").arg(QDir::toNativeSeparators(path)));
+}
+
+// A new set, target or format makes the plan before it stale.
+void RecordingSetDialog::ForgetPlan()
+{
+    if (!FPlan)
+        return;
+    FPlan.reset();
+    FRequest.reset();
+    ShowSet();
+}
+
+void RecordingSetDialog::ChooseMedium(int index)
+{
+    if (cboMedium->itemData(index).toInt() == AskFolderTarget) {
+        const auto space = AskFolderSpace(this);
+        if (!space) {
+            cboMedium->setCurrentIndex(FMediumIndex);
+            return;
+        }
+        FFolder = space;
+        const QString caption = tr("%1 の空き（%2 MB）").arg(QDir::toNativeSeparators(space->folder), MBytes(static_cast<double>(space->freeBytes)));
+        const int chosen = cboMedium->findData(FolderTarget);
+        if (chosen < 0)
+            cboMedium->insertItem(index, caption, FolderTarget);
+        else
+            cboMedium->setItemText(chosen, caption);
+        cboMedium->setCurrentIndex(cboMedium->findData(FolderTarget));
+    }
+    FMediumIndex = cboMedium->currentIndex();
+    FillFormats();
+    ForgetPlan();
+}
+
+// The files' containers, and the medium's video format where it has one; the choice stays where it still can.
+void RecordingSetDialog::FillFormats()
+{
+    const QVariant current = cboFormat->currentData();
+    const QSignalBlocker blocker(cboFormat);
+    cboFormat->clear();
+    for (const ContainerFacts &row : ModelledContainers()) {
+        if (IsFileContainer(row.container))
+            cboFormat->addItem(tr("%1 ファイル").arg(ContainerCaption(row.container)), static_cast<int>(row.container));
+    }
+    if (const int target = cboMedium->currentData().toInt(); target >= 0) {
+        if (const auto &video = FactsOf(static_cast<Medium>(target)).video)
+            cboFormat->addItem(tr("%1 ディスク").arg(QString::fromLatin1(video->caption)), VideoDiscItem);
+    }
+    const int kept = cboFormat->findData(current);
+    cboFormat->setCurrentIndex(kept >= 0 ? kept : cboFormat->findData(static_cast<int>(PlanRequest().container)));
+}
+
+PlanRequest RecordingSetDialog::Request() const
+{
+    PlanRequest request;
+    for (qsizetype i = 0; i < FPaths.size(); ++i) {
+        CheckPlannable(FPaths[i], FRecordings[i]);
+        request.sources << SourceOf(FPaths[i], FRecordings[i]);
+    }
+    request.same = static_cast<SameBy>(cboSame->currentData().toInt());
+    const int format = cboFormat->currentData().toInt();
+    const int target = cboMedium->currentData().toInt();
+    const auto files = static_cast<int>(FPaths.size());
+    if (target >= 0) {
+        const auto medium = static_cast<Medium>(target);
+        if (format == VideoDiscItem) {
+            const VideoDiscFormat &video = *FactsOf(medium).video;
+            request.capacityBytes = UsableBytes(medium, DiscUse::Video, files);
+            request.container = video.container;
+            request.limits = video;
+            return request;
+        }
+        request.capacityBytes = UsableBytes(medium, DiscUse::Data, files);
+    } else if (target == FieldTarget) {
+        request.capacityBytes = std::llround(FCapacityMBytes() * 1'000'000);
+    } else {
+        request.capacityBytes = FFolder->freeBytes;
+    }
+    request.container = static_cast<Container>(format);
+    return request;
+}
+
+// The same quality needs every picture; the choice matters only with more than one recording of video.
+void RecordingSetDialog::ChooseSameWhereItMatters()
+{
+    QList<PlanSource> sources;
+    for (qsizetype i = 0; i < FPaths.size(); ++i)
+        sources << SourceOf(FPaths[i], FRecordings[i]);
+    const bool picturesKnown = PicturesKnown(sources);
+    if (!picturesKnown) {
+        const QSignalBlocker blocker(cboSame);
+        cboSame->setCurrentIndex(cboSame->findData(static_cast<int>(SameBy::Rate)));
+    }
+    const auto videos = std::ranges::count_if(sources, &PlanSource::hasVideo);
+    cboSame->setEnabled(picturesKnown && videos > 1);
+}
+
+// What the plan fills, as the summary names it.
+QString RecordingSetDialog::TargetCaption() const
+{
+    const int target = cboMedium->currentData().toInt();
+    if (target == FieldTarget)
+        return tr("記憶容量欄");
+    if (target == FolderTarget)
+        return QDir::toNativeSeparators(FFolder->folder);
+    return tr("%1（%2）").arg(MediumCaption(static_cast<Medium>(target)), cboFormat->currentText());
+}
+
+void RecordingSetDialog::ShowSet()
+{
+    ShowColumns(tblRecordings, PlannedVideoColumn);
+    tblRecordings->setRowCount(static_cast<int>(FPaths.size()));
+    double bytes = 0;
+    double seconds = 0;
+    for (int row = 0; row < tblRecordings->rowCount(); ++row) {
+        const Recording &r = FRecordings[row];
+        auto *file = Cell(QFileInfo(FPaths[row]).fileName(), Qt::AlignLeft | Qt::AlignVCenter);
+        file->setToolTip(QDir::toNativeSeparators(FPaths[row]));
+        tblRecordings->setItem(row, FileColumn, file);
+        tblRecordings->setItem(row, DurationColumn,
+                               Cell(r.seconds ? DurationText(std::round(*r.seconds)) : QStringLiteral("—")));
+        tblRecordings->setItem(row, SizeColumn, Cell(MBytes(r.sizeMBytes * 1e6)));
+        tblRecordings->setItem(row, VideoColumn, Cell(Optional(r.videoKbps, 0)));
+        tblRecordings->setItem(row, AudioColumn, Cell(Optional(r.audioKbps, 0)));
+        tblRecordings->setItem(row, PictureColumn,
+                               Cell(r.width && r.height ? QStringLiteral("%1×%2").arg(*r.width).arg(*r.height)
+                                                        : QStringLiteral("—")));
+        tblRecordings->setItem(row, FrameRateColumn,
+                               Cell(r.frameRate ? nvaledit::LocalizeNumber(nvaledit::PlainText(*r.frameRate))
+                                                : QStringLiteral("—")));
+        tblRecordings->setItem(row, BitsPerPixelColumn, Cell(Optional(BitsPerPixel(r), 3)));
+        bytes += r.sizeMBytes * 1e6;
+        seconds += r.seconds.value_or(0);
+    }
+    FitColumns();
+    ChooseSameWhereItMatters();
+    lblSummary->setText(tr("%n 件の録画、全部で %1、%2 MB", nullptr, static_cast<int>(FPaths.size()))
+                            .arg(DurationText(std::round(seconds)), MBytes(bytes)));
+    FPlan.reset();
+    FRequest.reset();
+    UpdateButtons();
+}
+
+void RecordingSetDialog::ShowPlan()
+{
+    ShowColumns(tblRecordings, ColumnCount);
+    QStringList held;
+    for (int row = 0; row < tblRecordings->rowCount(); ++row) {
+        const PlannedEncode &encode = FPlan->encodes[row];
+        tblRecordings->setItem(row, PlannedVideoColumn, Cell(Number(encode.videoKbps, 0)));
+        tblRecordings->setItem(row, PlannedAudioColumn, Cell(Number(encode.audioKbps, 0)));
+        tblRecordings->setItem(row, PredictedSizeColumn, Cell(MBytes(encode.bytes)));
+        tblRecordings->setItem(row, HeldColumn, Cell(HeldCaption(encode.held), Qt::AlignLeft | Qt::AlignVCenter));
+        if (encode.held != Held::No)
+            held << tr("%1（%2）").arg(QFileInfo(FPaths[row]).fileName(), HeldCaption(encode.held));
+    }
+    FitColumns();
+    QString summary = tr("予測の合計 %1 MB ／ %2：%3 MB、空き %4 MB")
+                          .arg(MBytes(FPlan->totalBytes), TargetCaption(), MBytes(FPlan->capacityBytes),
+                               MBytes(FPlan->FreeBytes()));
+    if (!held.isEmpty())
+        summary += u'\n' + tr("上限・下限に掛かった録画：%1").arg(held.join(tr("、")));
+    lblSummary->setText(summary);
+    UpdateButtons();
+}
+
+// Each column as wide as its contents and, where the screen has room, all of them in sight: the dialog grows, never
+// shrinks, with them. The last column takes the room left.
+void RecordingSetDialog::FitColumns()
+{
+    QHeaderView *header = tblRecordings->horizontalHeader();
+    header->setStretchLastSection(false);
+    tblRecordings->resizeColumnsToContents();
+    const QMargins margins = layout()->contentsMargins();
+    const int wanted = margins.left() + header->length() + 2 * tblRecordings->frameWidth() +
+                       tblRecordings->verticalScrollBar()->sizeHint().width() + margins.right();
+    header->setStretchLastSection(true);
+    if (wanted > width())
+        resize(std::min(wanted, screen()->availableGeometry().width()), height());
+}
+
+void RecordingSetDialog::UpdateButtons()
+{
+    const bool reading = FReading.isRunning();
+    const auto selected = tblRecordings->selectionModel()->selectedRows().size();
+    cmdAdd->setEnabled(!reading);
+    // The window's values come from the set, so its last recording stays.
+    cmdRemove->setEnabled(!reading && selected > 0 && selected < FPaths.size());
+    cmdFit->setEnabled(!reading && !FPaths.isEmpty());
+    cmdExport->setEnabled(!reading && FPlan.has_value());
+}
+
+void RecordingSetDialog::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!FReading.isRunning() && !DraggedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void RecordingSetDialog::dropEvent(QDropEvent *event)
+{
+    const QStringList paths = DraggedFiles(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    AddFiles(paths);
+}

@@ -1,0 +1,461 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
+// The set of recordings one by one: the dialog's table of the checked-in recordings, removing and adding
+// recordings with the window's fields following, fitting a set onto a target, the held recordings, the exported
+// script and the error box of a set that cannot fit.
+#include "MainWindowFixture.h"
+#include "RecordingSetDialog.h"
+#include "TestRecordings.h"
+#include "TimePicker.h"
+
+#include <NValEdit/NValEdit.h>
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QStorageInfo>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <functional>
+
+namespace {
+
+using Column = RecordingSetDialog::Column;
+
+// The window with the recordings opened as a set and its dialog shown by the window's button.
+struct OpenedSet {
+    ShownWindow w;
+    RecordingSetDialog *dialog = nullptr;
+
+    explicit OpenedSet(const QStringList &files)
+    {
+        QStringList paths;
+        for (const QString &file : files)
+            paths << RecordingFile(file.toLatin1().constData());
+        w->LoadRecordings(paths);
+        EXPECT_TRUE(w->cmdSetView->isVisible());
+        QTest::mouseClick(w->cmdSetView, Qt::LeftButton);
+        dialog = w->findChild<RecordingSetDialog *>();
+        EXPECT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog && dialog->isVisible());
+    }
+
+    QTableWidget *Table() const { return dialog->tblRecordings; }
+    QString Text(int row, int column) const { return Table()->item(row, column)->text(); }
+    QStringList Files() const
+    {
+        QStringList files;
+        for (int row = 0; row < Table()->rowCount(); ++row)
+            files << Text(row, Column::FileColumn);
+        return files;
+    }
+    void SelectRows(std::initializer_list<int> rows) const
+    {
+        Table()->clearSelection();
+        for (int row : rows)
+            Table()->selectionModel()->select(Table()->model()->index(row, 0),
+                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    void WaitForReading() const { EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->IsReading(); }, 20000)); }
+};
+
+// A number as the table and the summary write it.
+double NumberIn(const QString &text)
+{
+    bool ok = false;
+    const double value = QString(text).remove(u',').toDouble(&ok);
+    EXPECT_TRUE(ok) << text.toStdString();
+    return value;
+}
+
+// The summary's "予測の合計 X MB ／ target：Y MB、空き Z MB" as {X, Y, Z}.
+std::array<double, 3> SummaryFigures(const QLabel *summary)
+{
+    static const QRegularExpression figures(
+        QStringLiteral("予測の合計 ([\\d,.]+) MB ／ .*：([\\d,.]+) MB、空き (-?[\\d,.]+) MB"));
+    const QRegularExpressionMatch match = figures.match(summary->text());
+    EXPECT_TRUE(match.hasMatch()) << summary->text().toStdString();
+    return {NumberIn(match.captured(1)), NumberIn(match.captured(2)), NumberIn(match.captured(3))};
+}
+
+void ChooseTarget(QComboBox *medium, const QString &caption)
+{
+    const int index = medium->findText(caption);
+    ASSERT_GE(index, 0) << caption.toStdString();
+    medium->setCurrentIndex(index);
+    emit medium->activated(index);
+}
+
+void ChooseFormat(QComboBox *format, const QString &caption)
+{
+    const int index = format->findText(caption);
+    ASSERT_GE(index, 0) << caption.toStdString();
+    format->setCurrentIndex(index);
+}
+
+} // namespace
+
+// What each file holds as the table shows it: the picture and frame rate of its video, its bits per pixel.
+TEST(RecordingSetDialog, ListsEachRecordingWithItsValues)
+{
+    OpenedSet set({QStringLiteral("two-audio.ts"), QStringLiteral("clip.mp4"), QStringLiteral("clip.mkv")});
+    EXPECT_EQ(set.w->cmdSetView->text(), QStringLiteral("録画の一覧（3 件）…"));
+    ASSERT_EQ(set.Table()->rowCount(), 3);
+    const QStringList rows[] = {
+        {"two-audio.ts", "0:00:04", "0.7", "1,059", "320", "320×240", "25", "0.552"},
+        {"clip.mp4", "0:00:04", "0.3", "550", "126", "320×240", "25", "0.286"},
+        {"clip.mkv", "0:00:04", "0.3", "550", "126", "320×240", "25", "0.286"},
+    };
+    for (int row = 0; row < 3; ++row) {
+        QStringList shown;
+        for (int column = Column::FileColumn; column <= Column::BitsPerPixelColumn; ++column)
+            shown << set.Text(row, column);
+        EXPECT_EQ(shown, rows[row]);
+        EXPECT_EQ(set.Table()->item(row, Column::FileColumn)->toolTip(),
+                  QDir::toNativeSeparators(RecordingFile(rows[row][0].toLatin1().constData())));
+    }
+    EXPECT_EQ(set.Table()->columnCount(), Column::PlannedVideoColumn);
+    EXPECT_EQ(set.dialog->lblSummary->text(), QStringLiteral("3 件の録画、全部で 0:00:12、1.4 MB"));
+    EXPECT_FALSE(set.dialog->cmdExport->isEnabled());
+}
+
+TEST(RecordingSetDialog, TheWindowShowsItsButtonOnlyOnceASetIsOpen)
+{
+    ShownWindow w;
+    EXPECT_FALSE(w->cmdSetView->isVisible());
+    EXPECT_EQ(w->findChild<RecordingSetDialog *>(), nullptr);
+    w->LoadRecordings({RecordingFile("clip.mkv")});
+    EXPECT_TRUE(w->cmdSetView->isVisible());
+    EXPECT_EQ(w->cmdSetView->text(), QStringLiteral("録画の一覧（1 件）…"));
+    // left of 計算, clear of it and of the radio buttons
+    EXPECT_LT(w->cmdSetView->geometry().right(), w->cmdCalc->geometry().left());
+    EXPECT_GT(w->cmdSetView->geometry().top(), w->Panel1->geometry().bottom());
+    EXPECT_LE(w->cmdSetView->geometry().bottom(), w->height());
+    // the dialog is not modal: the window takes keys while it is open
+    QTest::mouseClick(w->cmdSetView, Qt::LeftButton);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A dropped set replaces the one before in an open dialog.
+TEST(RecordingSetDialog, FollowsTheSetOpenedInTheWindow)
+{
+    OpenedSet set({QStringLiteral("clip.mp4")});
+    Drop(set.w.window.get(), {QUrl::fromLocalFile(RecordingFile("two-audio.ts")),
+                              QUrl::fromLocalFile(RecordingFile("clip.mkv"))});
+    EXPECT_EQ(set.Files(), (QStringList{QStringLiteral("two-audio.ts"), QStringLiteral("clip.mkv")}));
+    EXPECT_EQ(set.w->findChildren<RecordingSetDialog *>().size(), 1);
+}
+
+TEST(RecordingSetDialog, RemovingARecordingUpdatesTheListAndTheWindowsFields)
+{
+    OpenedSet set({QStringLiteral("two-audio.ts"), QStringLiteral("clip.mp4"), QStringLiteral("clip.mkv")});
+    set.SelectRows({0, 2});
+    ASSERT_TRUE(set.dialog->cmdRemove->isEnabled());
+    QTest::mouseClick(set.dialog->cmdRemove, Qt::LeftButton);
+    EXPECT_EQ(set.Files(), QStringList{QStringLiteral("clip.mp4")});
+    EXPECT_DOUBLE_EQ(static_cast<double>(set.w->nvaMem->Value()), 0.342025);
+    EXPECT_EQ(set.w->nvaRateV->text(), QStringLiteral("550"));
+    EXPECT_EQ(set.w->nvaRateA->text(), QStringLiteral("126"));
+    EXPECT_EQ(set.w->dtpRecTime->text(), QStringLiteral("0:00:04"));
+    EXPECT_EQ(set.w->CurrentPackaging().container, Container::Mp4);
+    EXPECT_EQ(set.w->windowTitle(), QStringLiteral("Quorvane"));
+    EXPECT_EQ(set.w->cmdSetView->text(), QStringLiteral("録画の一覧（1 件）…"));
+    EXPECT_EQ(set.dialog->lblSummary->text(), QStringLiteral("1 件の録画、全部で 0:00:04、0.3 MB"));
+    EXPECT_TRUE(set.w.dialogs.errors.empty());
+
+    // the window's values come from the set, so its last recording stays
+    set.SelectRows({0});
+    EXPECT_FALSE(set.dialog->cmdRemove->isEnabled());
+    set.dialog->cmdRemoveClick();
+    EXPECT_EQ(set.Table()->rowCount(), 1);
+}
+
+TEST(RecordingSetDialog, AddedFilesAreReadWithoutBlockingAndTheWindowFollows)
+{
+    OpenedSet set({QStringLiteral("clip.mp4")});
+    // the file already there is left out
+    set.dialog->AddFiles({RecordingFile("clip.mkv"), RecordingFile("clip.mp4")});
+    EXPECT_FALSE(set.dialog->cmdAdd->isEnabled() && set.dialog->IsReading());
+    set.WaitForReading();
+    QApplication::processEvents();
+    EXPECT_EQ(set.Files(), (QStringList{QStringLiteral("clip.mp4"), QStringLiteral("clip.mkv")}));
+
+    Drop(set.dialog, {QUrl::fromLocalFile(RecordingFile("two-audio.ts"))});
+    set.WaitForReading();
+    QApplication::processEvents();
+    EXPECT_EQ(set.Files(),
+              (QStringList{QStringLiteral("clip.mp4"), QStringLiteral("clip.mkv"), QStringLiteral("two-audio.ts")}));
+    EXPECT_DOUBLE_EQ(static_cast<double>(set.w->nvaMem->Value()), 0.342025 + 0.341338 + 0.7285);
+    EXPECT_EQ(set.w->dtpRecTime->text(), QStringLiteral("0:00:12"));
+    EXPECT_THAT(set.w->windowTitle().toStdString(), ::testing::HasSubstr("3 件の録画から"));
+    EXPECT_TRUE(set.dialog->cmdAdd->isEnabled());
+    EXPECT_TRUE(set.w.dialogs.errors.empty());
+}
+
+TEST(RecordingSetDialog, AddingAFileThatIsNoRecordingNamesItAndAddsNothing)
+{
+    OpenedSet set({QStringLiteral("clip.mp4")});
+    const QString size = set.w->nvaMem->text();
+    set.dialog->cmdFitClick();
+    ASSERT_EQ(set.Table()->columnCount(), Column::ColumnCount);
+    const QString planned = set.Text(0, Column::PlannedVideoColumn);
+    set.dialog->AddFiles({RecordingFile("clip.mkv"), RecordingFile("text.mp4")});
+    set.WaitForReading();
+    QApplication::processEvents();
+    EXPECT_EQ(set.Files(), QStringList{QStringLiteral("clip.mp4")});
+    // the set stays, and so does its plan
+    ASSERT_EQ(set.Table()->columnCount(), Column::ColumnCount);
+    EXPECT_EQ(set.Text(0, Column::PlannedVideoColumn), planned);
+    EXPECT_TRUE(set.dialog->cmdExport->isEnabled());
+    EXPECT_EQ(set.w->nvaMem->text(), size);
+    ASSERT_EQ(set.w.dialogs.errors.size(), 1u);
+    EXPECT_THAT(set.w.dialogs.errors[0].text.toStdString(),
+                ::testing::AllOf(::testing::HasSubstr("text.mp4 から録画の値を読めません："),
+                                 ::testing::Not(::testing::HasSubstr("clip.mkv"))));
+}
+
+namespace {
+
+// Hour-long recordings of a broadcast, as a reader gives them.
+Recording Broadcast(int width, int height, double minutes)
+{
+    Recording r;
+    r.seconds = minutes * 60;
+    r.width = width;
+    r.height = height;
+    r.frameRate = 29.97;
+    r.videoKbps = 12000;
+    r.audioKbps = 256;
+    r.audioStreams = 1;
+    r.sizeMBytes = (12000 + 256) * 0.125 * *r.seconds / 1000;
+    r.format = QStringLiteral("MPEG-TS");
+    return r;
+}
+
+// The dialog of a window with a set of recordings of the given sizes, as from files at these paths.
+struct FabricatedSet {
+    ShownWindow w;
+    RecordingSetDialog *dialog;
+
+    FabricatedSet(const QStringList &paths, const QList<Recording> &recordings)
+    {
+        w->OpenRecordingSet();
+        dialog = w->findChild<RecordingSetDialog *>();
+        dialog->SetRecordings(paths, recordings);
+    }
+};
+
+struct FitCase {
+    std::string name;
+    const char *target;
+    const char *format;
+    double capacityField = 0; // MBytes
+};
+
+class FittingASet : public ::testing::TestWithParam<FitCase> {};
+
+} // namespace
+
+// Each recording's predicted size comes from its planned rates, they add up to the total, and the total fits.
+TEST_P(FittingASet, PlansRatesWhosePredictedSizesAddUpAndFit)
+{
+    const FitCase &c = GetParam();
+    FabricatedSet set({QStringLiteral("/rec/film.ts"), QStringLiteral("/rec/news.ts"), QStringLiteral("/rec/drama.ts")},
+                      {Broadcast(1920, 1080, 120), Broadcast(1440, 1080, 30), Broadcast(720, 480, 54)});
+    RecordingSetDialog *d = set.dialog;
+    set.w->nvaMem->SetValue(c.capacityField);
+    ChooseTarget(d->cboMedium, QString::fromUtf8(c.target));
+    ChooseFormat(d->cboFormat, QString::fromUtf8(c.format));
+    QTest::mouseClick(d->cmdFit, Qt::LeftButton);
+    ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
+
+    QTableWidget *table = d->tblRecordings;
+    ASSERT_EQ(table->columnCount(), Column::ColumnCount);
+    const double minutes[] = {120, 30, 54};
+    double sum = 0;
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        const double video = NumberIn(table->item(row, Column::PlannedVideoColumn)->text());
+        const double audio = NumberIn(table->item(row, Column::PlannedAudioColumn)->text());
+        const double size = NumberIn(table->item(row, Column::PredictedSizeColumn)->text());
+        EXPECT_GT(video, 100);
+        EXPECT_EQ(audio, 256);
+        // the streams and what a container adds to them
+        const double streams = (video + audio) * 0.125 * minutes[row] * 60 / 1000;
+        EXPECT_GT(size, streams * 0.99);
+        EXPECT_LT(size, streams * 1.1);
+        sum += size;
+    }
+    // the same bits per pixel for each: the larger picture gets the higher rate
+    EXPECT_GT(NumberIn(table->item(0, Column::PlannedVideoColumn)->text()),
+              NumberIn(table->item(1, Column::PlannedVideoColumn)->text()));
+    EXPECT_GT(NumberIn(table->item(1, Column::PlannedVideoColumn)->text()),
+              NumberIn(table->item(2, Column::PlannedVideoColumn)->text()));
+    const auto [total, capacity, free] = SummaryFigures(d->lblSummary);
+    EXPECT_NEAR(sum, total, 3 * 0.05 + 0.05);
+    EXPECT_LE(total, capacity);
+    EXPECT_NEAR(free, capacity - total, 0.1);
+    EXPECT_GT(total, capacity * 0.9);
+    EXPECT_TRUE(d->cmdExport->isEnabled());
+
+    // a change of the set makes the plan stale
+    d->cboSame->setCurrentIndex(1);
+    EXPECT_EQ(table->columnCount(), Column::PlannedVideoColumn);
+    EXPECT_FALSE(d->cmdExport->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordingSetDialog, FittingASet,
+    ::testing::Values(FitCase{"DvdAsMatroskaFiles", "DVD 4.7 GB", "Matroska (MKV) ファイル"},
+                      FitCase{"BdDlAsTransportStreams", "BD DL 50 GB", "MPEG-TS ファイル"},
+                      FitCase{"TheCapacityFieldAsMp4", "記憶容量欄の値", "MP4 ファイル", 6000}),
+    CaseName());
+
+namespace {
+
+QStringList Entries(const QComboBox *choice)
+{
+    QStringList entries;
+    for (int i = 0; i < choice->count(); ++i)
+        entries << choice->itemText(i);
+    return entries;
+}
+
+} // namespace
+
+// Files in any container that takes H.264, and on a disc with a video format that format; a choice that is no
+// longer offered falls back to Matroska.
+TEST(RecordingSetDialog, OffersTheFormatsOfTheTarget)
+{
+    FabricatedSet set({QStringLiteral("/rec/film.ts")}, {Broadcast(1920, 1080, 120)});
+    RecordingSetDialog *d = set.dialog;
+    const QStringList files = {QStringLiteral("MPEG-TS ファイル"), QStringLiteral("Blu-ray (M2TS) ファイル"),
+                               QStringLiteral("MP4 ファイル"), QStringLiteral("Matroska (MKV) ファイル")};
+    EXPECT_EQ(d->cboMedium->currentText(), QStringLiteral("DVD 4.7 GB"));
+    EXPECT_EQ(Entries(d->cboFormat), files + QStringList{QStringLiteral("DVD-Video ディスク")});
+    EXPECT_EQ(d->cboFormat->currentText(), QStringLiteral("Matroska (MKV) ファイル"));
+    ChooseFormat(d->cboFormat, QStringLiteral("MP4 ファイル"));
+    ChooseTarget(d->cboMedium, QStringLiteral("BD 25 GB"));
+    EXPECT_EQ(Entries(d->cboFormat), files + QStringList{QStringLiteral("Blu-ray ディスク")});
+    EXPECT_EQ(d->cboFormat->currentText(), QStringLiteral("MP4 ファイル"));
+    ChooseFormat(d->cboFormat, QStringLiteral("Blu-ray ディスク"));
+    ChooseTarget(d->cboMedium, QStringLiteral("CD-R"));
+    EXPECT_EQ(Entries(d->cboFormat), files);
+    EXPECT_EQ(d->cboFormat->currentText(), QStringLiteral("Matroska (MKV) ファイル"));
+}
+
+// The same quality needs each picture: where one is unknown the plan gives all the same rate.
+TEST(RecordingSetDialog, TheSameQualityIsOfferedOnlyWhereEveryPictureIsKnown)
+{
+    Recording unknownPicture = Broadcast(1920, 1080, 60);
+    unknownPicture.width.reset();
+    FabricatedSet set({QStringLiteral("/rec/film.ts"), QStringLiteral("/rec/old.ts")},
+                      {Broadcast(1920, 1080, 60), unknownPicture});
+    RecordingSetDialog *d = set.dialog;
+    EXPECT_FALSE(d->cboSame->isEnabled());
+    EXPECT_EQ(d->cboSame->currentText(), QStringLiteral("ビデオビットレート"));
+    EXPECT_EQ(d->tblRecordings->item(1, Column::PictureColumn)->text(), QStringLiteral("—"));
+    EXPECT_EQ(d->tblRecordings->item(1, Column::BitsPerPixelColumn)->text(), QStringLiteral("—"));
+    QTest::mouseClick(d->cmdFit, Qt::LeftButton);
+    ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
+    EXPECT_EQ(d->tblRecordings->item(0, Column::PlannedVideoColumn)->text(),
+              d->tblRecordings->item(1, Column::PlannedVideoColumn)->text());
+
+    // a single recording has nothing to be the same as
+    FabricatedSet one({QStringLiteral("/rec/film.ts")}, {Broadcast(1920, 1080, 60)});
+    EXPECT_FALSE(one.dialog->cboSame->isEnabled());
+    FabricatedSet two({QStringLiteral("/rec/film.ts"), QStringLiteral("/rec/news.ts")},
+                      {Broadcast(1920, 1080, 60), Broadcast(1440, 1080, 30)});
+    EXPECT_TRUE(two.dialog->cboSame->isEnabled());
+}
+
+// On a DVD-Video, the full-HD film would be planned above the disc's largest video rate: it is held there, and the
+// rest of the disc goes to the others.
+TEST(RecordingSetDialog, NamesTheRecordingsALimitHeldBack)
+{
+    FabricatedSet set({QStringLiteral("/rec/film.ts"), QStringLiteral("/rec/drama.ts")},
+                      {Broadcast(1920, 1080, 30), Broadcast(720, 480, 90)});
+    RecordingSetDialog *d = set.dialog;
+    ChooseTarget(d->cboMedium, QStringLiteral("DVD 4.7 GB"));
+    ChooseFormat(d->cboFormat, QStringLiteral("DVD-Video ディスク"));
+    QTest::mouseClick(d->cmdFit, Qt::LeftButton);
+    ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
+    EXPECT_EQ(d->tblRecordings->item(0, Column::HeldColumn)->text(), QStringLiteral("ビデオの上限"));
+    EXPECT_EQ(d->tblRecordings->item(1, Column::HeldColumn)->text(), QString());
+    EXPECT_LE(NumberIn(d->tblRecordings->item(0, Column::PlannedVideoColumn)->text()), 9800);
+    EXPECT_THAT(d->lblSummary->text().toStdString(),
+                ::testing::AllOf(::testing::HasSubstr("／ DVD 4.7 GB（DVD-Video ディスク）："),
+                                 ::testing::HasSubstr("\n上限・下限に掛かった録画：film.ts（ビデオの上限）"),
+                                 ::testing::Not(::testing::HasSubstr("drama.ts"))));
+}
+
+TEST(RecordingSetDialog, ExportsThePlansEncodeScript)
+{
+    OpenedSet set({QStringLiteral("two-audio.ts"), QStringLiteral("clip.mp4"), QStringLiteral("clip.mkv")});
+    RecordingSetDialog *d = set.dialog;
+    ChooseTarget(d->cboMedium, QStringLiteral("記憶容量欄の値"));
+    set.w->nvaMem->SetValue(2);
+    QTest::mouseClick(d->cmdFit, Qt::LeftButton);
+    ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
+
+    const TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("encode.sh"));
+    AnswerFileDialog(path);
+    QTest::mouseClick(d->cmdExport, Qt::LeftButton);
+    EXPECT_TRUE(set.w.dialogs.errors.empty());
+    const QString script = QString::fromUtf8(ReadBytes(path));
+    EXPECT_TRUE(script.startsWith(QStringLiteral("#!/bin/sh")));
+    for (const char *file : {"two-audio.ts", "clip.mp4", "clip.mkv"})
+        EXPECT_THAT(script.toStdString(), ::testing::HasSubstr(file));
+    EXPECT_TRUE(QFileInfo(path).isExecutable());
+    EXPECT_THAT(d->lblSummary->text().toStdString(),
+                ::testing::EndsWith("書き出しました：" + QDir::toNativeSeparators(path).toStdString()));
+
+    // a cancelled save writes nothing
+    QFile::remove(path);
+    AnswerFileDialog(QString());
+    QTest::mouseClick(d->cmdExport, Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+// Three recordings' audio alone take more than 0.1 MB.
+TEST(RecordingSetDialog, ASetThatCannotFitShowsTheErrorBoxAndNoPlan)
+{
+    OpenedSet set({QStringLiteral("two-audio.ts"), QStringLiteral("clip.mp4"), QStringLiteral("clip.mkv")});
+    RecordingSetDialog *d = set.dialog;
+    ChooseTarget(d->cboMedium, QStringLiteral("記憶容量欄の値"));
+    set.w->nvaMem->SetValue(0.1L);
+    QTest::mouseClick(d->cmdFit, Qt::LeftButton);
+    ASSERT_EQ(set.w.dialogs.errors.size(), 1u);
+    EXPECT_FALSE(set.w.dialogs.errors[0].text.isEmpty());
+    EXPECT_EQ(d->tblRecordings->columnCount(), Column::PlannedVideoColumn);
+    EXPECT_FALSE(d->cmdExport->isEnabled());
+    EXPECT_EQ(d->lblSummary->text(), QStringLiteral("3 件の録画、全部で 0:00:12、1.4 MB"));
+}
+
+// The folder's free space is the target; cancelling the folder's dialog keeps the target before.
+TEST(RecordingSetDialog, FitsIntoAFoldersFreeSpace)
+{
+    OpenedSet set({QStringLiteral("clip.mp4"), QStringLiteral("clip.mkv")});
+    RecordingSetDialog *d = set.dialog;
+    const QString before = d->cboMedium->currentText();
+    AnswerFileDialog(QString(), true);
+    ChooseTarget(d->cboMedium, QStringLiteral("フォルダーの空き容量…"));
+    EXPECT_EQ(d->cboMedium->currentText(), before);
+
+    const TempFolder folder;
+    AnswerFileDialog(folder.dir.path(), true);
+    ChooseTarget(d->cboMedium, QStringLiteral("フォルダーの空き容量…"));
+    EXPECT_THAT(d->cboMedium->currentText().toStdString(),
+                ::testing::StartsWith(QDir::toNativeSeparators(folder.dir.path()).toStdString() + " の空き（"));
+    QTest::mouseClick(d->cmdFit, Qt::LeftButton);
+    ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
+    const double capacity = SummaryFigures(d->lblSummary)[1];
+    // other programs write meanwhile
+    EXPECT_NEAR(capacity, static_cast<double>(QStorageInfo(folder.dir.path()).bytesAvailable()) / 1e6, 200);
+}
