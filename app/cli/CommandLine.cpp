@@ -276,16 +276,7 @@ PlanSource SourceOf(const QString &file, const Recording &recording, bool audioF
         throw UsageError(
             QCoreApplication::translate("CommandLine", "%1: 音声ビットレートが分かりません。--audio で指定します")
                 .arg(file));
-    PlanSource source{file,
-                      *recording.seconds,
-                      recording.width,
-                      recording.height,
-                      recording.frameRate,
-                      recording.audioKbps.value_or(0),
-                      recording.audioStreams};
-    // a rate of 0 is no video stream; an unknown rate is that of one
-    source.hasVideo = recording.videoKbps != 0.0;
-    return source;
+    return PlanSourceOf(file, recording);
 }
 
 QStringList FilesWithoutPicture(const QList<PlanSource> &sources)

@@ -185,6 +185,19 @@ PlannedEncode EncodeOf(const PlanRequest &request, const PlanSource &source, con
 
 } // namespace
 
+PlanSource PlanSourceOf(const QString &file, const Recording &recording)
+{
+    PlanSource source{file,
+                      recording.seconds.value_or(0),
+                      recording.width,
+                      recording.height,
+                      recording.frameRate,
+                      recording.audioKbps.value_or(0),
+                      recording.audioStreams};
+    source.hasVideo = recording.videoKbps != 0.0;
+    return source;
+}
+
 std::optional<double> PlanSource::PixelsPerSecond() const
 {
     if (!width || !height || !frameRate)

@@ -4,6 +4,7 @@
 
 #include "ContainerModel.h"
 #include "Media.h"
+#include "Recording.h"
 
 #include <QList>
 #include <QString>
@@ -27,6 +28,10 @@ struct PlanSource {
     // Pixels a second; empty where the picture size or frame rate is unknown.
     std::optional<double> PixelsPerSecond() const;
 };
+
+// A read recording as the plan takes it: a rate of 0 is no video stream, an unknown rate is that of one; an unknown
+// duration or audio rate is 0, which the caller refuses or replaces first.
+PlanSource PlanSourceOf(const QString &file, const Recording &recording);
 
 // The least a plan gives a recording's video: this many bits per pixel, or where the picture is unknown this rate.
 constexpr double FloorBitsPerPixel = 0.02;

@@ -59,20 +59,6 @@ QString Optional(const std::optional<double> &value, int decimals)
     return value ? Number(*value, decimals) : QStringLiteral("—");
 }
 
-// The recording as the plan takes it. A rate of 0 is no video stream; an unknown rate is that of one.
-PlanSource SourceOf(const QString &path, const Recording &recording)
-{
-    PlanSource source{path,
-                      recording.seconds.value_or(0),
-                      recording.width,
-                      recording.height,
-                      recording.frameRate,
-                      recording.audioKbps.value_or(0),
-                      recording.audioStreams};
-    source.hasVideo = recording.videoKbps != 0.0;
-    return source;
-}
-
 // Raises rtl::Exception naming the file when a value the plan needs is unknown.
 void CheckPlannable(const QString &path, const Recording &recording)
 {
@@ -387,7 +373,7 @@ PlanRequest RecordingSetDialog::Request() const
     PlanRequest request;
     for (qsizetype i = 0; i < FPaths.size(); ++i) {
         CheckPlannable(FPaths[i], FRecordings[i]);
-        request.sources << SourceOf(FPaths[i], FRecordings[i]);
+        request.sources << PlanSourceOf(FPaths[i], FRecordings[i]);
     }
     request.same = static_cast<SameBy>(cboSame->currentData().toInt());
     const int format = cboFormat->currentData().toInt();
@@ -417,7 +403,7 @@ void RecordingSetDialog::ChooseSameWhereItMatters()
 {
     QList<PlanSource> sources;
     for (qsizetype i = 0; i < FPaths.size(); ++i)
-        sources << SourceOf(FPaths[i], FRecordings[i]);
+        sources << PlanSourceOf(FPaths[i], FRecordings[i]);
     const bool picturesKnown = PicturesKnown(sources);
     if (!picturesKnown) {
         const QSignalBlocker blocker(cboSame);
