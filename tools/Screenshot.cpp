@@ -7,6 +7,7 @@
 #include "Translations.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPixmap>
 #include <QTemporaryDir>
 
@@ -24,8 +25,12 @@ int main(int argc, char *argv[])
     const QTemporaryDir folder;
     TfrmMain window(folder.filePath(QStringLiteral("Quorvane.ini")));
     window.show();
-    if (argc == 3)
+    if (argc == 3) {
+        QEventLoop loading;
+        QObject::connect(&window, &TfrmMain::recordingsLoaded, &loading, &QEventLoop::quit);
         window.LoadRecordings({QString::fromLocal8Bit(argv[2])});
+        loading.exec();
+    }
     QApplication::processEvents();
     if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
