@@ -147,26 +147,33 @@ Fields FieldsOf(const TfrmMain &w)
 
 constexpr int ReadingTimeoutMs = ShownWindow::ReadingTimeoutMs;
 
-// Drops the files onto the window where nothing but the window takes drops; whether the window took them.
-bool SendDrop(TfrmMain *window, const QList<QUrl> &urls)
-{
-    QMimeData data;
-    data.setUrls(urls);
-    const QPoint at(10, 200);
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &drop);
-    return drop.isAccepted();
-}
+// A drag of files onto the window where nothing but the window takes drops.
+class Drag {
+public:
+    explicit Drag(const QList<QUrl> &urls) { FData.setUrls(urls); }
 
-// Drops the files and waits until the window is done with what it took.
+    // Whether the window takes the drag entering, and then the drop.
+    bool Enter(TfrmMain *window) { return Sent<QDragEnterEvent>(window); }
+    bool Drop(TfrmMain *window) { return Sent<QDropEvent>(window); }
+
+private:
+    template <class Event>
+    bool Sent(TfrmMain *window)
+    {
+        Event event(QPoint(10, 200), Qt::CopyAction, &FData, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &event);
+        return event.isAccepted();
+    }
+
+    QMimeData FData;
+};
+
+// Drops the files onto the window and waits until the window is done with what it took.
 void Drop(TfrmMain *window, const QList<QUrl> &urls)
 {
     QSignalSpy loaded(window, &TfrmMain::recordingsLoaded);
-    if (SendDrop(window, urls)) {
+    Drag drag(urls);
+    if (drag.Enter(window) && drag.Drop(window)) {
         EXPECT_TRUE(loaded.wait(ReadingTimeoutMs));
     }
 }
@@ -431,7 +438,7 @@ TEST(ReadingInTheWindow, TheProgressDialogPaintsAndCountsWhileTheReadsAreHeld)
     ShownWindow w;
     w->LoadRecordings(MoreFilesThanThreads());
     held.AwaitBegun(ReadingPool()->maxThreadCount());
-    EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
+    ASSERT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
 
     QProgressDialog *progress = ShownProgress(w.window.get());
     ASSERT_NE(progress, nullptr);
@@ -486,7 +493,7 @@ TEST(ReadingInTheWindow, AWindowClosedWhileReadingLeavesTheFilesNotBegun)
     EXPECT_EQ(held.Begun(), ReadingPool()->maxThreadCount());
 }
 
-TEST(ReadingInTheWindow, TheWindowTakesNeitherCalculationNorAnotherDropWhileReading)
+TEST(ReadingInTheWindow, TheWindowTakesNeitherCalculationNorAnotherSetWhileReading)
 {
     HeldReads held;
     ShownWindow w;
@@ -497,7 +504,10 @@ TEST(ReadingInTheWindow, TheWindowTakesNeitherCalculationNorAnotherDropWhileRead
     QTest::keyClick(w->cmdCalc, Qt::Key_Return);
     EXPECT_EQ(w->nvaMem->text(), QString());
     EXPECT_FALSE(QFile::exists(w.iniPath));
-    EXPECT_FALSE(SendDrop(w.window.get(), {QUrl::fromLocalFile(RecordingFile("clip.mkv"))}));
+    Drag second({QUrl::fromLocalFile(RecordingFile("clip.mkv"))});
+    EXPECT_FALSE(second.Enter(w.window.get()));
+    EXPECT_FALSE(second.Drop(w.window.get())); // one that entered before the reading began
+    w->LoadRecordings({RecordingFile("clip.mkv")});
 
     QSignalSpy loaded(w.window.get(), &TfrmMain::recordingsLoaded);
     held.Release(1);

@@ -419,17 +419,16 @@ void TfrmMain::FillFromRecordings(const QStringList &paths, const QList<Recordin
                              .arg(named(QDir::toNativeSeparators(paths.constFirst())), missing.join(tr("、"))));
 }
 
-// One set at a time: while one is read, a drop is refused.
 void TfrmMain::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!FReading && !DraggedFiles(event->mimeData()).isEmpty())
+    if (!DraggedFiles(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void TfrmMain::dropEvent(QDropEvent *event)
 {
     const QStringList paths = DraggedFiles(event->mimeData());
-    if (FReading || paths.isEmpty())
+    if (paths.isEmpty())
         return;
     event->acceptProposedAction();
     rtl::Guarded([&] { LoadRecordings(paths); });

@@ -13,7 +13,8 @@ RecordingsReading::RecordingsReading(const QStringList &paths, QWidget *window)
     , FWindow(window)
     , FFocus(window->focusWidget())
 {
-    // Disabled, not only covered by the modal dialog, which blocks nothing until it shows.
+    // Disabled, not only covered by the modal dialog, which blocks nothing until it shows: a disabled window takes
+    // neither keys nor clicks nor drops.
     FWindow->setEnabled(false);
     FProgress = new QProgressDialog(QCoreApplication::translate("TfrmMain", "録画ファイルを読んでいます…"),
                                     QCoreApplication::translate("TfrmMain", "キャンセル"), 0,
