@@ -380,22 +380,22 @@ void TfrmMain::LoadRecordings(const QStringList &paths)
     if (FReading)
         return;
     FReading = new RecordingsReading(paths, this);
-    connect(FReading, &RecordingsReading::ended, this, [this, paths](const std::optional<QList<Recording>> &recordings) {
+    connect(FReading, &RecordingsReading::ended, this, [this, paths](const std::optional<QList<Recording>> &read) {
         FReading->deleteLater();
         FReading = nullptr;
-        if (recordings)
-            rtl::Guarded([&] { FillFromRecordings(paths, *recordings); });
+        if (read)
+            rtl::Guarded([&] { FillFromRecordings(paths, *read); });
         emit recordingsLoaded();
     });
 }
 
-// Raises rtl::Exception, changing nothing, naming each file that is no recording.
 void TfrmMain::FillFromRecordings(const QStringList &paths, const QList<Recording> &recordings)
 {
     QStringList problems;
     for (qsizetype i = 0; i < paths.size(); ++i) {
         if (!recordings[i].problem.isEmpty())
-            problems << tr("%1 から録画の値を読めません：%2").arg(QDir::toNativeSeparators(paths[i]), recordings[i].problem);
+            problems << tr("%1 から録画の値を読めません：%2")
+                            .arg(QDir::toNativeSeparators(paths[i]), recordings[i].problem);
     }
     if (!problems.isEmpty())
         throw rtl::Exception(problems.join(u'\n'));
@@ -455,7 +455,8 @@ void TfrmMain::LoadSettings()
     // Keys of our own after the designed eight: a value not known is the formula, without a box.
     const QString container = ini.ReadString(Section, ContainerKey, QString());
     const auto number = [&](const QString &key) { return PositiveNumber(ini.ReadString(Section, key, QString())); };
-    SetPackaging({ContainerNamed(container).value_or(Container::AsDesigned), number(FrameRateKey).value_or(DefaultFrameRate),
+    SetPackaging({ContainerNamed(container).value_or(Container::AsDesigned),
+                  number(FrameRateKey).value_or(DefaultFrameRate),
                   container == MeasuredName ? number(OverheadKey) : std::nullopt});
 }
 

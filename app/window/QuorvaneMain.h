@@ -78,6 +78,8 @@ private:
     // The title says what the fields cannot: how many recordings the values come from, and a time of a day or
     // more in full.
     void ShowInTitle(int recordings, std::optional<long double> days);
+    // The window filled from the recordings read; raises rtl::Exception, changing nothing, naming each file that is
+    // no recording.
     void FillFromRecordings(const QStringList &paths, const QList<Recording> &recordings);
     // `measuredIn` names the recordings a measured overhead comes from, where they are known.
     void UsePackaging(const Packaging &packaging, const QString &measuredIn);

@@ -13,15 +13,13 @@ RecordingsReading::RecordingsReading(const QStringList &paths, QWidget *window)
     , FWindow(window)
     , FFocus(window->focusWidget())
 {
-    // Disabled, not only covered by the modal dialog, which blocks nothing until it shows: a disabled window takes
-    // neither keys nor clicks nor drops.
+    // A disabled window takes neither keys nor clicks nor drops, from the start and not only once the dialog shows.
     FWindow->setEnabled(false);
+    // Not modal, so needing nothing of modality: a modal dialog's setValue lets events through, and the reading could
+    // end inside it.
     FProgress = new QProgressDialog(QCoreApplication::translate("TfrmMain", "録画ファイルを読んでいます…"),
                                     QCoreApplication::translate("TfrmMain", "キャンセル"), 0,
                                     static_cast<int>(paths.size()), window);
-    // A window of its own, so not disabled with the one it covers.
-    FProgress->setEnabled(true);
-    FProgress->setWindowModality(Qt::WindowModal);
     // shown when reading has not finished by then, whether or not a file is done
     FProgress->setMinimumDuration(500);
     connect(&FWatcher, &QFutureWatcherBase::progressValueChanged, FProgress, &QProgressDialog::setValue);
@@ -35,15 +33,13 @@ RecordingsReading::RecordingsReading(const QStringList &paths, QWidget *window)
 
 RecordingsReading::~RecordingsReading()
 {
-    FWatcher.disconnect();
     FWatcher.cancel();
 }
 
 void RecordingsReading::End(const std::optional<QList<Recording>> &recordings)
 {
     FWatcher.disconnect();
-    // Hidden with its timer stopped now, deleted later: this may run inside its setValue, which lets events
-    // through while it is modal.
+    // Hidden with its timer stopped now, deleted later: Cancel ends the reading from inside the dialog's button.
     FProgress->reset();
     FProgress->deleteLater();
     FWindow->setEnabled(true);

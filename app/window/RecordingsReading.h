@@ -36,5 +36,5 @@ private:
     QWidget *FWindow;
     QPointer<QWidget> FFocus; // where the window's focus was, to be given back
     QFutureWatcher<Recording> FWatcher;
-    QPointer<QProgressDialog> FProgress;
+    QProgressDialog *FProgress; // the window's child
 };
