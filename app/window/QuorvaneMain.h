@@ -52,9 +52,9 @@ public:
     void FormCreate();
     // Fills the capacity, bit rates and recording time from recording files taken as one set (sizes and durations
     // add, rates are their duration-weighted means), leaving a value that cannot be read as it is and saying which
-    // in a box; the packaging becomes the set's own; nothing is computed or saved. A file that is no recording
-    // changes nothing, and one box names each. Returns at once: the files are read in parallel while the window
-    // takes no input; reading that takes more than half a second shows a progress dialog whose Cancel changes
+    // in a box; the packaging becomes the set's own; nothing is computed or saved. A set with files that are no
+    // recordings changes nothing, and one box names them. Returns at once: the files are read in parallel while the
+    // window takes no input; reading that takes more than half a second shows a progress dialog whose Cancel changes
     // nothing. Does nothing while another set is being read.
     void LoadRecordings(const QStringList &paths);
 
