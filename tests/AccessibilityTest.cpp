@@ -85,6 +85,7 @@ TEST(Accessibility, EveryControlHasItsRoleAndName)
         {f.nvaRateV, QAccessible::EditableText, Utf8("ビデオビットレート （KBit/s）")},
         {f.nvaRateA, QAccessible::EditableText, Utf8("音声ビットレート （KBit/s）")},
         {f.nvaMem, QAccessible::EditableText, Utf8("記憶容量 （MBytes）")},
+        {f.lblPackaging, QAccessible::StaticText, Utf8("コンテナ：計算式どおり")},
     };
     for (const Row &r : rows) {
         // Appended, not prepended: GCC 12 at -O3 reports a false -Wstringop-overflow for "literal" + string&&.
@@ -93,6 +94,20 @@ TEST(Accessibility, EveryControlHasItsRoleAndName)
         EXPECT_EQ(iface->role(), r.role);
         EXPECT_EQ(iface->text(QAccessible::Name), r.name);
     }
+}
+
+// The line under the button row may cut a long file name off on the screen; a screen reader gets it whole.
+TEST(Accessibility, ThePackagingLineIsReadWhole)
+{
+    ShownWindow w;
+    const QString name = QStringLiteral("a recording whose name is much longer than the line under the button.ts");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(RECORDINGS_DIR "/two-audio.ts"), w.folder.Path(name)));
+    QAccessibleInterface *line = Accessible(w->lblPackaging);
+    const auto spoken = [line] { return line->text(QAccessible::Name); };
+    w.Load({w.folder.Path(name)});
+    EXPECT_TRUE(w->lblPackaging->text().endsWith(QChar(0x2026))) << w->lblPackaging->text().toStdString();
+    EXPECT_EQ(spoken(), QStringLiteral("コンテナ：MPEG-TS、実測 ×1.057（%1）").arg(name));
+    EXPECT_EQ(line->role(), QAccessible::StaticText);
 }
 
 TEST(Accessibility, TheRadioButtonsAreOneGroupThatShowsTheirCheckedStateAlsoWithNoneChecked)
@@ -283,7 +298,7 @@ TEST(Accessibility, TheErrorBoxIsAnAlertCarryingItsMessage)
 TEST(Accessibility, TheSetOfRecordingsIsATableOfNamedCellsWithNamedControls)
 {
     ShownWindow w;
-    w->LoadRecordings({RecordingFile("two-audio.ts"), RecordingFile("clip.mkv")});
+    w.Load({RecordingFile("two-audio.ts"), RecordingFile("clip.mkv")});
     EXPECT_EQ(Accessible(w->cmdSetView)->role(), QAccessible::Button);
     EXPECT_EQ(Accessible(w->cmdSetView)->text(QAccessible::Name), Utf8("録画の一覧（2 件）…"));
     w->OpenRecordingSet();

@@ -54,10 +54,10 @@ int main(int argc, char *argv[])
     const std::vector<QWidget *> controls = {
         window.Label5,   window.Label6,   window.Label7,   window.Label8,     window.Label1,
         window.cmdCalc,  window.dtpRecTime, window.Panel1, window.rabMem,     window.rabRateV,
-        window.rabRateA, window.rabRecTime, window.nvaRateV, window.nvaRateA, window.nvaMem};
-    const std::vector<QWidget *> captioned = {window.Label5,  window.Label6,   window.Label7,   window.Label8,
-                                              window.Label1,  window.cmdCalc,  window.rabMem,   window.rabRateV,
-                                              window.rabRateA, window.rabRecTime};
+        window.rabRateA, window.rabRecTime, window.nvaRateV, window.nvaRateA, window.nvaMem, window.lblPackaging};
+    const std::vector<QWidget *> captioned = {window.Label5,  window.Label6,   window.Label7,     window.Label8,
+                                              window.Label1,  window.cmdCalc,  window.rabMem,     window.rabRateV,
+                                              window.rabRateA, window.rabRecTime, window.lblPackaging};
     const auto inWindow = [&window](const QWidget *w) { return QRect(w->mapTo(&window, QPoint()), w->size()); };
 
     int faults = 0;

@@ -110,7 +110,7 @@ TEST_P(Captions, AreDrawnWholeInsideTheirControlAndTheWindowAndUnderNoOtherContr
         << result.out.toStdString();
     EXPECT_TRUE(result.out.contains(LanguageLine(GetParam().language))) << result.out.toStdString();
     EXPECT_EQ(result.exitCode, 0) << result.out.toStdString();
-    EXPECT_TRUE(result.out.contains(QStringLiteral("captions: 10 checked, 0 faults"))) << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains(QStringLiteral("captions: 11 checked, 0 faults"))) << result.out.toStdString();
     EXPECT_FALSE(result.err.contains(QStringLiteral("fonts-ipafont-gothic"))) << result.err.toStdString();
 }
 
@@ -140,7 +140,7 @@ TEST(CaptionsWithoutAJapaneseFont, TheWindowStillOpensAndStandardErrorNamesTheFo
     const ProbeResult result = RunProbe(folder, {}, QStringLiteral("1"), QString());
 
     EXPECT_TRUE(result.out.startsWith(QStringLiteral("japanese: \n"))) << result.out.toStdString();
-    EXPECT_TRUE(result.out.contains(QStringLiteral("captions: 10 checked"))) << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains(QStringLiteral("captions: 11 checked"))) << result.out.toStdString();
     EXPECT_EQ(result.err.count(QStringLiteral("fonts-ipafont-gothic")), 1) << result.err.toStdString();
 }
 
@@ -151,7 +151,7 @@ TEST(CaptionsWithoutAJapaneseFont, InEnglishAreDrawnWholeAndNeedNoHint)
     const ProbeResult result = RunProbe(folder, {}, QStringLiteral("1"), QStringLiteral("en"));
 
     EXPECT_TRUE(result.out.contains(LanguageLine("en"))) << result.out.toStdString();
-    EXPECT_TRUE(result.out.contains(QStringLiteral("captions: 10 checked, 0 faults"))) << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains(QStringLiteral("captions: 11 checked, 0 faults"))) << result.out.toStdString();
     EXPECT_FALSE(result.err.contains(QStringLiteral("fonts-ipafont-gothic"))) << result.err.toStdString();
 }
 

@@ -6,8 +6,10 @@
 #include "ContainerMenu.h"
 #include "MainWindowFixture.h"
 #include "TimePicker.h"
+#include "Translations.h"
 
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QTimer>
 
@@ -100,8 +102,11 @@ TEST(ContainerMenu, TheChoiceChangesTheResultAndSurvivesARestart)
     ShownWindow w;
     const long double formula = HourCapacity(w);
     EXPECT_EQ(formula, Calculate(Quantity::Capacity, 0, 6000, 192, w->dtpRecTime->Time()));
+    EXPECT_EQ(w->lblPackaging->text(), QStringLiteral("コンテナ：計算式どおり"));
     Choose(*w.window, QStringLiteral("Blu-ray (M2TS)"));
+    EXPECT_EQ(w->lblPackaging->text(), QStringLiteral("コンテナ：Blu-ray (M2TS)、29.97 fps"));
     Choose(*w.window, QStringLiteral("25 fps"));
+    EXPECT_EQ(w->lblPackaging->text(), QStringLiteral("コンテナ：Blu-ray (M2TS)、25 fps"));
     const long double m2ts = HourCapacity(w);
     EXPECT_EQ(m2ts, Calculate(Quantity::Capacity, 0, 6000, 192, w->dtpRecTime->Time(),
                               Packaging{Container::M2ts, 25, std::nullopt}));
@@ -121,6 +126,7 @@ TEST(ContainerMenu, TheChoiceChangesTheResultAndSurvivesARestart)
     ShownWindow again(ini);
     EXPECT_EQ(again->CurrentPackaging().container, Container::M2ts);
     EXPECT_EQ(again->CurrentPackaging().frameRate, 25);
+    EXPECT_EQ(again->lblPackaging->text(), QStringLiteral("コンテナ：Blu-ray (M2TS)、25 fps"));
     EXPECT_EQ(HourCapacity(again), m2ts);
     EXPECT_TRUE(again.dialogs.errors.empty());
 }
@@ -152,13 +158,51 @@ TEST(ContainerMenu, AMeasuredOverheadIsKeptAndShown)
 {
     ShownWindow w(QByteArray("[Default]\r\nContainer=measured\r\nOverhead=1.034\r\n"));
     ASSERT_EQ(w->CurrentPackaging().measuredOverhead, 1.034);
+    EXPECT_EQ(w->lblPackaging->text(), QStringLiteral("コンテナ：実測 ×1.034"));
     QMenu menu;
     const QMenu *containers = AddContainerMenu(&menu, w->CurrentPackaging(), [](const Packaging &) {});
     EXPECT_THAT(Captions(*containers), ::testing::Contains(QStringLiteral("開いた録画の実測：ストリームの 103.4 %")));
     Choose(*w.window, QStringLiteral("MP4"));
     EXPECT_EQ(w->CurrentPackaging().container, Container::Mp4);
     EXPECT_FALSE(w->CurrentPackaging().measuredOverhead);
+    EXPECT_EQ(w->lblPackaging->text(), QStringLiteral("コンテナ：MP4、29.97 fps"));
 }
+
+// The window's line of what 計算 stores the streams in, in Japanese as designed and in English.
+struct PackagingLineCase {
+    std::string name;
+    Packaging packaging;
+    const char *measuredIn;
+    const char *japanese;
+    const char *english;
+};
+
+class PackagingLine : public ::testing::TestWithParam<PackagingLineCase> {};
+
+TEST_P(PackagingLine, SaysItInTheUsersLanguage)
+{
+    const PackagingLineCase &c = GetParam();
+    const QString measuredIn = QString::fromUtf8(c.measuredIn);
+    EXPECT_EQ(PackagingText(c.packaging, measuredIn), QString::fromUtf8(c.japanese));
+    Translations english(QLocale(QStringLiteral("en_US")));
+    english.Install();
+    EXPECT_EQ(PackagingText(c.packaging, measuredIn), QString::fromUtf8(c.english));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ContainerMenu, PackagingLine,
+    ::testing::Values(
+        PackagingLineCase{"Formula", {}, "", "コンテナ：計算式どおり", "Container: As designed (formula)"},
+        PackagingLineCase{"ContainerAndFrameRate", {Container::Ts, 23.976, std::nullopt}, "",
+                          "コンテナ：MPEG-TS、23.976 fps", "Container: MPEG-TS, 23.976 fps"},
+        PackagingLineCase{"MeasuredInAFile", {Container::Mkv, 25, 1.00958}, "clip.mkv",
+                          "コンテナ：Matroska (MKV)、実測 ×1.010（clip.mkv）",
+                          "Container: Matroska (MKV), measured ×1.010 from clip.mkv"},
+        PackagingLineCase{"MeasuredInAContainerNotModelled", {Container::AsDesigned, 25, 1.2}, "film.avi",
+                          "コンテナ：実測 ×1.200（film.avi）", "Container: measured ×1.200 from film.avi"},
+        PackagingLineCase{"MeasuredInRecordingsNotNamed", {Container::AsDesigned, 29.97, 1.034}, "",
+                          "コンテナ：実測 ×1.034", "Container: measured ×1.034"}),
+    CaseName());
 
 TEST(WholeDuration, ATimeOfADayOrMoreIsShownInFullInTheTitle)
 {

@@ -212,6 +212,7 @@ TEST(English, NothingTheWindowItsMenusAndItsBoxesShowIsJapanese)
              QStringLiteral("QPushButton Calculate"),
              QStringLiteral("RadioButton Recording time"),
              QStringLiteral("TimePicker tells: Recording time (h:mm:ss)"),
+             QStringLiteral("QLabel Container: As designed (formula)"),
              title + QStringLiteral("'abc' is not a valid number. | OK"),
              title + QStringLiteral("'25:00' is not a valid time. | OK"),
              title + QStringLiteral("Error: the recording time is too short. | OK"),

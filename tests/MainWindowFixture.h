@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -55,4 +56,15 @@ struct ShownWindow {
     TfrmMain *operator->() const { return window.get(); }
 
     void ClickCalculate() const { QTest::mouseClick(window->cmdCalc, Qt::LeftButton); }
+
+    // Opens the recordings as the command line does and waits until the window is done with them.
+    void Load(const QStringList &paths) const
+    {
+        QSignalSpy loaded(window.get(), &TfrmMain::recordingsLoaded);
+        window->LoadRecordings(paths);
+        EXPECT_TRUE(loaded.wait(ReadingTimeoutMs));
+    }
+
+    // Time enough to read a few small files on a busy machine; only a fault waits this long.
+    static constexpr int ReadingTimeoutMs = 60000;
 };

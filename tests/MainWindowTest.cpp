@@ -43,8 +43,9 @@ TEST(MainWindow, HasTheDesignedControlsInCreationOrder)
     EXPECT_EQ(f.pos(), QPoint(194, 108));
     // IPA Gothic's "（hh:mm:ss）" is 10 px wider than the design's font with its spacing: the inputs' column and
     // the window make that room. Some of its glyphs (the voiced marks of ビ and デ, 録) reach a pixel beyond the
-    // designed boxes of the title and two radio buttons, which grow by a pixel above and below.
-    EXPECT_EQ(f.size(), QSize(391, 228));
+    // designed boxes of the title and two radio buttons, which grow by a pixel above and below. The line under the
+    // button row takes 20 pixels more.
+    EXPECT_EQ(f.size(), QSize(391, 248));
 
     struct Row {
         QWidget *widget;
@@ -71,6 +72,7 @@ TEST(MainWindow, HasTheDesignedControlsInCreationOrder)
         {f.nvaRateV, w.window.get(), {258, 88, 73, 24}, noCaption, 16, "IPAPGothic"},
         {f.nvaRateA, w.window.get(), {258, 120, 73, 24}, noCaption, 16, "IPAPGothic"},
         {f.nvaMem, w.window.get(), {258, 56, 81, 24}, noCaption, 16, "IPAPGothic"},
+        {f.lblPackaging, w.window.get(), {16, 226, 331, 12}, Utf8("コンテナ：計算式どおり"), 12, "IPAPGothic"},
     };
     std::vector<QWidget *> created;
     for (QWidget *parent : {static_cast<QWidget *>(w.window.get()), static_cast<QWidget *>(f.Panel1)}) {
@@ -99,11 +101,11 @@ TEST(MainWindow, HasTheDesignedControlsInCreationOrder)
             }
         }
     }
-    // the window's controls, then the panel's, each in creation order; after the designed ones the button of the
-    // set of recordings, hidden until a set is open
+    // the window's controls, then the panel's, each in creation order; after the designed ones the packaging line
+    // and the button of the set of recordings, hidden until a set is open
     EXPECT_EQ(created, (std::vector<QWidget *>{f.Label5, f.Label6, f.Label7, f.Label8, f.Label1, f.cmdCalc,
-                                                f.dtpRecTime, f.Panel1, f.nvaRateV, f.nvaRateA, f.nvaMem, f.cmdSetView,
-                                                f.rabMem, f.rabRateV, f.rabRateA, f.rabRecTime}));
+                                                f.dtpRecTime, f.Panel1, f.nvaRateV, f.nvaRateA, f.nvaMem, f.lblPackaging,
+                                                f.cmdSetView, f.rabMem, f.rabRateV, f.rabRateA, f.rabRecTime}));
     EXPECT_TRUE(f.cmdSetView->isHidden());
     EXPECT_EQ(f.Panel1->frameShape(), QFrame::NoFrame);
     EXPECT_FALSE(f.dtpRecTime->testAttribute(Qt::WA_InputMethodEnabled));

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QStorageInfo>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -37,7 +38,7 @@ struct OpenedSet {
         QStringList paths;
         for (const QString &file : files)
             paths << RecordingFile(file.toLatin1().constData());
-        w->LoadRecordings(paths);
+        w.Load(paths);
         EXPECT_TRUE(w->cmdSetView->isVisible());
         QTest::mouseClick(w->cmdSetView, Qt::LeftButton);
         dialog = w->findChild<RecordingSetDialog *>();
@@ -129,7 +130,7 @@ TEST(RecordingSetDialog, TheWindowShowsItsButtonOnlyOnceASetIsOpen)
     ShownWindow w;
     EXPECT_FALSE(w->cmdSetView->isVisible());
     EXPECT_EQ(w->findChild<RecordingSetDialog *>(), nullptr);
-    w->LoadRecordings({RecordingFile("clip.mkv")});
+    w.Load({RecordingFile("clip.mkv")});
     EXPECT_TRUE(w->cmdSetView->isVisible());
     EXPECT_EQ(w->cmdSetView->text(), QStringLiteral("録画の一覧（1 件）…"));
     // left of 計算, clear of it and of the radio buttons
@@ -145,8 +146,10 @@ TEST(RecordingSetDialog, TheWindowShowsItsButtonOnlyOnceASetIsOpen)
 TEST(RecordingSetDialog, FollowsTheSetOpenedInTheWindow)
 {
     OpenedSet set({QStringLiteral("clip.mp4")});
+    QSignalSpy loaded(set.w.window.get(), &TfrmMain::recordingsLoaded);
     Drop(set.w.window.get(), {QUrl::fromLocalFile(RecordingFile("two-audio.ts")),
                               QUrl::fromLocalFile(RecordingFile("clip.mkv"))});
+    ASSERT_TRUE(loaded.wait(ShownWindow::ReadingTimeoutMs));
     EXPECT_EQ(set.Files(), (QStringList{QStringLiteral("two-audio.ts"), QStringLiteral("clip.mkv")}));
     EXPECT_EQ(set.w->findChildren<RecordingSetDialog *>().size(), 1);
 }

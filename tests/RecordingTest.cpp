@@ -1,16 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: MIT
 // Reading a recording: the checked-in recordings and files that are none (made by scripts/make-test-recordings),
-// the window filled from a file or a drop, and the media presets.
+// the window filled from a file or a drop with the packaging of what it opened, the window while a set is read,
+// and the media presets.
+#include "Calculation.h"
 #include "MainWindowFixture.h"
 #include "MediaPresets.h"
 #include "RecordingReader.h"
+#include "RecordingSet.h"
 #include "TestRecordings.h"
 #include "TimePicker.h"
 
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QSemaphore>
+#include <QSignalSpy>
 #include <QStorageInfo>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 
@@ -135,13 +143,46 @@ Fields FieldsOf(const TfrmMain &w)
     return {w.nvaMem->text(), w.nvaRateV->text(), w.nvaRateA->text(), w.dtpRecTime->text()};
 }
 
+constexpr int ReadingTimeoutMs = ShownWindow::ReadingTimeoutMs;
+
+// A drag of files onto the window where nothing but the window takes drops.
+class Drag {
+public:
+    explicit Drag(const QList<QUrl> &urls) { FData.setUrls(urls); }
+
+    // Whether the window takes the drag entering, and then the drop.
+    bool Enter(TfrmMain *window) { return Sent<QDragEnterEvent>(window); }
+    bool Drop(TfrmMain *window) { return Sent<QDropEvent>(window); }
+
+private:
+    template <class Event>
+    bool Sent(TfrmMain *window)
+    {
+        Event event(QPoint(10, 200), Qt::CopyAction, &FData, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &event);
+        return event.isAccepted();
+    }
+
+    QMimeData FData;
+};
+
+// Drops the files onto the window and waits until the window is done with what it took.
+void Drop(TfrmMain *window, const QList<QUrl> &urls)
+{
+    QSignalSpy loaded(window, &TfrmMain::recordingsLoaded);
+    Drag drag(urls);
+    if (drag.Enter(window) && drag.Drop(window)) {
+        EXPECT_TRUE(loaded.wait(ReadingTimeoutMs));
+    }
+}
+
 } // namespace
 
 TEST(RecordingInTheWindow, FillsAllFourFieldsAndKeepsTheChoiceWithoutSaving)
 {
     ShownWindow w;
     w->rabRateV->setChecked(true);
-    w->LoadRecordings({RecordingFile("two-audio.ts")});
+    w.Load({RecordingFile("two-audio.ts")});
     EXPECT_EQ(FieldsOf(*w.window), (Fields{QStringLiteral("0.7"), QStringLiteral("1,059"), QStringLiteral("320"),
                                            QStringLiteral("0:00:04")}));
     EXPECT_DOUBLE_EQ(static_cast<double>(w->nvaMem->Value()), 0.7285); // the field keeps more than it shows
@@ -214,7 +255,7 @@ TEST(RecordingInTheWindow, ASetWithAFileThatIsNoRecordingNamesItAndChangesNothin
 TEST(RecordingInTheWindow, AValueThatCannotBeReadStaysAndOneBoxSaysWhich)
 {
     ShownWindow w;
-    w->LoadRecordings({RecordingFile("empty-video.mkv")});
+    w.Load({RecordingFile("empty-video.mkv")});
     EXPECT_EQ(FieldsOf(*w.window), (Fields{QStringLiteral("0.1"), QStringLiteral("1,000"), QStringLiteral("128"),
                                            QStringLiteral("0:00:04")}));
     EXPECT_THAT(w.dialogs.messages,
@@ -226,7 +267,7 @@ TEST(RecordingInTheWindow, AValueThatCannotBeReadStaysAndOneBoxSaysWhich)
 TEST(RecordingInTheWindow, AudioAloneSetsTheVideoRateToNothing)
 {
     ShownWindow w;
-    w->LoadRecordings({RecordingFile("audio-only.ts")});
+    w.Load({RecordingFile("audio-only.ts")});
     EXPECT_EQ(w->nvaRateV->Value(), 0);
     EXPECT_EQ(w->nvaRateA->text(), QStringLiteral("128"));
     EXPECT_TRUE(w.dialogs.messages.empty());
@@ -245,6 +286,236 @@ TEST(RecordingInTheWindow, AFileThatIsNoRecordingShowsOneBoxNamingItAndChangesNo
             << w.dialogs.errors[0].text.toStdString();
         EXPECT_TRUE(w.dialogs.messages.empty());
     }
+}
+
+// After a transport stream was opened and computed with, another recording's packaging replaces all of the
+// stream's: its container, its frame rate and its own measured overhead, or none where it cannot be measured (the
+// Matroska file whose video track holds no frames), so that 計算 no longer uses the stream's.
+struct NextRecordingCase {
+    std::string name;
+    const char *file;
+    Container container;
+    bool measured;
+    const char *line; // the window's line for it
+};
+
+class AfterATransportStream : public ::testing::TestWithParam<NextRecordingCase> {};
+
+TEST_P(AfterATransportStream, ARecordingOpenedTakesItsOwnPackaging)
+{
+    const NextRecordingCase &c = GetParam();
+    const Recording stream = ReadRecording(RecordingFile("two-audio.ts"));
+    const Recording next = ReadRecording(RecordingFile(c.file));
+    ASSERT_EQ(next.Overhead().has_value(), c.measured) << "what MediaInfo gives for the fixture";
+    ShownWindow w;
+    w->rabMem->setChecked(true);
+    w.Load({RecordingFile("two-audio.ts")});
+    EXPECT_EQ(w->lblPackaging->text(), QStringLiteral("コンテナ：MPEG-TS、実測 ×1.057（two-audio.ts）"));
+    w.ClickCalculate();
+    EXPECT_THAT(ReadBytes(w.iniPath).toStdString(),
+                ::testing::EndsWith("\r\nContainer=measured\r\nFrameRate=25\r\nOverhead=" +
+                                    QString::number(*stream.Overhead(), 'g', 15).toStdString() + "\r\n"));
+
+    w.Load({RecordingFile(c.file)});
+    const Packaging &p = w->CurrentPackaging();
+    EXPECT_EQ(p.container, c.container);
+    EXPECT_EQ(p.frameRate, 25);
+    EXPECT_EQ(p.measuredOverhead, next.Overhead());
+    EXPECT_EQ(w->lblPackaging->text(), QString::fromUtf8(c.line));
+    const auto capacity = [&](const Packaging &packaging) {
+        return Calculate(Quantity::Capacity, 0, w->nvaRateV->Value(), w->nvaRateA->Value(), w->dtpRecTime->Time(),
+                         packaging);
+    };
+    w.ClickCalculate();
+    EXPECT_EQ(w->nvaMem->Value(), capacity(next.OwnPackaging()));
+    EXPECT_NE(w->nvaMem->Value(), capacity(stream.OwnPackaging()));
+
+    // what the settings keep of it, and a restart takes back
+    const QByteArray ini = ReadBytes(w.iniPath);
+    const std::string container = c.measured ? "measured" : ContainerName(c.container).toStdString();
+    EXPECT_THAT(ini.toStdString(), ::testing::HasSubstr("\r\nContainer=" + container + "\r\nFrameRate=25\r\n"));
+    ShownWindow again(ini);
+    EXPECT_EQ(again->CurrentPackaging().container, c.measured ? Container::AsDesigned : c.container);
+    EXPECT_EQ(again->CurrentPackaging().frameRate, 25);
+    ASSERT_EQ(again->CurrentPackaging().measuredOverhead.has_value(), c.measured);
+    if (c.measured) {
+        EXPECT_NEAR(*again->CurrentPackaging().measuredOverhead, *next.Overhead(), 1e-12); // kept to 15 digits
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordingInTheWindow, AfterATransportStream,
+    ::testing::Values(NextRecordingCase{"MatroskaWithoutAMeasurement", "empty-video.mkv", Container::Mkv, false,
+                                        "コンテナ：Matroska (MKV)、25 fps"},
+                      NextRecordingCase{"MeasuredMatroska", "clip.mkv", Container::Mkv, true,
+                                        "コンテナ：Matroska (MKV)、実測 ×1.010（clip.mkv）"},
+                      NextRecordingCase{"MeasuredMp4", "clip.mp4", Container::Mp4, true,
+                                        "コンテナ：MP4、実測 ×1.012（clip.mp4）"}),
+    CaseName());
+
+TEST(RecordingInTheWindow, ASetNamesItsNumberInThePackagingLine)
+{
+    ShownWindow w;
+    w.Load({RecordingFile("clip.mkv"), RecordingFile("clip.mkv")});
+    EXPECT_EQ(w->CurrentPackaging().container, Container::Mkv);
+    EXPECT_THAT(w->lblPackaging->text().toStdString(), ::testing::EndsWith("（2 件の録画）"));
+}
+
+namespace {
+
+// Stands in for ReadRecording while it lives: each read waits until the test lets it go, then reads the file.
+class HeldReads {
+public:
+    HeldReads()
+        : FPrevious(SetReadFunction([this](const QString &path) {
+            FBegun.fetchAndAddOrdered(1);
+            FBegunSignal.release();
+            FGate.acquire();
+            return ReadRecording(path);
+        }))
+    {
+    }
+    // Lets every read go and waits for the reader's threads before the reads' semaphores go.
+    ~HeldReads()
+    {
+        FGate.release(Unlimited);
+        ReadingPool()->waitForDone();
+        SetReadFunction(FPrevious);
+    }
+    HeldReads(const HeldReads &) = delete;
+    HeldReads &operator=(const HeldReads &) = delete;
+
+    // Waits until `count` reads more than before have begun.
+    void AwaitBegun(int count) { FBegunSignal.acquire(count); }
+    void Release(int count) { FGate.release(count); }
+    int Begun() const { return FBegun.loadAcquire(); }
+
+private:
+    // more reads than any test starts
+    static constexpr int Unlimited = 1 << 20;
+    QAtomicInt FBegun;
+    QSemaphore FBegunSignal;
+    QSemaphore FGate;
+    ReadFunction FPrevious;
+};
+
+// More files than the reader reads at once, so that some wait for a thread.
+QStringList MoreFilesThanThreads()
+{
+    return QStringList(ReadingPool()->maxThreadCount() + 2, RecordingFile("two-audio.ts"));
+}
+
+// Counts the paint events that reach a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+QProgressDialog *ShownProgress(TfrmMain *window)
+{
+    auto *progress = window->findChild<QProgressDialog *>();
+    EXPECT_NE(progress, nullptr);
+    EXPECT_TRUE(progress && QTest::qWaitFor([&] { return progress->isVisible(); }, ReadingTimeoutMs));
+    return progress;
+}
+
+} // namespace
+
+// Qt's raster engine paints on the global thread pool: a set read there froze the dialog until the reads were done.
+TEST(ReadingInTheWindow, TheProgressDialogPaintsAndCountsWhileTheReadsAreHeld)
+{
+    HeldReads held;
+    ShownWindow w;
+    w->LoadRecordings(MoreFilesThanThreads());
+    held.AwaitBegun(ReadingPool()->maxThreadCount());
+    ASSERT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
+
+    QProgressDialog *progress = ShownProgress(w.window.get());
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->isEnabled());
+    const PaintCounter bar(progress->findChild<QProgressBar *>());
+    progress->update();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.count > 0; }, ReadingTimeoutMs));
+    held.Release(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return progress->value() == 1; }, ReadingTimeoutMs));
+}
+
+// Cancel returns at once, with reads still held; the files begun are read to their end unseen, the others never.
+TEST(ReadingInTheWindow, CancelReturnsAtOnceLeavingTheWindowAsItWas)
+{
+    HeldReads held;
+    ShownWindow w;
+    const Fields before = FieldsOf(*w.window);
+    const QString line = w->lblPackaging->text();
+    QSignalSpy loaded(w.window.get(), &TfrmMain::recordingsLoaded);
+    w->LoadRecordings(MoreFilesThanThreads());
+    held.AwaitBegun(ReadingPool()->maxThreadCount());
+    QProgressDialog *progress = ShownProgress(w.window.get());
+    ASSERT_NE(progress, nullptr);
+    QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(w->focusWidget(), w->cmdCalc);
+
+    held.Release(ReadingPool()->maxThreadCount());
+    ReadingPool()->waitForDone();
+    QApplication::processEvents();
+    EXPECT_EQ(held.Begun(), ReadingPool()->maxThreadCount());
+    EXPECT_EQ(FieldsOf(*w.window), before);
+    EXPECT_EQ(w->lblPackaging->text(), line);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Quorvane"));
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_TRUE(w.dialogs.errors.empty());
+    EXPECT_TRUE(w.dialogs.messages.empty());
+}
+
+// So the program ends without reading the files of a set it was closed on.
+TEST(ReadingInTheWindow, AWindowClosedWhileReadingLeavesTheFilesNotBegun)
+{
+    HeldReads held;
+    {
+        ShownWindow w;
+        w->LoadRecordings(MoreFilesThanThreads());
+        held.AwaitBegun(ReadingPool()->maxThreadCount());
+    }
+    held.Release(ReadingPool()->maxThreadCount());
+    ReadingPool()->waitForDone();
+    EXPECT_EQ(held.Begun(), ReadingPool()->maxThreadCount());
+}
+
+TEST(ReadingInTheWindow, TheWindowTakesNeitherCalculationNorAnotherSetWhileReading)
+{
+    HeldReads held;
+    ShownWindow w;
+    w->LoadRecordings({RecordingFile("two-audio.ts")});
+    held.AwaitBegun(1);
+    EXPECT_FALSE(w->isEnabled());
+    w.ClickCalculate();
+    QTest::keyClick(w->cmdCalc, Qt::Key_Return);
+    EXPECT_EQ(w->nvaMem->text(), QString());
+    EXPECT_FALSE(QFile::exists(w.iniPath));
+    Drag second({QUrl::fromLocalFile(RecordingFile("clip.mkv"))});
+    EXPECT_FALSE(second.Enter(w.window.get()));
+    EXPECT_FALSE(second.Drop(w.window.get())); // one that entered before the reading began
+    w->LoadRecordings({RecordingFile("clip.mkv")});
+
+    QSignalSpy loaded(w.window.get(), &TfrmMain::recordingsLoaded);
+    held.Release(1);
+    EXPECT_TRUE(loaded.wait(ReadingTimeoutMs));
+    EXPECT_EQ(held.Begun(), 1);
+    EXPECT_EQ(w->nvaMem->text(), QStringLiteral("0.7"));
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(w->focusWidget(), w->cmdCalc);
+    w.ClickCalculate();
+    EXPECT_TRUE(QFile::exists(w.iniPath));
 }
 
 // Run by CTest with a libmediainfo.so.0 that cannot be loaded first on the library path: reading a file says so in

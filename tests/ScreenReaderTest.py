@@ -149,6 +149,11 @@ def read_window(Atspi):
         shown = node.get_text_iface()
         check(shown is not None and shown.get_text(0, -1) == text, "%s shows %r" % (name, text))
 
+    # What 計算 stores the streams in, as the line under the button row says it.
+    line = by_name.get("コンテナ：計算式どおり")
+    check(line is not None and line.get_role() == Atspi.Role.LABEL,
+          "a label under the buttons says the container is the formula")
+
     # An impossible calculation: the video bit rate over a recording time of 0:00:00.
     radio, picker, button = (by_name.get(name) for name in ("ビデオビットレート", "録画時間 （hh:mm:ss）", "計算"))
     if not check(None not in (radio, picker, button) and button.get_role() == Atspi.Role.PUSH_BUTTON,

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QPixmap>
 #include <QTemporaryDir>
 
@@ -50,8 +51,12 @@ int main(int argc, char *argv[])
     const QTemporaryDir folder;
     TfrmMain window(folder.filePath(QStringLiteral("Quorvane.ini")));
     window.show();
-    if (!arguments.isEmpty())
+    if (!arguments.isEmpty()) {
+        QEventLoop loading;
+        QObject::connect(&window, &TfrmMain::recordingsLoaded, &loading, &QEventLoop::quit);
         window.LoadRecordings(arguments);
+        loading.exec();
+    }
     QWidget *shown = setView ? FittedSet(window) : &window;
     QApplication::processEvents();
     if (!shown->grab().save(output)) {

@@ -201,6 +201,22 @@
         <source>開いた録画の実測：%1ストリームの %2 %</source>
         <translation>Measured from the opened recordings: %1%2 % of their streams</translation>
     </message>
+    <message>
+        <source>実測 ×%1</source>
+        <translation>measured ×%1</translation>
+    </message>
+    <message>
+        <source>実測 ×%1（%2）</source>
+        <translation>measured ×%1 from %2</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>コンテナ：%1</source>
+        <translation>Container: %1</translation>
+    </message>
 </context>
 <context>
     <name>Containers</name>

@@ -201,6 +201,22 @@
         <source>開いた録画の実測：%1ストリームの %2 %</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>実測 ×%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>実測 ×%1（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>コンテナ：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Containers</name>

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -126,8 +127,16 @@ std::optional<double> Recording::Overhead() const
     return std::isfinite(overhead) ? std::optional(overhead) : std::nullopt;
 }
 
+Packaging Recording::OwnPackaging() const
+{
+    return {ContainerOfFormat(format).value_or(Container::AsDesigned), frameRate.value_or(DefaultFrameRate),
+            Overhead()};
+}
+
 Recording CombinedRecording(const QList<Recording> &recordings)
 {
+    if (recordings.isEmpty())
+        throw std::invalid_argument("a set of recordings holds at least one");
     if (recordings.size() == 1)
         return recordings.constFirst();
     const Recording &first = recordings.constFirst();

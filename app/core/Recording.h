@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ContainerModel.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -34,11 +36,15 @@ struct Recording {
     // The file's bytes per byte of its streams; empty when a rate or the duration is unknown or the streams are
     // empty.
     std::optional<double> Overhead() const;
+    // What the recording's streams are stored in, to plan more like it: its container where the model knows it,
+    // else the formula; its frame rate, else DefaultFrameRate; and its measured overhead where there is one.
+    Packaging OwnPackaging() const;
 };
 
 // A set of recordings as one: the sizes and the durations add, each rate is the mean weighted by duration (unknown
 // when any recording's rate or duration is), the format, picture size, frame rate and number of audio streams are
-// theirs when they share them. The recordings are all readable ones.
+// theirs when they share them. The recordings are all readable ones, and a set is never empty: an empty list
+// throws std::invalid_argument.
 Recording CombinedRecording(const QList<Recording> &recordings);
 
 // MediaInfo's answers for one stream, as its text fields: milliseconds, bit/s and bytes.

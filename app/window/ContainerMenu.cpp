@@ -6,6 +6,15 @@
 #include <QCoreApplication>
 #include <QMenu>
 
+namespace {
+
+QString FrameRateCaption(double fps)
+{
+    return QCoreApplication::translate("ContainerMenu", "%1 fps").arg(fps);
+}
+
+} // namespace
+
 QMenu *AddContainerMenu(QMenu *menu, const Packaging &current, const std::function<void(const Packaging &)> &choose)
 {
     menu->addSeparator();
@@ -42,9 +51,29 @@ QMenu *AddContainerMenu(QMenu *menu, const Packaging &current, const std::functi
     }
     containers->addSeparator();
     QActionGroup *rates = addGroup(
-        FrameRates, [](double fps) { return QCoreApplication::translate("ContainerMenu", "%1 fps").arg(fps); },
+        FrameRates, FrameRateCaption,
         [&](double fps) { return fps == current.frameRate; },
         [current](double fps) { return Packaging{current.container, fps, current.measuredOverhead}; });
     rates->setEnabled(current.container != Container::AsDesigned && !current.measuredOverhead);
     return containers;
+}
+
+QString PackagingText(const Packaging &packaging, const QString &measuredIn)
+{
+    // Beside the container: the measured overhead, which stands for its model, or the frame rate the model counts.
+    QString detail;
+    if (packaging.measuredOverhead) {
+        const QString factor = QString::number(*packaging.measuredOverhead, 'f', 3);
+        detail = measuredIn.isEmpty()
+                     ? QCoreApplication::translate("ContainerMenu", "実測 ×%1").arg(factor)
+                     : QCoreApplication::translate("ContainerMenu", "実測 ×%1（%2）").arg(factor, measuredIn);
+    } else if (packaging.container != Container::AsDesigned) {
+        detail = FrameRateCaption(packaging.frameRate);
+    }
+    const QString container = ContainerCaption(packaging.container);
+    const QString text = packaging.container != Container::AsDesigned
+                             ? QCoreApplication::translate("ContainerMenu", "%1、%2").arg(container, detail)
+                         : detail.isEmpty() ? container
+                                            : detail;
+    return QCoreApplication::translate("ContainerMenu", "コンテナ：%1").arg(text);
 }

@@ -15,8 +15,8 @@
 #include "RadioButton.h"
 #include "Recording.h"
 #include "RecordingFiles.h"
-#include "RecordingSet.h"
 #include "RecordingSetDialog.h"
+#include "RecordingsReading.h"
 #include "TimePicker.h"
 
 #include <NValEdit/NValEdit.h>
@@ -27,12 +27,9 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QEventLoop>
 #include <QFrame>
-#include <QFutureWatcher>
 #include <QLabel>
 #include <QMenu>
-#include <QProgressDialog>
 #include <QPushButton>
 
 #include <algorithm>
@@ -49,6 +46,9 @@ namespace {
 // The window's outer size of 389 x 255 less a 4-pixel sizing border and a 19-pixel caption, the frame it was
 // designed with; Qt sizes a window by its client area.
 constexpr QSize ClientSize(381, 228);
+// The line under the button row saying what the streams are stored in, and the height the window grows by for it.
+constexpr QRect PackagingLine(16, 226, 321, 12);
+constexpr int PackagingLineRoom = 20;
 
 // 2004-04-25 00:30:00, the picker's value until the settings give it a time.
 constexpr double DesignDateTime = 38102.0208333333;
@@ -206,32 +206,6 @@ std::optional<double> PositiveNumber(const QString &text)
     return isNumber && std::isfinite(value) && value > 0 ? std::optional(value) : std::nullopt;
 }
 
-// The recordings read in parallel; after half a second a progress dialog shows how many are done and offers
-// Cancel, which gives nothing.
-std::optional<QList<Recording>> ReadShowingProgress(const QStringList &paths, QWidget *parent)
-{
-    QFutureWatcher<Recording> reading;
-    QProgressDialog progress(QCoreApplication::translate("TfrmMain", "録画ファイルを読んでいます…"),
-                             QCoreApplication::translate("TfrmMain", "キャンセル"), 0,
-                             static_cast<int>(paths.size()), parent);
-    progress.setWindowModality(Qt::WindowModal);
-    // shown when reading has not finished by then, whether or not a file is done
-    progress.setMinimumDuration(500);
-    QObject::connect(&reading, &QFutureWatcherBase::progressValueChanged, &progress, &QProgressDialog::setValue);
-    QEventLoop loop;
-    QObject::connect(&reading, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
-    reading.setFuture(StartReading(paths));
-    if (!reading.isFinished())
-        loop.exec();
-    if (!reading.isFinished()) {
-        reading.cancel();
-        reading.waitForFinished();
-        return std::nullopt;
-    }
-    return reading.future().results();
-}
-
 } // namespace
 
 TfrmMain::TfrmMain(QString iniPath, QWidget *parent)
@@ -242,7 +216,7 @@ TfrmMain::TfrmMain(QString iniPath, QWidget *parent)
     InstallAccessibility();
     setWindowTitle(QStringLiteral("Quorvane"));
     move(194, 108);
-    resize(ClientSize);
+    resize(ClientSize.width(), ClientSize.height() + PackagingLineRoom);
     setFont(PGothic(12));
 
     Label5 = NewLabel(this, {184, 64, 51, 12}, tr("（MBytes）"));
@@ -275,6 +249,8 @@ TfrmMain::TfrmMain(QString iniPath, QWidget *parent)
     nvaRateV = NewValEdit(this, {248, 88, 73, 24}, RateField, 1000);
     nvaRateA = NewValEdit(this, {248, 120, 73, 24}, RateField, 128);
     nvaMem = NewValEdit(this, {248, 56, 81, 24}, CapacityField, std::nullopt);
+    lblPackaging = NewLabel(this, PackagingLine, QString());
+    UsePackaging(FPackaging, QString());
 
     // Below the radio buttons, left of 計算, where the design leaves room.
     cmdSetView = new QPushButton(this);
@@ -334,6 +310,10 @@ void TfrmMain::MakeRoomForCaptions()
 
     GrowToCaption(Label1);
     resize(std::max(width() + inputShift, RightOf(Label1) + TitleRightMargin), height());
+
+    // It ends under the button.
+    lblPackaging->resize(RightOf(cmdCalc) - lblPackaging->x(), lblPackaging->height());
+    GrowToCaption(lblPackaging);
 }
 
 void TfrmMain::FormCreate()
@@ -370,7 +350,16 @@ void TfrmMain::cmdCalcClick()
 
 void TfrmMain::SetPackaging(const Packaging &packaging)
 {
+    UsePackaging(packaging, QString());
+}
+
+void TfrmMain::UsePackaging(const Packaging &packaging, const QString &measuredIn)
+{
     FPackaging = packaging;
+    // A long file name is cut off on the screen; a screen reader reads it whole.
+    const QString text = PackagingText(packaging, measuredIn);
+    lblPackaging->setText(lblPackaging->fontMetrics().elidedText(text, Qt::ElideRight, lblPackaging->width()));
+    lblPackaging->setAccessibleName(text);
 }
 
 void TfrmMain::ShowInTitle(int recordings, std::optional<long double> days)
@@ -385,15 +374,23 @@ void TfrmMain::ShowInTitle(int recordings, std::optional<long double> days)
 
 void TfrmMain::LoadRecordings(const QStringList &paths)
 {
-    const std::optional<QList<Recording>> recordings = ReadShowingProgress(paths, this);
-    if (!recordings)
+    if (FReading)
         return;
-    FillFromRecordings(paths, *recordings);
-    SetDialog()->SetRecordings(paths, *recordings);
-    ShowSetButton(static_cast<int>(paths.size()));
+    FReading = new RecordingsReading(paths, this);
+    connect(FReading, &RecordingsReading::ended, this, [this, paths](const std::optional<QList<Recording>> &read) {
+        FReading->deleteLater();
+        FReading = nullptr;
+        if (read) {
+            rtl::Guarded([&] {
+                FillFromRecordings(paths, *read);
+                SetDialog()->SetRecordings(paths, *read);
+                ShowSetButton(static_cast<int>(paths.size()));
+            });
+        }
+        emit recordingsLoaded();
+    });
 }
 
-// Raises rtl::Exception, changing nothing, naming each file that is no recording.
 void TfrmMain::FillFromRecordings(const QStringList &paths, const QList<Recording> &recordings)
 {
     if (const QStringList problems = RefusedFiles(paths, recordings); !problems.isEmpty())
@@ -406,15 +403,16 @@ void TfrmMain::FillFromRecordings(const QStringList &paths, const QList<Recordin
         nvaRateA->SetValue(*set.audioKbps);
     if (const auto days = set.PickerDays())
         dtpRecTime->SetTime(*days);
-    FPackaging.container = ContainerOfFormat(set.format).value_or(FPackaging.container);
-    if (const auto overhead = set.Overhead())
-        FPackaging.measuredOverhead = overhead;
     const auto wholeDays = set.seconds ? std::optional<long double>(std::round(*set.seconds) / 86400) : std::nullopt;
     ShowInTitle(static_cast<int>(paths.size()), wholeDays);
-    const QString source = paths.size() == 1 ? QDir::toNativeSeparators(paths.constFirst())
-                                             : tr("%n 件の録画", nullptr, static_cast<int>(paths.size()));
+    // One file by its name, a set by its number.
+    const auto named = [&](const QString &file) {
+        return paths.size() == 1 ? file : tr("%n 件の録画", nullptr, static_cast<int>(paths.size()));
+    };
+    UsePackaging(set.OwnPackaging(), named(QFileInfo(paths.constFirst()).fileName()));
     if (const QStringList missing = set.Missing(); !missing.isEmpty())
-        rtl::ShowMessage(tr("%1 から次の値を読めませんでした：%2").arg(source, missing.join(tr("、"))));
+        rtl::ShowMessage(tr("%1 から次の値を読めませんでした：%2")
+                             .arg(named(QDir::toNativeSeparators(paths.constFirst())), missing.join(tr("、"))));
 }
 
 void TfrmMain::ShowSetButton(int recordings)
@@ -457,9 +455,7 @@ void TfrmMain::dropEvent(QDropEvent *event)
     if (paths.isEmpty())
         return;
     event->acceptProposedAction();
-    // After the drop has finished, so that the program the files came from does not wait for our box.
-    QMetaObject::invokeMethod(
-        this, [this, paths] { rtl::Guarded([&] { LoadRecordings(paths); }); }, Qt::QueuedConnection);
+    rtl::Guarded([&] { LoadRecordings(paths); });
 }
 
 void TfrmMain::LoadSettings()
@@ -483,10 +479,10 @@ void TfrmMain::LoadSettings()
     // Keys of our own after the designed eight: a value not known is the formula, without a box.
     const QString container = ini.ReadString(Section, ContainerKey, QString());
     const auto number = [&](const QString &key) { return PositiveNumber(ini.ReadString(Section, key, QString())); };
-    FPackaging.container = ContainerNamed(container).value_or(Container::AsDesigned);
     const auto frameRate = number(FrameRateKey);
-    FPackaging.frameRate = frameRate && IsSensibleFrameRate(*frameRate) ? *frameRate : DefaultFrameRate;
-    FPackaging.measuredOverhead = container == MeasuredName ? number(OverheadKey) : std::nullopt;
+    SetPackaging({ContainerNamed(container).value_or(Container::AsDesigned),
+                  frameRate && IsSensibleFrameRate(*frameRate) ? *frameRate : DefaultFrameRate,
+                  container == MeasuredName ? number(OverheadKey) : std::nullopt});
 }
 
 void TfrmMain::SaveSettings()

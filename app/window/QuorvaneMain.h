@@ -14,7 +14,9 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class RadioButton;
+struct Recording;
 class RecordingSetDialog;
+class RecordingsReading;
 class TimePicker;
 class TNValEdit;
 
@@ -44,6 +46,8 @@ public:
     TNValEdit *nvaMem;
     // Opens the set's dialog; shown once a set of recordings is open.
     QPushButton *cmdSetView;
+    // What 計算 stores the streams in, in one line under the button row.
+    QLabel *lblPackaging;
 
     // Computes the selected quantity from the other three as the chosen packaging stores the streams, writes it into
     // its control and saves the settings.
@@ -52,9 +56,10 @@ public:
     void FormCreate();
     // Fills the capacity, bit rates and recording time from recording files taken as one set (sizes and durations
     // add, rates are their duration-weighted means), leaving a value that cannot be read as it is and saying which
-    // in a box; the set's measured overhead becomes the packaging; nothing is computed or saved. The files are read
-    // in parallel; reading that takes more than half a second shows a progress dialog whose Cancel changes nothing.
-    // Raises rtl::Exception, changing nothing, naming each file that is no recording.
+    // in a box; the packaging becomes the set's own; nothing is computed or saved. A set with files that are no
+    // recordings changes nothing, and one box names them. Returns at once: the files are read in parallel while the
+    // window takes no input; reading that takes more than half a second shows a progress dialog whose Cancel changes
+    // nothing. Does nothing while another set is being read.
     void LoadRecordings(const QStringList &paths);
     // The opened recordings one by one, where they can be removed, added to and fitted onto a medium.
     void OpenRecordingSet();
@@ -62,6 +67,10 @@ public:
     // What 計算 takes the streams to be stored in; chosen in the capacity field's context menu.
     const Packaging &CurrentPackaging() const { return FPackaging; }
     void SetPackaging(const Packaging &packaging);
+
+signals:
+    // A LoadRecordings has ended: the window is filled, a box said why not, or reading was cancelled.
+    void recordingsLoaded();
 
 protected:
     // Recording files dropped onto the window fill it as LoadRecordings does.
@@ -75,12 +84,16 @@ private:
     // The title says what the fields cannot: how many recordings the values come from, and a time of a day or
     // more in full.
     void ShowInTitle(int recordings, std::optional<long double> days);
-    // The fields, packaging and title from a set of recordings, as LoadRecordings fills them.
+    // The window filled from the recordings read, the set's list with it; raises rtl::Exception, changing nothing,
+    // naming each file that is no recording.
     void FillFromRecordings(const QStringList &paths, const QList<Recording> &recordings);
+    // `measuredIn` names the recordings a measured overhead comes from, where they are known.
+    void UsePackaging(const Packaging &packaging, const QString &measuredIn);
     void ShowSetButton(int recordings);
     RecordingSetDialog *SetDialog();
 
     QString FIniPath;
     Packaging FPackaging;
+    RecordingsReading *FReading = nullptr;      // while a set is being read
     RecordingSetDialog *FSetDialog = nullptr; // made with the first set: it holds the set
 };

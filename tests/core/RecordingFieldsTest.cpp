@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -206,3 +207,56 @@ TEST(RecordingSet, KeepsThePictureAndFrameRateTheRecordingsShare)
     EXPECT_EQ(mixed.height, std::nullopt);
     EXPECT_EQ(mixed.frameRate, std::nullopt);
 }
+
+TEST(RecordingSet, IsNeverEmpty)
+{
+    EXPECT_THROW(CombinedRecording({}), std::invalid_argument);
+}
+
+// What opened recordings make the packaging: each part from them, or its default where they do not give it, so
+// nothing of an earlier choice stays.
+struct OwnPackagingCase {
+    std::string name;
+    Recording recording;
+    Packaging packaging;
+};
+
+class RecordingsOwnPackaging : public ::testing::TestWithParam<OwnPackagingCase> {};
+
+TEST_P(RecordingsOwnPackaging, IsWhatTheyGive)
+{
+    const OwnPackagingCase &c = GetParam();
+    const Packaging p = c.recording.OwnPackaging();
+    EXPECT_EQ(p.container, c.packaging.container);
+    EXPECT_EQ(p.frameRate, c.packaging.frameRate);
+    EXPECT_EQ(p.measuredOverhead, c.packaging.measuredOverhead);
+}
+
+namespace {
+
+Recording Filmed(Recording recording, std::optional<double> frameRate)
+{
+    recording.frameRate = frameRate;
+    return recording;
+}
+
+} // namespace
+
+// 4.5 MB in 6 s of 5000 + 1000 kbit/s: the streams' 4.5 MB exactly, an overhead of 1.
+INSTANTIATE_TEST_SUITE_P(
+    Recording, RecordingsOwnPackaging,
+    ::testing::Values(
+        OwnPackagingCase{"TransportStreamMeasured",
+                         Filmed({{}, 4.5, 6, 5000, 1000, QStringLiteral("MPEG-TS")}, 25),
+                         {Container::Ts, 25, 1.0}},
+        OwnPackagingCase{"MatroskaWithoutAnAudioRateIsItsModel",
+                         Filmed({{}, 4.5, 6, 5000, std::nullopt, QStringLiteral("Matroska")}, 23.976),
+                         {Container::Mkv, 23.976, std::nullopt}},
+        OwnPackagingCase{"AContainerNotModelledIsItsMeasurementAlone",
+                         Filmed({{}, 4.5, 6, 5000, 1000, QStringLiteral("AVI")}, 30),
+                         {Container::AsDesigned, 30, 1.0}},
+        OwnPackagingCase{"NoFrameRateIsTheDefault", {{}, 4.5, 6, 5000, 1000, QStringLiteral("BDAV")},
+                         {Container::M2ts, DefaultFrameRate, 1.0}},
+        OwnPackagingCase{"NothingKnownIsTheFormula", {{}, 4.5, std::nullopt, std::nullopt, std::nullopt, {}},
+                         {Container::AsDesigned, DefaultFrameRate, std::nullopt}}),
+    CaseName());
