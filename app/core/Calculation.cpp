@@ -50,10 +50,10 @@ double RecordTime(long double C, long double V, long double A)
     return static_cast<double>(C / (static_cast<long double>(s) * CapacityFactor));
 }
 
-// Where the size is not affine in the audio's rate, the largest rate at which the file is at most C: above
-// `risingFrom` the size rises with the rate, so where the file fits at that rate the answer is bisected above it,
-// up to `beyond`, where the stream alone is C. Below it the size dips here and there, so the rates are walked down
-// in steps narrower than any dip to the first that fits, and the answer bisected within that step. None fitting, the
+// Where the size is not affine in the audio's rate, the largest rate at which the file is at most C; none is above
+// `beyond`, where the stream alone is C. Above `risingFrom` the size rises with the rate, so where the file fits at
+// that rate the answer is bisected above it. Below it the size dips here and there, so the rates are walked down in
+// steps narrower than any dip to the first that fits, and the answer bisected within that step. None fitting, the
 // line through the sizes at 0 and 1 answers, as where the size is affine.
 template <typename Size>
 long double LargestAudioRateThatFits(const Size &capacity, long double C, long double risingFrom, long double beyond)
@@ -67,13 +67,13 @@ long double LargestAudioRateThatFits(const Size &capacity, long double C, long d
             (capacity(middle) <= C ? fits : over) = middle;
         }
     };
-    if (capacity(risingFrom) <= C)
-        return bisect(risingFrom, std::max(risingFrom, beyond));
-    const long double steps = std::ceil(risingFrom / Step);
-    for (long double step = steps - 1; step >= 0; --step) {
+    if (beyond > risingFrom && capacity(risingFrom) <= C)
+        return bisect(risingFrom, beyond);
+    const long double top = std::min(risingFrom, beyond);
+    for (long double step = std::ceil(top / Step) - 1; step >= 0; --step) {
         const long double rate = step * Step;
         if (capacity(rate) <= C)
-            return bisect(rate, std::min(risingFrom, rate + Step));
+            return bisect(rate, std::min(top, rate + Step));
     }
     return (C - capacity(0)) / (capacity(1) - capacity(0));
 }

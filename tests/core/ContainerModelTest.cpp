@@ -366,7 +366,10 @@ INSTANTIATE_TEST_SUITE_P(LoneStreams, ContainerTermsTest, ::testing::ValuesIn(Sm
 // alone: the rate of a stream that is there, and the time.
 TEST(ContainerModel, EachQuantityLeadsBackToTheCapacity)
 {
-    for (const auto &[V, A] : {std::pair{5000.0L, 192.0L}, {5000.0L, 0.0L}, {0.0L, 192.0L}}) {
+    // audio alone also where its PES in a transport stream are full at 17 frames (48) and take the tables with every
+    // other (256)
+    for (const auto &[V, A] :
+         {std::pair{5000.0L, 192.0L}, {5000.0L, 0.0L}, {0.0L, 192.0L}, {0.0L, 48.0L}, {0.0L, 256.0L}}) {
         for (const ContainerFacts &row : ModelledContainers()) {
             const Container container = row.container;
             SCOPED_TRACE(ContainerName(container).toStdString() + " " + std::to_string(static_cast<double>(V)) +
@@ -385,6 +388,44 @@ TEST(ContainerModel, EachQuantityLeadsBackToTheCapacity)
         }
     }
 }
+
+// Audio alone in a transport stream: the file shrinks where the audio's PES come too often for the tables to go with
+// each (ffmpeg's from 212 to 216 kbit/s of AAC, by 0.7 %), so a capacity that fits 212 kbit/s fits a higher rate too,
+// past the dip; the rate found is the largest that fits.
+class LoneAudioRateTest : public ::testing::TestWithParam<Container> {};
+
+TEST_P(LoneAudioRateTest, IsTheLargestThatFitsPastADip)
+{
+    const Packaging packaging{GetParam(), 29.97, std::nullopt};
+    const long double hour = 1.0L / 24;
+    const auto capacity = [&](long double A) { return Calculate(Quantity::Capacity, 0, 0, A, hour, packaging); };
+    const long double top = capacity(212), bottom = capacity(216);
+    ASSERT_LT(bottom, top) << "the model has no dip there";
+    for (int step = 0; step <= 20; ++step) {
+        const long double C = bottom + (top - bottom) * step / 20;
+        const long double A = Calculate(Quantity::AudioRate, C, 0, 0, hour, packaging);
+        EXPECT_GT(A, 216) << "at " << static_cast<double>(C) << " MB";
+        EXPECT_NEAR(static_cast<double>(capacity(A) / C), 1, 1e-12);
+    }
+}
+
+TEST_P(LoneAudioRateTest, NoHigherRateFits)
+{
+    const Packaging packaging{GetParam(), 29.97, std::nullopt};
+    const long double hour = 1.0L / 24;
+    const auto capacity = [&](long double A) { return Calculate(Quantity::Capacity, 0, 0, A, hour, packaging); };
+    // capacities for 20 to 600 kbit/s, past where a PES takes one frame; the dips are narrower than 20 kbit/s
+    for (long double C = capacity(20); C < capacity(600); C *= 1.1L) {
+        const long double A = Calculate(Quantity::AudioRate, C, 0, 0, hour, packaging);
+        SCOPED_TRACE(static_cast<double>(C));
+        EXPECT_NEAR(static_cast<double>(capacity(A) / C), 1, 1e-12);
+        for (long double higher = A + 0.05L; higher < A + 20; higher += 0.05L)
+            ASSERT_GT(capacity(higher), C) << static_cast<double>(higher) << " kbit/s fits, above " << static_cast<double>(A);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TransportStreams, LoneAudioRateTest, ::testing::Values(Container::Ts, Container::M2ts),
+                         [](const auto &row) { return ContainerName(row.param).toStdString(); });
 
 TEST(ContainerModel, WithoutAContainerIsTheFormula)
 {
