@@ -13,7 +13,8 @@ namespace {
 // Audio frames: AAC carries 1024 samples a frame (21.3 ms at 48 kHz), AC-3 1536 (32 ms), MP2/MP3 1152 (24 ms).
 // Where the container adds something per audio frame, AAC at 48 kHz is assumed: it is what tuners, cameras and
 // MP4/Matroska files carry, and at the rates of AC-3 (192 kbit/s and more, beside several Mbit/s of video) the
-// difference is far below the model's tolerance. The program stream, which takes no AAC, counts AC-3's packs.
+// difference is far below the model's tolerance. The program stream, which takes no AAC, counts AC-3's packs. Alone
+// in a transport stream the frames decide the PES, and MP2 or AC-3 there is missed by up to 9 %.
 constexpr long double AudioFramesPerSecond = 48000.0L / 1024;
 
 // The streams over a stretch of time, in bytes and frames; a stream that is not there has none of either.
