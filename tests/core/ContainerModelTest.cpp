@@ -54,9 +54,10 @@ const MuxedFile SmallFiles[] = {
     {"SmallPs", Container::Ps, 59636, 12096, 2, 25, 77824, "low.vob"},
 };
 
-// And the same video alone, and four seconds of audio alone (AAC; AC-3 in the program stream). Their sizes are
-// checked on the long files below: at a few seconds a single stream's start and end weigh several per cent (an
-// M2TS file's padding to 32 packets alone up to 5 %), so these check the model's terms.
+// And the same video alone, four seconds of audio alone (AAC; AC-3 in the program stream), and 230 frames of
+// stereo AAC at 256 kbit/s in a transport stream, whose PES come too often for the tables to go with each. Their
+// sizes are checked on the long files below: at a few seconds a single stream's start and end weigh several per cent
+// (an M2TS file's padding to 32 packets alone up to 5 %), so these check the model's terms.
 const MuxedFile SmallLoneStreams[] = {
     {"VideoAloneTs", Container::Ts, 34903, 0, 2, 25, 48504, "video.ts"},
     {"VideoAloneM2ts", Container::M2ts, 34903, 0, 2, 25, 55296, "video.m2ts"},
@@ -68,6 +69,7 @@ const MuxedFile SmallLoneStreams[] = {
     {"AudioAloneMp4", Container::Mp4, 0, 63364, 4, 25, 64939, "radio.mp4"},
     {"AudioAloneMkv", Container::Mkv, 0, 63364, 4, 25, 65242, "radio.mkv"},
     {"AudioAlonePs", Container::Ps, 0, 64000, 4, 25, 67584, "radio.vob"},
+    {"AudioAlone256Ts", Container::Ts, 0, 157003, 230 * 1024 / 48000.0, 25, 183112, "radio256.ts"},
 };
 
 // What scripts/calibrate-containers found: MPEG-2 at 6 Mbit/s and 29.97 fps with AC-3 at 192 kbit/s for a minute,
