@@ -59,6 +59,6 @@ long double PackagedBytes(const Packaging &packaging, const StreamRates &rates, 
 
 // Where PackagedBytes is not affine in the audio's rate, the rate (kbit/s) from which it rises with it; empty where it
 // is affine. That is audio alone in a transport stream, whose PES hold whole frames: below the rate, where a PES
-// holds several, the size goes up and down by a few per cent about its rise as they take a frame less or fill a
-// packet more.
+// holds several, the size rises in steps of a few per cent as they fill a packet more or take a frame less, and here
+// and there goes down.
 std::optional<long double> AudioRateRisingFrom(const Packaging &packaging, bool hasVideo);

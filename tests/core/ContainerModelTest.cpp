@@ -452,7 +452,8 @@ TEST_P(LoneAudioRateTest, NoHigherRateFits)
         SCOPED_TRACE(static_cast<double>(C));
         EXPECT_NEAR(static_cast<double>(capacity(A) / C), 1, 1e-12);
         for (long double higher = A + 0.05L; higher < A + 20; higher += 0.05L)
-            ASSERT_GT(capacity(higher), C) << static_cast<double>(higher) << " kbit/s fits, above " << static_cast<double>(A);
+            ASSERT_GT(capacity(higher), C)
+                << static_cast<double>(higher) << " kbit/s fits, above " << static_cast<double>(A);
     }
 }
 
