@@ -50,10 +50,38 @@ double RecordTime(long double C, long double V, long double A)
     return static_cast<double>(C / (static_cast<long double>(s) * CapacityFactor));
 }
 
+// Where the size is not affine in the audio's rate, the largest rate at which the file is at most C; none is above
+// `beyond`, where the stream alone is C. Above `risingFrom` the size rises with the rate, so where the file fits at
+// that rate the answer is bisected above it. Below it the size dips here and there, so the rates are walked down in
+// steps narrower than any dip to the first that fits, and the answer bisected within that step. None fitting, the
+// line through the sizes at 0 and 1 answers, as where the size is affine.
+template <typename Size>
+long double LargestAudioRateThatFits(const Size &capacity, long double C, long double risingFrom, long double beyond)
+{
+    constexpr long double Step = 0.1L; // kbit/s
+    const auto bisect = [&](long double fits, long double over) {
+        for (;;) {
+            const long double middle = fits + (over - fits) / 2;
+            if (middle <= fits || middle >= over)
+                return fits;
+            (capacity(middle) <= C ? fits : over) = middle;
+        }
+    };
+    if (beyond > risingFrom && capacity(risingFrom) <= C)
+        return bisect(risingFrom, beyond);
+    const long double top = std::min(risingFrom, beyond);
+    for (long double step = std::ceil(top / Step) - 1; step >= 0; --step) {
+        const long double rate = step * Step;
+        if (capacity(rate) <= C)
+            return bisect(rate, std::min(top, rate + Step));
+    }
+    return (C - capacity(0)) / (capacity(1) - capacity(0));
+}
+
 // The answer of a container's model or a measured overhead. The size is affine in each quantity, so the unknown one
-// is where the line through its values at 0 and 1 reaches the capacity. A stream of rate 0 is none, but the one
-// whose rate is sought is there, at 0 as at 1. A capacity below what the container needs for no time at all gives
-// no time.
+// is where the line through its values at 0 and 1 reaches the capacity; but for the audio's rate where audio is alone
+// in a transport stream, which is found on the model itself. A stream of rate 0 is none, but the one whose rate is
+// sought is there, at 0 as at 1. A capacity below what the container needs for no time at all gives no time.
 long double PackagedCalculate(Quantity unknown, long double C, long double V, long double A, long double T,
                                const Packaging &packaging)
 {
@@ -73,6 +101,10 @@ long double PackagedCalculate(Quantity unknown, long double C, long double V, lo
         return reaching(capacity(0, A, T), capacity(1, A, T));
     case Quantity::AudioRate:
         RequireRecordTime(T > MinRecordFraction);
+        if (const auto risingFrom = AudioRateRisingFrom(packaging, hasVideo)) {
+            const long double beyond = C * BytesPerMByte / (125 * T * SecondsPerDay);
+            return LargestAudioRateThatFits([&](long double a) { return capacity(V, a, T); }, C, *risingFrom, beyond);
+        }
         return reaching(capacity(V, 0, T), capacity(V, 1, T));
     case Quantity::RecordTime:
         break;

@@ -3,14 +3,18 @@
 #include "ContainerModel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace {
 
 // Audio frames: AAC carries 1024 samples a frame (21.3 ms at 48 kHz), AC-3 1536 (32 ms), MP2/MP3 1152 (24 ms).
 // Where the container adds something per audio frame, AAC at 48 kHz is assumed: it is what tuners, cameras and
 // MP4/Matroska files carry, and at the rates of AC-3 (192 kbit/s and more, beside several Mbit/s of video) the
-// difference is far below the model's tolerance. The program stream, which takes no AAC, counts AC-3's packs.
+// difference is far below the model's tolerance. The program stream, which takes no AAC, counts AC-3's packs. Alone
+// in a transport stream the frames decide the PES, and MP2 or AC-3 there is missed by up to 9 %.
 constexpr long double AudioFramesPerSecond = 48000.0L / 1024;
 
 // The streams over a stretch of time, in bytes and frames; a stream that is not there has none of either.
@@ -19,6 +23,7 @@ struct Streams {
     long double audioBytes;
     long double videoFrames;
     long double audioFrames;
+    long double audioFrameBytes; // the audio's bytes a frame, which alone in a transport stream decide its PES
     long double seconds;
     bool hasVideo;
     bool hasAudio;
@@ -34,47 +39,140 @@ long double TimesPerSecond(long double period, long double eventsPerSecond)
     return eventsPerSecond / std::ceil(period * eventsPerSecond - 1e-9L);
 }
 
-// MPEG transport stream: packets of a 4-byte header and 184 bytes of PES. Each video frame is one PES (header with
-// PTS and DTS, and the access unit delimiter ffmpeg adds to H.264); audio frames (AAC with its 7-byte ADTS header)
-// are gathered into PES of up to 2930 bytes; the last packet of each PES is padded, half a packet on average. PAT
-// and PMT go out every 0.1 s and the SDT every 0.5 s, one packet each, checked at the start of each PES: with
-// video at its frames, without video at each audio PES, which come less often than ten a second (below some 220
-// kbit/s of AAC; above, the model counts more tables than ffmpeg writes). The PCR takes 8 bytes of a PES's first
-// packet: on the video every largest whole number of frames not above 0.1 s, without video in every audio PES. An
-// M2TS file has 4 more bytes a packet and is padded to whole units of 32 packets.
+// MPEG transport stream: packets of a 4-byte header and 184 bytes of PES, in an M2TS file 4 more bytes a packet and
+// whole units of 32 packets. All from the format and ffmpeg's muxer.
+constexpr long double TsPacketPayload = 184;
+constexpr long double AudioPesHeader = 14;
+constexpr long double AdtsHeader = 7;
+constexpr long double PcrBytes = 8;              // the adaptation field's length and flags, the PCR
+constexpr long double TablesAtTheStart = 1.5;    // three, less the half period each leaves unfinished at the end
+constexpr long double TablesPeriod = 0.1;        // s, PAT and PMT
+constexpr long double ServiceTablePeriod = 0.5;  // s, the SDT
+
+// A transport stream with video: each video frame is one PES (header with PTS and DTS, and the access unit delimiter
+// ffmpeg adds to H.264); audio frames (AAC with its 7-byte ADTS header) are gathered into PES of up to 2930 bytes;
+// the last packet of each PES is padded, half a packet on average. PAT and PMT go out every 0.1 s and the SDT every
+// 0.5 s, one packet each, at the first video frame at or past the time. The PCR takes 8 bytes of a PES's first
+// packet, every largest whole number of frames not above 0.1 s.
 ContainerTerms TransportStreamTerms(const Streams &s, double frameRate, long double packetBytes,
                                     long double packetsPerUnit)
 {
     // from the format and ffmpeg's muxer
-    constexpr long double PacketPayload = 184;
     constexpr long double VideoPesHeader = 19 + 6;
-    constexpr long double AudioPesHeader = 14;
-    constexpr long double AdtsHeader = 7;
-    constexpr long double PcrBytes = 8; // the adaptation field's length and flags, the PCR
-    constexpr long double TablesAtTheStart = 1.5; // three, less the half period each leaves unfinished at the end
-    // fitted to scripts/calibrate-containers' h264 and radio sources, ffmpeg 5.1: 2930 bytes less the part of an AAC
-    // frame that does not fit
+    // fitted to scripts/calibrate-containers' h264 source, ffmpeg 5.1: 2930 bytes less the part of an AAC frame that
+    // does not fit
     constexpr long double AudioPesPayload = 2800;
-    // fitted: the SDT goes out at the first audio PES past 0.5 s, 1.5 to 2 times a second beside AAC of 48 to 192
-    // kbit/s (1.96 in the radio source)
-    constexpr long double SdtsPerSecondWithoutVideo = 1.75;
 
     const long double audioPes = (s.audioBytes + s.audioFrames * AdtsHeader) / AudioPesPayload;
     const long double pes = s.videoFrames + audioPes;
-    const long double pcrs =
-        s.hasVideo ? s.videoFrames / std::max(1.0L, std::floor(0.1L * frameRate + 1e-9L)) : audioPes;
+    const long double pcrs = s.videoFrames / std::max(1.0L, std::floor(0.1L * frameRate + 1e-9L));
     const long double tables =
-        TablesAtTheStart +
-        (s.hasVideo ? s.seconds * (2 * TimesPerSecond(0.1L, frameRate) + TimesPerSecond(0.5L, frameRate))
-                    : 2 * audioPes + s.seconds * SdtsPerSecondWithoutVideo);
+        TablesAtTheStart + s.seconds * (2 * TimesPerSecond(TablesPeriod, frameRate) +
+                                        TimesPerSecond(ServiceTablePeriod, frameRate));
 
     ContainerTerms terms;
     terms.payload = s.Payload();
     terms.frameHeaders = s.videoFrames * VideoPesHeader + s.audioFrames * AdtsHeader + audioPes * AudioPesHeader;
-    const long double adaptation = pcrs * PcrBytes + pes / 2 * PacketPayload;
-    const long double packets = (terms.payload + terms.frameHeaders + adaptation) / PacketPayload;
+    const long double adaptation = pcrs * PcrBytes + pes / 2 * TsPacketPayload;
+    const long double packets = (terms.payload + terms.frameHeaders + adaptation) / TsPacketPayload;
     terms.packetHeaders =
-        packets * (packetBytes - PacketPayload) + adaptation + (packetsPerUnit - 1) / 2 * packetBytes;
+        packets * (packetBytes - TsPacketPayload) + adaptation + (packetsPerUnit - 1) / 2 * packetBytes;
+    terms.index = tables * packetBytes;
+    return terms;
+}
+
+// Measured in ffmpeg 5.1's files: a PES of audio alone holds whole frames while they fit in 2930 bytes and it lasts
+// less than 0.35 s (17 frames of AAC)
+constexpr long double LoneAudioPesPayload = 2930;
+constexpr int MaxFramesPerPes = 17;
+// measured: the bytes of a PES's AAC frames, as ffmpeg's encoder keeps them near its rate, spread about their mean
+// with a standard deviation of 12 to 45 bytes, 25 on average, from 32 to 320 kbit/s
+constexpr long double PesSpread = 25;
+// beyond so many standard deviations the spread is left out (a share of 2e-9)
+constexpr long double PesSpreadReach = 6 * PesSpread;
+
+// The share of a normal spread below `bytes`.
+long double SpreadBelow(long double bytes)
+{
+    return 0.5L * std::erfc(-bytes / (PesSpread * std::numbers::sqrt2_v<long double>));
+}
+
+// How the PES of audio alone in a transport stream hold its frames of `frameBytes` each (with their ADTS headers).
+// Where the frames' bytes near the PES's limit, their spread has some PES take a frame less than others, and where
+// they near a packet's boundary, some fill one packet more: both are taken as the spread has them, which keeps the
+// file's size continuous in the rate.
+struct LoneAudioPes {
+    std::array<long double, MaxFramesPerPes + 1> share{}; // of the PES that hold each number of frames
+    long double packets = 0;                               // a PES fills, with the PCR in its first
+
+    long double FramesPerPes() const
+    {
+        long double frames = 0;
+        for (int n = 1; n <= MaxFramesPerPes; ++n)
+            frames += n * share[n];
+        return frames;
+    }
+
+    // How many PES go from one table to the next, where a table goes out at the first PES that starts `period`
+    // seconds or more after it.
+    long double PesPerTable(long double period) const
+    {
+        const int due = static_cast<int>(std::ceil(period * AudioFramesPerSecond - 1e-9L)); // frames
+        // still to come when so many frames have gone
+        std::vector<long double> toCome(due, 0);
+        for (int gone = due - 1; gone >= 0; --gone) {
+            toCome[gone] = 1;
+            for (int n = 1; gone + n < due && n <= MaxFramesPerPes; ++n)
+                toCome[gone] += share[n] * toCome[gone + n];
+        }
+        return toCome[0];
+    }
+};
+
+LoneAudioPes PackLoneAudio(long double frameBytes)
+{
+    LoneAudioPes pes;
+    long double spread = 0;
+    for (int n = 1; n <= MaxFramesPerPes; ++n) {
+        // the spread of the frames' bytes at which n fit and n + 1 do not; the fewest a PES holds is one and the most
+        // the PES's time allows
+        const long double from =
+            n == MaxFramesPerPes ? -PesSpreadReach
+                                 : std::max(-PesSpreadReach, LoneAudioPesPayload - (n + 1) * frameBytes);
+        const long double to =
+            n == 1 ? PesSpreadReach : std::min(PesSpreadReach, LoneAudioPesPayload - n * frameBytes);
+        if (from >= to)
+            continue;
+        pes.share[n] = SpreadBelow(to) - SpreadBelow(from);
+        spread += pes.share[n];
+        // each whole packet the PES fills, from its mean bytes
+        const long double mean = n * frameBytes + AudioPesHeader + PcrBytes;
+        long double edge = from;
+        for (long double packets = std::floor((mean + from) / TsPacketPayload) + 1; edge < to; ++packets) {
+            const long double next = std::clamp(packets * TsPacketPayload - mean, edge, to);
+            pes.packets += packets * (SpreadBelow(next) - SpreadBelow(edge));
+            edge = next;
+        }
+    }
+    for (long double &share : pes.share)
+        share /= spread;
+    pes.packets /= spread;
+    return pes;
+}
+
+// A transport stream of audio alone, as PackLoneAudio has its PES; PAT and PMT go out at each first PES at or past
+// 0.1 s, the SDT 0.5 s, and every PES takes the PCR. Counted as AAC at 48 kHz.
+ContainerTerms LoneAudioTransportStreamTerms(const Streams &s, long double packetBytes, long double packetsPerUnit)
+{
+    const LoneAudioPes packing = PackLoneAudio(s.audioFrameBytes + AdtsHeader);
+    const long double pes = s.audioFrames / packing.FramesPerPes();
+    const long double tables = TablesAtTheStart + pes * (2 / packing.PesPerTable(TablesPeriod) +
+                                                         1 / packing.PesPerTable(ServiceTablePeriod));
+    ContainerTerms terms;
+    terms.payload = s.audioBytes;
+    terms.frameHeaders = s.audioFrames * AdtsHeader + pes * AudioPesHeader;
+    terms.packetHeaders = pes * packing.packets * packetBytes - terms.payload - terms.frameHeaders +
+                          (packetsPerUnit - 1) / 2 * packetBytes;
     terms.index = tables * packetBytes;
     return terms;
 }
@@ -187,14 +285,17 @@ ContainerTerms ContainerTermsOf(Container container, const StreamRates &rates, l
                           rates.hasAudio ? rates.audio * 125 * seconds : 0,
                           rates.hasVideo ? frameRate * seconds : 0,
                           rates.hasAudio ? AudioFramesPerSecond * seconds : 0,
+                          rates.hasAudio ? rates.audio * 125 / AudioFramesPerSecond : 0,
                           seconds,
                           rates.hasVideo,
                           rates.hasAudio};
     switch (container) {
     case Container::Ts:
-        return TransportStreamTerms(streams, frameRate, 188, 1);
+        return rates.hasVideo ? TransportStreamTerms(streams, frameRate, 188, 1)
+                              : LoneAudioTransportStreamTerms(streams, 188, 1);
     case Container::M2ts:
-        return TransportStreamTerms(streams, frameRate, 192, 32);
+        return rates.hasVideo ? TransportStreamTerms(streams, frameRate, 192, 32)
+                              : LoneAudioTransportStreamTerms(streams, 192, 32);
     case Container::Ps:
         return ProgramStreamTerms(streams);
     case Container::Mp4:
@@ -216,4 +317,14 @@ long double PackagedBytes(const Packaging &packaging, const StreamRates &rates, 
     if (packaging.measuredOverhead)
         return (rates.video + rates.audio) * 125 * seconds * *packaging.measuredOverhead;
     return ContainerBytes(packaging.container, rates, seconds, packaging.frameRate);
+}
+
+std::optional<long double> AudioRateRisingFrom(const Packaging &packaging, bool hasVideo)
+{
+    if (packaging.measuredOverhead || hasVideo ||
+        (packaging.container != Container::Ts && packaging.container != Container::M2ts))
+        return std::nullopt;
+    // where no PES holds two frames, within the spread PackLoneAudio counts
+    const long double frameBytes = (LoneAudioPesPayload + PesSpreadReach) / 2 - AdtsHeader;
+    return frameBytes * AudioFramesPerSecond / 125;
 }

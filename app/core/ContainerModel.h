@@ -30,7 +30,7 @@ struct Packaging {
 };
 
 // The bit rates of a recording's streams in kbit/s, and which streams it has. A rate of 0 is no stream, except
-// where that rate is being found: the stream is there, and the model is affine in its rate.
+// where that rate is being found: the stream is there.
 struct StreamRates {
     long double video = 0;
     long double audio = 0;
@@ -52,8 +52,9 @@ struct ContainerTerms {
 };
 
 // What ffmpeg's muxer writes (`-c copy`) for the streams over `seconds`, the video at `frameRate` frames per second.
-// Affine in each rate of a stream that is there and in the time, so that each of them follows from the others
-// exactly. Not for Container::AsDesigned.
+// Affine in the time and in each rate of a stream that is there, so that each of them follows from the others
+// exactly, but for the audio's rate where audio is alone in a transport stream (AudioRateRisingFrom). Not for
+// Container::AsDesigned.
 ContainerTerms ContainerTermsOf(Container container, const StreamRates &rates, long double seconds, double frameRate);
 
 // The file's bytes: the sum of its terms.
@@ -62,3 +63,9 @@ long double ContainerBytes(Container container, const StreamRates &rates, long d
 // The file's bytes for the streams as `packaging` stores them: the measured overhead where known, else the
 // container's model. Affine as ContainerBytes is. Not for the formula.
 long double PackagedBytes(const Packaging &packaging, const StreamRates &rates, long double seconds);
+
+// Where PackagedBytes is not affine in the audio's rate, the rate (kbit/s) from which it rises with it; empty where it
+// is affine. That is audio alone in a transport stream, whose PES hold whole frames: below the rate, where a PES
+// holds several, the size rises in steps of a few per cent as they fill a packet more or take a frame less, and here
+// and there goes down.
+std::optional<long double> AudioRateRisingFrom(const Packaging &packaging, bool hasVideo);

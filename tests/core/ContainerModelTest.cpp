@@ -54,9 +54,10 @@ const MuxedFile SmallFiles[] = {
     {"SmallPs", Container::Ps, 59636, 12096, 2, 25, 77824, "low.vob"},
 };
 
-// And the same video alone, and four seconds of audio alone (AAC; AC-3 in the program stream). Their sizes are
-// checked on the long files below: at a few seconds a single stream's start and end weigh several per cent (an
-// M2TS file's padding to 32 packets alone up to 5 %), so these check the model's terms.
+// And the same video alone, four seconds of audio alone (AAC; AC-3 in the program stream), and 230 frames of
+// stereo AAC at 256 kbit/s in a transport stream, whose PES come too often for the tables to go with each. Their
+// sizes are checked on the long files below: at a few seconds a single stream's start and end weigh several per cent
+// (an M2TS file's padding to 32 packets alone up to 5 %), so these check the model's terms.
 const MuxedFile SmallLoneStreams[] = {
     {"VideoAloneTs", Container::Ts, 34903, 0, 2, 25, 48504, "video.ts"},
     {"VideoAloneM2ts", Container::M2ts, 34903, 0, 2, 25, 55296, "video.m2ts"},
@@ -68,11 +69,13 @@ const MuxedFile SmallLoneStreams[] = {
     {"AudioAloneMp4", Container::Mp4, 0, 63364, 4, 25, 64939, "radio.mp4"},
     {"AudioAloneMkv", Container::Mkv, 0, 63364, 4, 25, 65242, "radio.mkv"},
     {"AudioAlonePs", Container::Ps, 0, 64000, 4, 25, 67584, "radio.vob"},
+    {"AudioAlone256Ts", Container::Ts, 0, 157003, 230 * 1024 / 48000.0, 25, 183112, "radio256.ts"},
 };
 
 // What scripts/calibrate-containers found: MPEG-2 at 6 Mbit/s and 29.97 fps with AC-3 at 192 kbit/s for a minute,
 // H.264 with AAC at 1.5 Mbit/s and 23.976 fps for five minutes and at 300 kbit/s and 29.97 fps for ten; the video
-// of the first two alone; an hour of AAC alone at 128 kbit/s and of AC-3 alone at 192 kbit/s.
+// of the first two alone; an hour of AAC alone at 128 kbit/s and of AC-3 alone at 192 kbit/s; and an hour of AAC
+// alone at eight rates from 48 to 320 kbit/s (ffmpeg's encoder gives 296 for the last) in a transport stream.
 const MuxedFile LongFiles[] = {
     {"Mpeg2Ts", Container::Ts, 45047642, 1440000, 60, 29.97, 48011628},
     {"Mpeg2M2ts", Container::M2ts, 45047642, 1440000, 60, 29.97, 49035264},
@@ -101,6 +104,22 @@ const MuxedFile LongFiles[] = {
     {"RadioMp4", Container::Mp4, 0, 58005017, 3600, 29.97, 58681624},
     {"RadioMkv", Container::Mkv, 0, 58005017, 3600, 29.97, 59214718},
     {"Ac3Ps", Container::Ps, 0, 86400000, 3600, 29.97, 87834624},
+    {"Aac48Ts", Container::Ts, 0, 21745644, 3600, 29.97, 28923800},
+    {"Aac48M2ts", Container::M2ts, 0, 21745644, 3600, 29.97, 29540352},
+    {"Aac64Ts", Container::Ts, 0, 28949124, 3600, 29.97, 36682748},
+    {"Aac64M2ts", Container::M2ts, 0, 28949124, 3600, 29.97, 37466112},
+    {"Aac96Ts", Container::Ts, 0, 43347594, 3600, 29.97, 53135192},
+    {"Aac96M2ts", Container::M2ts, 0, 43347594, 3600, 29.97, 54269952},
+    {"Aac128Ts", Container::Ts, 0, 57990894, 3600, 29.97, 72639816},
+    {"Aac128M2ts", Container::M2ts, 0, 57990894, 3600, 29.97, 74188800},
+    {"Aac160Ts", Container::Ts, 0, 72147984, 3600, 29.97, 91061372},
+    {"Aac160M2ts", Container::M2ts, 0, 72147984, 3600, 29.97, 93001728},
+    {"Aac192Ts", Container::Ts, 0, 86554062, 3600, 29.97, 108859896},
+    {"Aac192M2ts", Container::M2ts, 0, 86554062, 3600, 29.97, 111181824},
+    {"Aac256Ts", Container::Ts, 0, 115337466, 3600, 29.97, 134693916},
+    {"Aac256M2ts", Container::M2ts, 0, 115337466, 3600, 29.97, 137564160},
+    {"Aac320Ts", Container::Ts, 0, 133388496, 3600, 29.97, 157744408},
+    {"Aac320M2ts", Container::M2ts, 0, 133388496, 3600, 29.97, 161101824},
 };
 
 namespace {
@@ -140,19 +159,32 @@ INSTANTIATE_TEST_SUITE_P(Calibration, ContainerSizeTest, ::testing::ValuesIn(Lon
 
 // The other way round, where a plan starts from the disc: the video rate, or the audio's where there is no video.
 // Over a few seconds the container's tables weigh too much for the rate to follow within the tolerance, so the
-// long files alone.
+// long files alone. Audio alone in a transport stream does not tell its rate so closely: where its PES fill the same
+// packets, files of several rates are one size (46.7 to 48.2 kbit/s of AAC make the same minute), and the rate
+// found is the largest that fits. There each rate between the stream's own and the one found makes a file the model
+// cannot tell from this one.
 class ContainerRateTest : public ::testing::TestWithParam<MuxedFile> {};
 
 TEST_P(ContainerRateTest, GivesTheStreamsRateFromTheFilesSize)
 {
     const MuxedFile &f = GetParam();
     const long double C = f.fileBytes / 1e6L;
-    if (f.videoBytes > 0)
+    if (f.videoBytes > 0) {
         ExpectWithinTolerance(Calculate(Quantity::VideoRate, C, 0, f.AudioKbps(), f.Days(), f.Packed()),
                               f.VideoKbps(), f, "kbit/s");
-    else
-        ExpectWithinTolerance(Calculate(Quantity::AudioRate, C, 0, 0, f.Days(), f.Packed()), f.AudioKbps(), f,
-                              "kbit/s");
+        return;
+    }
+    const long double found = Calculate(Quantity::AudioRate, C, 0, 0, f.Days(), f.Packed());
+    if (!AudioRateRisingFrom(f.Packed(), false)) {
+        ExpectWithinTolerance(found, f.AudioKbps(), f, "kbit/s");
+        return;
+    }
+    for (int step = 0; step <= 10; ++step) {
+        const long double rate = f.AudioKbps() + (found - f.AudioKbps()) * step / 10;
+        SCOPED_TRACE(static_cast<double>(rate));
+        ExpectWithinTolerance(Calculate(Quantity::Capacity, 0, 0, rate, f.Days(), f.Packed()) * 1e6, f.fileBytes, f,
+                              "bytes");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Calibration, ContainerRateTest, ::testing::ValuesIn(LongFiles), CaseName{});
@@ -366,7 +398,10 @@ INSTANTIATE_TEST_SUITE_P(LoneStreams, ContainerTermsTest, ::testing::ValuesIn(Sm
 // alone: the rate of a stream that is there, and the time.
 TEST(ContainerModel, EachQuantityLeadsBackToTheCapacity)
 {
-    for (const auto &[V, A] : {std::pair{5000.0L, 192.0L}, {5000.0L, 0.0L}, {0.0L, 192.0L}}) {
+    // audio alone also where its PES in a transport stream are full at 17 frames (48) and take the tables with every
+    // other (256)
+    for (const auto &[V, A] :
+         {std::pair{5000.0L, 192.0L}, {5000.0L, 0.0L}, {0.0L, 192.0L}, {0.0L, 48.0L}, {0.0L, 256.0L}}) {
         for (const ContainerFacts &row : ModelledContainers()) {
             const Container container = row.container;
             SCOPED_TRACE(ContainerName(container).toStdString() + " " + std::to_string(static_cast<double>(V)) +
@@ -385,6 +420,45 @@ TEST(ContainerModel, EachQuantityLeadsBackToTheCapacity)
         }
     }
 }
+
+// Audio alone in a transport stream: the file shrinks where the audio's PES come too often for the tables to go with
+// each (ffmpeg's from 212 to 216 kbit/s of AAC, by 0.7 %), so a capacity that fits 212 kbit/s fits a higher rate too,
+// past the dip; the rate found is the largest that fits.
+class LoneAudioRateTest : public ::testing::TestWithParam<Container> {};
+
+TEST_P(LoneAudioRateTest, IsTheLargestThatFitsPastADip)
+{
+    const Packaging packaging{GetParam(), 29.97, std::nullopt};
+    const long double hour = 1.0L / 24;
+    const auto capacity = [&](long double A) { return Calculate(Quantity::Capacity, 0, 0, A, hour, packaging); };
+    const long double top = capacity(212), bottom = capacity(216);
+    ASSERT_LT(bottom, top) << "the model has no dip there";
+    for (int step = 0; step <= 20; ++step) {
+        const long double C = bottom + (top - bottom) * step / 20;
+        const long double A = Calculate(Quantity::AudioRate, C, 0, 0, hour, packaging);
+        EXPECT_GT(A, 216) << "at " << static_cast<double>(C) << " MB";
+        EXPECT_NEAR(static_cast<double>(capacity(A) / C), 1, 1e-12);
+    }
+}
+
+TEST_P(LoneAudioRateTest, NoHigherRateFits)
+{
+    const Packaging packaging{GetParam(), 29.97, std::nullopt};
+    const long double hour = 1.0L / 24;
+    const auto capacity = [&](long double A) { return Calculate(Quantity::Capacity, 0, 0, A, hour, packaging); };
+    // capacities for 20 to 600 kbit/s, past where a PES takes one frame; the dips are narrower than 20 kbit/s
+    for (long double C = capacity(20); C < capacity(600); C *= 1.1L) {
+        const long double A = Calculate(Quantity::AudioRate, C, 0, 0, hour, packaging);
+        SCOPED_TRACE(static_cast<double>(C));
+        EXPECT_NEAR(static_cast<double>(capacity(A) / C), 1, 1e-12);
+        for (long double higher = A + 0.05L; higher < A + 20; higher += 0.05L)
+            ASSERT_GT(capacity(higher), C)
+                << static_cast<double>(higher) << " kbit/s fits, above " << static_cast<double>(A);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TransportStreams, LoneAudioRateTest, ::testing::Values(Container::Ts, Container::M2ts),
+                         [](const auto &row) { return ContainerName(row.param).toStdString(); });
 
 TEST(ContainerModel, WithoutAContainerIsTheFormula)
 {
