@@ -4,7 +4,7 @@
 // container name, the frame rate, the video and audio rates (kbit/s), the seconds, then pairs of a size (MBytes) and
 // seconds of recordings whose rates are the video and audio ones. Where the inputs are what the command line lets
 // through (a known name, a frame rate of 1 to 300, finite rates and times), every result is finite, the size grows
-// with each rate, and each quantity found from it is the one it came from; a set of recordings adds up, and its
+// with the rate of each stream that is there, and each such rate found from it is the one it came from; a set of recordings adds up, and its
 // measured overhead gives its size back.
 #include "Check.h"
 
@@ -32,12 +32,18 @@ void CheckModel(const Packaging &packaging, double V, double A, double seconds, 
     };
     const long double T = seconds / 86400;
     const long double C = calculate(Quantity::Capacity, 0, V, A, T);
-    Check(calculate(Quantity::Capacity, 0, V + 1, A, T) >= C, "the size grows with the video rate", text);
-    Check(calculate(Quantity::Capacity, 0, V, A + 1, T) >= C, "the size grows with the audio rate", text);
-    if (seconds >= 1) {
+    // Within a stream that is there the size is affine in its rate, and so rises and leads back; a stream of rate 0
+    // is none, and audio alone in a transport stream rises only from a rate on.
+    const std::optional<long double> audioRising = AudioRateRisingFrom(packaging, V > 0);
+    const bool audioAffine = A > 0 && (!audioRising || A >= *audioRising);
+    if (V > 0)
+        Check(calculate(Quantity::Capacity, 0, V + 1, A, T) >= C, "the size grows with the video rate", text);
+    if (audioAffine)
+        Check(calculate(Quantity::Capacity, 0, V, A + 1, T) >= C, "the size grows with the audio rate", text);
+    if (seconds >= 1 && V > 0)
         Check(Near(calculate(Quantity::VideoRate, C, 0, A, T), V), "the video rate leads back", text);
+    if (seconds >= 1 && audioAffine)
         Check(Near(calculate(Quantity::AudioRate, C, V, 0, T), A), "the audio rate leads back", text);
-    }
     if (V + A > 0)
         Check(Near(calculate(Quantity::RecordTime, C, V, A, 0), T), "the time leads back", text);
 }
@@ -52,8 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::optional<Container> container = ContainerNamed(fields.value(0));
     Check(!container || ContainerNamed(ContainerName(*container)) == container, "a name reads back", text);
     const double fps = number(1), V = number(2), A = number(3), seconds = number(4);
+    // a recording holds at least one stream
     const bool usable = container && IsSensibleFrameRate(fps) && V >= 0 && V <= 1e6 && A >= 0 &&
-                        A <= 1e6 && seconds >= 0 && seconds <= 1e8;
+                        A <= 1e6 && V + A > 0 && seconds >= 0 && seconds <= 1e8;
     if (!usable)
         return 0;
     if (*container != Container::AsDesigned)

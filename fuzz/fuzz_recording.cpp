@@ -53,10 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     Check(!r.seconds || *r.seconds >= 1, "a recording lasts a second or more", text);
     Check(r.sizeMBytes == 4700, "the size is the file's", text);
-    Check(FinitePositive(r.seconds) && FinitePositive(r.videoKbps), "duration and video rate are positive", text);
+    Check(FinitePositive(r.seconds) && (fields.video.isEmpty() || FinitePositive(r.videoKbps)),
+          "duration and a video stream's rate are positive", text);
     Check(!r.audioKbps || (std::isfinite(*r.audioKbps) && *r.audioKbps >= 0), "the audio rate is not negative",
           text);
-    Check(!fields.video.isEmpty() || !r.videoKbps, "no video stream, no video rate", text);
+    Check(!fields.video.isEmpty() || r.videoKbps == 0, "no video stream is no video", text);
     Check(!fields.audio.isEmpty() || r.audioKbps == 0, "no audio stream is no audio", text);
     const auto days = r.PickerDays();
     Check(!days || (*days >= 0 && *days < 1 && r.seconds), "the picker takes a time of day", text);
