@@ -15,7 +15,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QStorageInfo>
 
 #include <cmath>
 #include <cstdio>
@@ -260,10 +259,10 @@ qint64 FreeBytesOf(const QString &folder)
 {
     if (!QFileInfo(folder).isDir())
         throw rtl::Exception(QCoreApplication::translate("CommandLine", "%1: フォルダがありません").arg(folder));
-    const qint64 bytes = QStorageInfo(folder).bytesAvailable();
-    if (bytes < 0)
+    const std::optional<qint64> bytes = FolderFreeBytes(folder);
+    if (!bytes)
         throw rtl::Exception(QCoreApplication::translate("CommandLine", "%1: 空き容量が分かりません").arg(folder));
-    return bytes;
+    return *bytes;
 }
 
 // A recording as the plan takes it. Raises rtl::Exception where its duration is unknown, and UsageError where its

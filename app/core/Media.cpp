@@ -3,6 +3,8 @@
 #include "Media.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QStorageInfo>
 
 #include <algorithm>
 #include <array>
@@ -113,4 +115,14 @@ qint64 UsableBytes(Medium medium, DiscUse use, int files)
     if (use == DiscUse::Video && facts.video)
         taken += facts.videoStructureBytes + count * facts.videoStructureBytesPerTitle;
     return std::max<qint64>(facts.discBytes - taken, 0);
+}
+
+std::optional<qint64> FolderFreeBytes(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return std::nullopt;
+    const QStorageInfo storage(folder);
+    if (!storage.isValid() || !storage.isReady() || storage.bytesAvailable() < 0)
+        return std::nullopt;
+    return storage.bytesAvailable();
 }

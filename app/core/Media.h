@@ -51,3 +51,7 @@ enum class DiscUse { Data, Video };
 // structure, one title a recording) has taken its share; 0 where that is all. A disc without a video format is
 // always one of data.
 qint64 UsableBytes(Medium medium, DiscUse use, int files);
+
+// The bytes free to the user in the file system that holds `folder`; empty where it is no folder or its file
+// system cannot say.
+std::optional<qint64> FolderFreeBytes(const QString &folder);

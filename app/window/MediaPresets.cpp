@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
-#include <QStorageInfo>
 
 #include <cmath>
 
@@ -61,9 +60,9 @@ std::optional<FolderSpace> AskFolderSpace(QWidget *parent)
         parent, QCoreApplication::translate("MediaPresets", "空き容量を調べるフォルダー"), QDir::homePath());
     if (folder.isEmpty())
         return std::nullopt;
-    const QStorageInfo storage(folder);
-    if (!storage.isValid() || !storage.isReady())
+    const std::optional<qint64> freeBytes = FolderFreeBytes(folder);
+    if (!freeBytes)
         throw rtl::Exception(QCoreApplication::translate("MediaPresets", "%1 の空き容量を読めません")
                                  .arg(QDir::toNativeSeparators(folder)));
-    return FolderSpace{folder, storage.bytesAvailable()};
+    return FolderSpace{folder, *freeBytes};
 }
