@@ -145,12 +145,15 @@ LoneAudioPes PackLoneAudio(long double frameBytes)
             continue;
         pes.share[n] = SpreadBelow(to) - SpreadBelow(from);
         spread += pes.share[n];
-        // each whole packet the PES fills, from its mean bytes
+        // each whole packet the PES fills, from its mean bytes; the packets its mean fills whole are set apart, so
+        // the walk over the spread takes a few exact steps however large the frames
         const long double mean = n * frameBytes + AudioPesHeader + PcrBytes;
+        const long double rest = std::fmod(mean, TsPacketPayload);
+        const long double wholePackets = (mean - rest) / TsPacketPayload;
         long double edge = from;
-        for (long double packets = std::floor((mean + from) / TsPacketPayload) + 1; edge < to; ++packets) {
-            const long double next = std::clamp(packets * TsPacketPayload - mean, edge, to);
-            pes.packets += packets * (SpreadBelow(next) - SpreadBelow(edge));
+        for (long double packets = std::floor((rest + from) / TsPacketPayload) + 1; edge < to; ++packets) {
+            const long double next = std::clamp(packets * TsPacketPayload - rest, edge, to);
+            pes.packets += (wholePackets + packets) * (SpreadBelow(next) - SpreadBelow(edge));
             edge = next;
         }
     }

@@ -457,6 +457,21 @@ TEST_P(LoneAudioRateTest, NoHigherRateFits)
     }
 }
 
+// However high the rate, each PES is one frame cut into full packets, so the file is the audio in packets of 184
+// bytes each: the figures stay exact where the frames are far larger than a packet.
+TEST_P(LoneAudioRateTest, AtAnyRateIsTheAudioInFullPackets)
+{
+    const Packaging packaging{GetParam(), 29.97, std::nullopt};
+    const long double packetBytes = GetParam() == Container::M2ts ? 192 : 188;
+    const long double hour = 1.0L / 24;
+    for (const long double A : {1e6L, 1e12L, 1e24L, 1e90L}) {
+        SCOPED_TRACE(static_cast<double>(A));
+        const long double C = Calculate(Quantity::Capacity, 0, 0, A, hour, packaging);
+        const long double audio = A * 1000 / 8 * 3600 / 1e6; // MB
+        EXPECT_NEAR(static_cast<double>(C / audio), static_cast<double>(packetBytes / 184), 1e-4);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(TransportStreams, LoneAudioRateTest, ::testing::Values(Container::Ts, Container::M2ts),
                          [](const auto &row) { return ContainerName(row.param).toStdString(); });
 
