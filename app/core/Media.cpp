@@ -11,8 +11,12 @@
 
 namespace {
 
-constexpr VideoDiscFormat DvdVideo{"DVD-Video", Container::Ps, 9800, 10080};
-constexpr VideoDiscFormat BluRay{"Blu-ray", Container::M2ts, 40000, 48000};
+// Measured: a DVD-Video's VOB starts each VOBU (a GOP, 0.6 s as -target makes them) with a navigation pack and pads
+// the pack before it; ffmpeg 5.1's -f dvd files at 2 to 6 Mbit/s, NTSC and PAL, are 4,950 to 5,090 bytes a second
+// larger than the same streams in -f vob, which the program stream's model counts.
+constexpr double DvdNavigationBytesPerSecond = 5000;
+constexpr VideoDiscFormat DvdVideo{"DVD-Video", Container::Ps, 9800, 10080, DvdNavigationBytesPerSecond};
+constexpr VideoDiscFormat BluRay{"Blu-ray", Container::M2ts, 40000, 48000, 0};
 
 // The writable bytes are the discs' recordable sectors of 2048 bytes (a CD-R of 80 minutes in mode 1). What the file
 // systems and a video disc's structure take was measured with the tools that make the images

@@ -13,12 +13,14 @@
 // The writable discs a plan can fill.
 enum class Medium { Cd, Dvd, DvdDl, Bd, BdDl, BdXl };
 
-// What a video disc's players take: its container and its largest rates.
+// What a video disc's players take: its container and its largest rates; and what its files carry beside the
+// container's own.
 struct VideoDiscFormat {
     const char *caption; // "DVD-Video", "Blu-ray"
     Container container;
     double maxVideoKbps;
-    double maxTotalKbps; // video and audio together
+    double maxTotalKbps;             // video and audio together
+    double navigationBytesPerSecond; // in a file with video, beside the container's streams
 };
 
 // One disc, in one home: its name on the command line, its menu caption, its writable bytes, what the file system

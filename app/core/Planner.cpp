@@ -79,7 +79,9 @@ double FileBytes(const PlanRequest &request, const PlanSource &source, double vi
     const double audio = AudioKbps(request, source);
     const Packaging packaging{request.container, source.frameRate.value_or(DefaultFrameRate), std::nullopt};
     const StreamRates rates{videoKbps, audio, source.hasVideo, audio > 0};
-    return static_cast<double>(PackagedBytes(packaging, rates, source.seconds));
+    const double navigation =
+        request.limits && source.hasVideo ? request.limits->navigationBytesPerSecond * source.seconds : 0;
+    return static_cast<double>(PackagedBytes(packaging, rates, source.seconds)) + navigation;
 }
 
 Term TermOf(const PlanRequest &request, const PlanSource &source)

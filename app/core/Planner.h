@@ -53,7 +53,7 @@ struct PlanRequest {
     SameBy same = SameBy::Quality;
     std::optional<double> audioKbps = {}; // one audio rate for all with audio, in place of each recording's own
     double marginPercent = 2;             // kept free for the encoder's own error
-    std::optional<VideoDiscFormat> limits = {}; // a video disc's largest rates
+    std::optional<VideoDiscFormat> limits = {}; // a video disc's largest rates, and what its files carry
 };
 
 // Why a recording's video rate is not the one the rest of the plan gives it: a video disc's limit on the video or

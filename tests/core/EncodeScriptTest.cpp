@@ -119,8 +119,8 @@ Plan PlanFor(const PlanRequest &request, double videoKbps = 1000, double audioKb
     return plan;
 }
 
-const VideoDiscFormat Dvd{"DVD-Video", Container::Ps, 9800, 10080};
-const VideoDiscFormat Bluray{"Blu-ray", Container::M2ts, 40000, 48000};
+const VideoDiscFormat Dvd = *FactsOf(Medium::Dvd).video;
+const VideoDiscFormat Bluray = *FactsOf(Medium::Bd).video;
 
 // A folder of sources (which need not be there: the fake reads nothing), one the script runs in, the fake ffmpeg's
 // and the script's temporary folder.

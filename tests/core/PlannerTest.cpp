@@ -43,12 +43,15 @@ double Target(const PlanRequest &request)
     return double(request.capacityBytes) * (1 - request.marginPercent / 100);
 }
 
-// The file the container model predicts for the recording at the planned rates, counted here on its own.
+// The file the container model predicts for the recording at the planned rates, with a video disc's navigation
+// where it has video, counted here on its own.
 double PredictedBytes(const PlanRequest &request, const PlanSource &source, const PlannedEncode &encode)
 {
     const StreamRates rates{encode.videoKbps, encode.audioKbps, source.hasVideo, encode.audioKbps > 0};
-    return static_cast<double>(
-        ContainerBytes(request.container, rates, source.seconds, source.frameRate.value_or(DefaultFrameRate)));
+    const double navigation =
+        request.limits && source.hasVideo ? request.limits->navigationBytesPerSecond * source.seconds : 0;
+    return navigation + static_cast<double>(ContainerBytes(request.container, rates, source.seconds,
+                                                           source.frameRate.value_or(DefaultFrameRate)));
 }
 
 bool Near(double a, double b, double relative = 1e-9)
@@ -241,6 +244,38 @@ const LimitCase LimitCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(DvdVideo, PlannerLimitTest, ::testing::ValuesIn(LimitCases), CaseName{});
+
+// A DVD-Video's files as ffmpeg 5.1 writes them with -target ntsc-dvd or pal-dvd (a minute of testsrc2 with AC-3 at
+// 192 kbit/s): a plan for a capacity of the file's size gives the video rate the file has, its navigation packs
+// counted.
+struct DvdFile {
+    const char *name;
+    double fps;
+    int height;
+    qint64 fileBytes;
+    double videoKbps; // its stream's bytes over the minute
+};
+
+class PlannerDvdFileTest : public ::testing::TestWithParam<DvdFile> {};
+
+TEST_P(PlannerDvdFileTest, PlansTheRateOfTheRealFile)
+{
+    const DvdFile &f = GetParam();
+    const PlanRequest request{
+        {Source("source.ts", 1, 720, f.height, f.fps, 192)}, f.fileBytes, Container::Ps, SameBy::Quality, std::nullopt,
+        0, DvdVideo()};
+    const Plan plan = FitPlan(request);
+    ExpectSound(request, plan);
+    EXPECT_NEAR(plan.encodes[0].videoKbps, f.videoKbps, 0.005 * f.videoKbps);
+}
+
+const DvdFile DvdFiles[] = {
+    {"Ntsc2000", 29.97, 480, 17'039'360, 2009.066},
+    {"Ntsc6000", 29.97, 480, 48'504'832, 6155.368},
+    {"Pal5000", 25, 576, 39'772'160, 5005.531},
+};
+
+INSTANTIATE_TEST_SUITE_P(DvdVideo, PlannerDvdFileTest, ::testing::ValuesIn(DvdFiles), CaseName{});
 
 TEST(PlannerTest, WhenTheLimitsHoldEveryRecordingTheRestStaysFree)
 {
