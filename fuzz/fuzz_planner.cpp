@@ -85,9 +85,8 @@ void CheckPlan(const PlanRequest &request, const Plan &plan, const QString &text
         Check(source.hasVideo || encode.videoKbps == 0, "no video rate without video", text);
         const StreamRates rates{encode.videoKbps, encode.audioKbps, source.hasVideo, encode.audioKbps > 0};
         const Packaging packaging{request.container, source.frameRate.value_or(DefaultFrameRate), std::nullopt};
-        const double navigation =
-            request.limits && source.hasVideo ? request.limits->navigationBytesPerSecond * source.seconds : 0;
-        Check(Near(encode.bytes, double(PackagedBytes(packaging, rates, source.seconds)) + navigation, 1e-9),
+        Check(Near(encode.bytes,
+                   double(PackagedBytes(packaging, rates, source.seconds)) + NavigationBytes(request, source), 1e-9),
               "the file the model predicts, with a video disc's navigation", text);
         if (request.limits) {
             Check(encode.videoKbps <= request.limits->maxVideoKbps, "the video limit is kept", text);

@@ -79,9 +79,7 @@ double FileBytes(const PlanRequest &request, const PlanSource &source, double vi
     const double audio = AudioKbps(request, source);
     const Packaging packaging{request.container, source.frameRate.value_or(DefaultFrameRate), std::nullopt};
     const StreamRates rates{videoKbps, audio, source.hasVideo, audio > 0};
-    const double navigation =
-        request.limits && source.hasVideo ? request.limits->navigationBytesPerSecond * source.seconds : 0;
-    return static_cast<double>(PackagedBytes(packaging, rates, source.seconds)) + navigation;
+    return static_cast<double>(PackagedBytes(packaging, rates, source.seconds)) + NavigationBytes(request, source);
 }
 
 Term TermOf(const PlanRequest &request, const PlanSource &source)
@@ -186,6 +184,11 @@ PlannedEncode EncodeOf(const PlanRequest &request, const PlanSource &source, con
 }
 
 } // namespace
+
+double NavigationBytes(const PlanRequest &request, const PlanSource &source)
+{
+    return request.limits && source.hasVideo ? request.limits->navigationBytesPerSecond * source.seconds : 0;
+}
 
 PlanSource PlanSourceOf(const QString &file, const Recording &recording)
 {

@@ -56,6 +56,10 @@ struct PlanRequest {
     std::optional<VideoDiscFormat> limits = {}; // a video disc's largest rates, and what its files carry
 };
 
+// What a recording's file on the request's video disc carries beside the container's streams: the disc's navigation,
+// where the recording has video; nothing on a disc of data.
+double NavigationBytes(const PlanRequest &request, const PlanSource &source);
+
 // Why a recording's video rate is not the one the rest of the plan gives it: a video disc's limit on the video or
 // on video and audio together holds it down, or the floor holds it up (with the same rate for all, a large
 // picture may need more than the rest get).

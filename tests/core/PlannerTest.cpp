@@ -43,15 +43,14 @@ double Target(const PlanRequest &request)
     return double(request.capacityBytes) * (1 - request.marginPercent / 100);
 }
 
-// The file the container model predicts for the recording at the planned rates, with a video disc's navigation
-// where it has video, counted here on its own.
+// The file the container model predicts for the recording at the planned rates, counted here on its own, with a
+// video disc's navigation.
 double PredictedBytes(const PlanRequest &request, const PlanSource &source, const PlannedEncode &encode)
 {
     const StreamRates rates{encode.videoKbps, encode.audioKbps, source.hasVideo, encode.audioKbps > 0};
-    const double navigation =
-        request.limits && source.hasVideo ? request.limits->navigationBytesPerSecond * source.seconds : 0;
-    return navigation + static_cast<double>(ContainerBytes(request.container, rates, source.seconds,
-                                                           source.frameRate.value_or(DefaultFrameRate)));
+    return NavigationBytes(request, source) +
+           static_cast<double>(ContainerBytes(request.container, rates, source.seconds,
+                                              source.frameRate.value_or(DefaultFrameRate)));
 }
 
 bool Near(double a, double b, double relative = 1e-9)
