@@ -17,8 +17,8 @@
 
 namespace {
 
-const std::array<long double, 8> values = {1000, 128, 4700.5L, 254.6406250296L, -1234567.875L, 0.125L,
-                                           10356.0229430L, 999999.9L};
+const std::array<long double, 8> values = {1000,          128,    4700.5L,        254.6406250296L,
+                                           -1234567.875L, 0.125L, 10356.0229430L, 999999.9L};
 
 void SetValueAndDisplay(benchmark::State &state)
 {
@@ -57,12 +57,12 @@ struct Key {
 
 // Typing a number with decimals and a sign, then taking it back digit by digit: the field ends empty, so the
 // cycle repeats unchanged and every key does real work (no beeps).
-const std::array<Key, 20> cycle = {{{Qt::Key_1, "1"}, {Qt::Key_2, "2"}, {Qt::Key_3, "3"}, {Qt::Key_4, "4"},
-                                    {Qt::Key_5, "5"}, {Qt::Key_Period, "."}, {Qt::Key_6, "6"}, {Qt::Key_7, "7"},
-                                    {Qt::Key_Minus, "-"}, {Qt::Key_Minus, "-"}, {Qt::Key_Backspace, ""},
-                                    {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""},
-                                    {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""},
-                                    {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""}}};
+const std::array<Key, 20> cycle = {
+    {{Qt::Key_1, "1"},        {Qt::Key_2, "2"},        {Qt::Key_3, "3"},        {Qt::Key_4, "4"},
+     {Qt::Key_5, "5"},        {Qt::Key_Period, "."},   {Qt::Key_6, "6"},        {Qt::Key_7, "7"},
+     {Qt::Key_Minus, "-"},    {Qt::Key_Minus, "-"},    {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""},
+     {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""},
+     {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""}}};
 
 void KeystrokeIntoWidget(benchmark::State &state)
 {

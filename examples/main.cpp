@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 // A till for one order line: price and quantity come from a Designer form, the total and the change are
 // computed in extended precision and shown in edits built in code.
+#include "ui_OrderForm.h"
 #include <NValEdit/NValEdit.h>
 #include <NValEdit/Translation.h>
-#include "ui_OrderForm.h"
 
 #include <QApplication>
 #include <QFormLayout>

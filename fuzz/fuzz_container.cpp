@@ -4,8 +4,8 @@
 // container name, the frame rate, the video and audio rates (kbit/s), the seconds, then pairs of a size (MBytes) and
 // seconds of recordings whose rates are the video and audio ones. Where the inputs are what the command line lets
 // through (a known name, a frame rate of 1 to 300, finite rates and times), every result is finite, the size grows
-// with the rate of each stream that is there, and each such rate found from it is the one it came from; a set of recordings adds up, and its
-// measured overhead gives its size back.
+// with the rate of each stream that is there, and each such rate found from it is the one it came from; a set of
+// recordings adds up, and its measured overhead gives its size back.
 #include "Check.h"
 
 #include "Calculation.h"
@@ -59,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Check(!container || ContainerNamed(ContainerName(*container)) == container, "a name reads back", text);
     const double fps = number(1), V = number(2), A = number(3), seconds = number(4);
     // a recording holds at least one stream
-    const bool usable = container && IsSensibleFrameRate(fps) && V >= 0 && V <= 1e6 && A >= 0 &&
-                        A <= 1e6 && V + A > 0 && seconds >= 0 && seconds <= 1e8;
+    const bool usable = container && IsSensibleFrameRate(fps) && V >= 0 && V <= 1e6 && A >= 0 && A <= 1e6 &&
+                        V + A > 0 && seconds >= 0 && seconds <= 1e8;
     if (!usable)
         return 0;
     if (*container != Container::AsDesigned)

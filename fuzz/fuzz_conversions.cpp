@@ -7,8 +7,8 @@
 #include "DateTime.h"
 #include "Exception.h"
 #include "FloatText.h"
-#include "NumberText.h"
 #include "IniFile.h"
+#include "NumberText.h"
 
 #include <cmath>
 #include <cstdint>

@@ -134,8 +134,7 @@ std::string ReferenceFixed(bool negative, const Significand &s18, int decimals, 
     const int top = std::max(s18.exponent, 0);
     const auto digitAt = [&](int power) {
         const int index = s18.exponent - power;
-        return index >= 0 && index < static_cast<int>(s18.digits.size()) ? s18.digits[static_cast<size_t>(index)]
-                                                                          : '0';
+        return index >= 0 && index < static_cast<int>(s18.digits.size()) ? s18.digits[static_cast<size_t>(index)] : '0';
     };
     std::string digits;
     for (int power = top; power >= -decimals; --power)

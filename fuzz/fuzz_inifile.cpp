@@ -51,8 +51,8 @@ bool SameName(const QString &a, const QString &b)
 // Key names to look at: the program's own and, in the file's own spelling, those of its first "key=value" lines.
 QStringList ProbeKeys(const QByteArray &file)
 {
-    QStringList keys{QStringLiteral("RadioMem"),     QStringLiteral("RadioBRV"),     QStringLiteral("RadioBRA"),
-                     QStringLiteral("RadioTime"),    QStringLiteral("MemorySize"),   QStringLiteral("VideoBitRate"),
+    QStringList keys{QStringLiteral("RadioMem"),     QStringLiteral("RadioBRV"),   QStringLiteral("RadioBRA"),
+                     QStringLiteral("RadioTime"),    QStringLiteral("MemorySize"), QStringLiteral("VideoBitRate"),
                      QStringLiteral("AudioBitRate"), QStringLiteral("RecordTime")};
     for (const QByteArray &line : file.split('\n').mid(0, 16)) {
         const qsizetype equals = line.indexOf('=');

@@ -3,9 +3,9 @@
 // The fit planner on any inputs. The input is text of blank-separated fields: a container name, "quality" or
 // "rate", the margin in percent, the capacity in MBytes, one audio rate for all ("-" for none), a medium whose video
 // format limits the rates ("-" for none), then for each recording its seconds, width, height, frame rate ("-" for
-// unknown), audio rate, number of audio streams and 0 where it has no video. Whatever they are, the plan is either a clean rtl::Exception or
-// finite, non-negative rates whose predicted files add up to the total, within the capacity less the margin and,
-// unless the limits hold every recording, filling it; the limits are kept.
+// unknown), audio rate, number of audio streams and 0 where it has no video. Whatever they are, the plan is either a
+// clean rtl::Exception or finite, non-negative rates whose predicted files add up to the total, within the capacity
+// less the margin and, unless the limits hold every recording, filling it; the limits are kept.
 #include "Check.h"
 
 #include "Exception.h"

@@ -55,8 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Check(r.sizeMBytes == 4700, "the size is the file's", text);
     Check(FinitePositive(r.seconds) && (fields.video.isEmpty() || FinitePositive(r.videoKbps)),
           "duration and a video stream's rate are positive", text);
-    Check(!r.audioKbps || (std::isfinite(*r.audioKbps) && *r.audioKbps >= 0), "the audio rate is not negative",
-          text);
+    Check(!r.audioKbps || (std::isfinite(*r.audioKbps) && *r.audioKbps >= 0), "the audio rate is not negative", text);
     Check(!fields.video.isEmpty() || r.videoKbps == 0, "no video stream is no video", text);
     Check(!fields.audio.isEmpty() || r.audioKbps == 0, "no audio stream is no audio", text);
     const auto days = r.PickerDays();

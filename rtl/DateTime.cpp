@@ -65,9 +65,8 @@ double TextToTime(const QString &text, const QString &separator)
     bool valid = parts.size() == 2 || parts.size() == 3;
     for (qsizetype i = 0; valid && i < parts.size(); ++i) {
         const QString &part = parts[i];
-        valid = !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) {
-            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        });
+        valid = !part.isEmpty() && std::all_of(part.begin(), part.end(),
+                                               [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
         fields[i] = valid ? part.toInt(&valid) : 0;
         valid = valid && fields[i] <= limits[i];
     }

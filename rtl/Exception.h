@@ -12,7 +12,10 @@ namespace rtl {
 class Exception : public std::runtime_error {
 public:
     explicit Exception(const QString &message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+        : std::runtime_error(message.toStdString())
+        , message_(message)
+    {
+    }
 
     const QString &message() const { return message_; }
 

@@ -85,8 +85,8 @@ std::optional<std::pair<QByteArrayView, QByteArrayView>> keyAndValue(QByteArrayV
 // Hand-edited files quote values; one pair of the same quote around the value is not part of it.
 QByteArrayView unquoted(QByteArrayView value)
 {
-    const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-                        value.back() == value.front();
+    const bool quoted =
+        value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
     return quoted ? value.sliced(1, value.size() - 2) : value;
 }
 
@@ -99,7 +99,9 @@ bool sameName(QByteArrayView a, QByteArrayView b)
 class Descriptor {
 public:
     explicit Descriptor(int fd)
-        : fd_(fd) {}
+        : fd_(fd)
+    {
+    }
     ~Descriptor()
     {
         if (fd_ >= 0)

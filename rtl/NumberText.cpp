@@ -28,8 +28,8 @@ int roundToGeneralDigits(long double magnitude, std::string &digits)
 {
     // The first 18 significant digits, correctly rounded by the C library: "d.ddddddddddddddddde±x".
     std::array<char, 48> text;
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                       std::chars_format::scientific, FirstDigits - 1);
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::scientific,
+                                       FirstDigits - 1);
     assert(written.ec == std::errc{});
     const char *e = text.data() + 2 + (FirstDigits - 1) + 1; // after the 'e'
     if (*e == '+')

@@ -11,10 +11,10 @@
 
 #include <QAccessible>
 #include <QComboBox>
-#include <QTableWidget>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <tuple>
@@ -313,14 +313,14 @@ TEST(Accessibility, TheSetOfRecordingsIsATableOfNamedCellsWithNamedControls)
     QAccessibleTableInterface *cells = table->tableInterface();
     ASSERT_NE(cells, nullptr);
     ASSERT_EQ(cells->rowCount(), 2);
-    const QStringList headers = {Utf8("ファイル"),         Utf8("録画時間"),       Utf8("サイズ\n（MB）"),
+    const QStringList headers = {Utf8("ファイル"),           Utf8("録画時間"),         Utf8("サイズ\n（MB）"),
                                  Utf8("ビデオ\n（kbit/s）"), Utf8("音声\n（kbit/s）"), Utf8("画面サイズ"),
                                  Utf8("フレーム\nレート"),   Utf8("ビット/画素")};
     ASSERT_EQ(cells->columnCount(), headers.size());
     for (int column = 0; column < cells->columnCount(); ++column)
         EXPECT_EQ(cells->columnDescription(column), headers[column]);
-    const QStringList firstRow = {Utf8("two-audio.ts"), Utf8("0:00:04"), Utf8("0.7"),  Utf8("1,059"),
-                                  Utf8("320"),          Utf8("320×240"), Utf8("25"),   Utf8("0.552")};
+    const QStringList firstRow = {Utf8("two-audio.ts"), Utf8("0:00:04"), Utf8("0.7"), Utf8("1,059"),
+                                  Utf8("320"),          Utf8("320×240"), Utf8("25"),  Utf8("0.552")};
     for (int column = 0; column < cells->columnCount(); ++column) {
         QAccessibleInterface *cell = cells->cellAt(0, column);
         ASSERT_NE(cell, nullptr);

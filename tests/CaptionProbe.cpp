@@ -6,11 +6,11 @@
 // line per fault, and exits with 1 when there was one. CaptionTest runs it under one font, one scale factor and
 // one language at a time.
 #include "Caption.h"
-#include <NValEdit/NValEdit.h>
 #include "QuorvaneMain.h"
 #include "RadioButton.h"
 #include "TimePicker.h"
 #include "Translations.h"
+#include <NValEdit/NValEdit.h>
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -51,12 +51,12 @@ int main(int argc, char *argv[])
     window.show();
     QApplication::processEvents();
 
-    const std::vector<QWidget *> controls = {
-        window.Label5,   window.Label6,   window.Label7,   window.Label8,     window.Label1,
-        window.cmdCalc,  window.dtpRecTime, window.Panel1, window.rabMem,     window.rabRateV,
-        window.rabRateA, window.rabRecTime, window.nvaRateV, window.nvaRateA, window.nvaMem, window.lblPackaging};
-    const std::vector<QWidget *> captioned = {window.Label5,  window.Label6,   window.Label7,     window.Label8,
-                                              window.Label1,  window.cmdCalc,  window.rabMem,     window.rabRateV,
+    const std::vector<QWidget *> controls = {window.Label5,   window.Label6,   window.Label7,     window.Label8,
+                                             window.Label1,   window.cmdCalc,  window.dtpRecTime, window.Panel1,
+                                             window.rabMem,   window.rabRateV, window.rabRateA,   window.rabRecTime,
+                                             window.nvaRateV, window.nvaRateA, window.nvaMem,     window.lblPackaging};
+    const std::vector<QWidget *> captioned = {window.Label5,   window.Label6,     window.Label7,      window.Label8,
+                                              window.Label1,   window.cmdCalc,    window.rabMem,      window.rabRateV,
                                               window.rabRateA, window.rabRecTime, window.lblPackaging};
     const auto inWindow = [&window](const QWidget *w) { return QRect(w->mapTo(&window, QPoint()), w->size()); };
 
@@ -72,8 +72,8 @@ int main(int argc, char *argv[])
             fault(control,
                   QStringLiteral("text %1 outside its control %2").arg(Describe(text), Describe(control->rect())));
         if (!window.rect().contains(textInWindow))
-            fault(control, QStringLiteral("text %1 outside the window %2")
-                               .arg(Describe(textInWindow), Describe(window.rect())));
+            fault(control,
+                  QStringLiteral("text %1 outside the window %2").arg(Describe(textInWindow), Describe(window.rect())));
         for (QWidget *other : controls) {
             if (other != control && !other->isAncestorOf(control) && inWindow(other).intersects(textInWindow))
                 fault(control, QStringLiteral("text %1 runs under %2 %3")

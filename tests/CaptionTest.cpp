@@ -46,10 +46,10 @@ ProbeResult RunProbe(const TempFolder &folder, const std::vector<const char *> &
         QFile::link(QString::fromUtf8(file), folder.Path(QStringLiteral("fonts/") + QFileInfo(file).fileName()));
     }
     const QString config = folder.Path(QStringLiteral("fonts.conf"));
-    WriteBytes(config,
-               QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir><cachedir>%2</cachedir></fontconfig>\n")
-                   .arg(folder.Path(QStringLiteral("fonts")), folder.Path(QStringLiteral("cache")))
-                   .toUtf8());
+    WriteBytes(config, QStringLiteral(
+                           "<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir><cachedir>%2</cachedir></fontconfig>\n")
+                           .arg(folder.Path(QStringLiteral("fonts")), folder.Path(QStringLiteral("cache")))
+                           .toUtf8());
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("FONTCONFIG_FILE"), config);

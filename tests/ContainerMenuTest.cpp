@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The capacity field's Container submenu: its entries, 計算 with the choice, and the choice in the settings file
 // after the designed eight keys.
-#include "Calculation.h"
 #include "ContainerMenu.h"
+#include "Calculation.h"
 #include "MainWindowFixture.h"
 #include "TimePicker.h"
 #include "Translations.h"
@@ -189,20 +189,31 @@ TEST_P(PackagingLine, SaysItInTheUsersLanguage)
     EXPECT_EQ(PackagingText(c.packaging, measuredIn), QString::fromUtf8(c.english));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ContainerMenu, PackagingLine,
-    ::testing::Values(
-        PackagingLineCase{"Formula", {}, "", "コンテナ：計算式どおり", "Container: As designed (formula)"},
-        PackagingLineCase{"ContainerAndFrameRate", {Container::Ts, 23.976, std::nullopt}, "",
-                          "コンテナ：MPEG-TS、23.976 fps", "Container: MPEG-TS, 23.976 fps"},
-        PackagingLineCase{"MeasuredInAFile", {Container::Mkv, 25, 1.00958}, "clip.mkv",
-                          "コンテナ：Matroska (MKV)、実測 ×1.010（clip.mkv）",
-                          "Container: Matroska (MKV), measured ×1.010 from clip.mkv"},
-        PackagingLineCase{"MeasuredInAContainerNotModelled", {Container::AsDesigned, 25, 1.2}, "film.avi",
-                          "コンテナ：実測 ×1.200（film.avi）", "Container: measured ×1.200 from film.avi"},
-        PackagingLineCase{"MeasuredInRecordingsNotNamed", {Container::AsDesigned, 29.97, 1.034}, "",
-                          "コンテナ：実測 ×1.034", "Container: measured ×1.034"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(ContainerMenu, PackagingLine,
+                         ::testing::Values(
+                             PackagingLineCase{
+                                 "Formula", {}, "", "コンテナ：計算式どおり", "Container: As designed (formula)"},
+                             PackagingLineCase{"ContainerAndFrameRate",
+                                               {Container::Ts, 23.976, std::nullopt},
+                                               "",
+                                               "コンテナ：MPEG-TS、23.976 fps",
+                                               "Container: MPEG-TS, 23.976 fps"},
+                             PackagingLineCase{"MeasuredInAFile",
+                                               {Container::Mkv, 25, 1.00958},
+                                               "clip.mkv",
+                                               "コンテナ：Matroska (MKV)、実測 ×1.010（clip.mkv）",
+                                               "Container: Matroska (MKV), measured ×1.010 from clip.mkv"},
+                             PackagingLineCase{"MeasuredInAContainerNotModelled",
+                                               {Container::AsDesigned, 25, 1.2},
+                                               "film.avi",
+                                               "コンテナ：実測 ×1.200（film.avi）",
+                                               "Container: measured ×1.200 from film.avi"},
+                             PackagingLineCase{"MeasuredInRecordingsNotNamed",
+                                               {Container::AsDesigned, 29.97, 1.034},
+                                               "",
+                                               "コンテナ：実測 ×1.034",
+                                               "Container: measured ×1.034"}),
+                         CaseName());
 
 TEST(WholeDuration, ATimeOfADayOrMoreIsShownInFullInTheTitle)
 {

@@ -91,18 +91,19 @@ TEST_P(TextToTimeTest, ReadsATimeOfDayOrRaisesTheConversionError)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Syntax, TextToTimeTest,
-    ::testing::Values(TimeTextCase{"0:30:00", 1800000}, TimeTextCase{"02:01:03", 7263000},
-                      TimeTextCase{"23:59:59", MSecsPerDay - 1000}, TimeTextCase{"12:30", 45000000},
-                      TimeTextCase{"0:0:0", 0}, TimeTextCase{"25:00:00", std::nullopt},
-                      TimeTextCase{"24:00:00", std::nullopt}, TimeTextCase{"12:60:00", std::nullopt},
-                      TimeTextCase{"12:00:60", std::nullopt}, TimeTextCase{"", std::nullopt},
-                      TimeTextCase{"12", std::nullopt}, TimeTextCase{"12:", std::nullopt},
-                      TimeTextCase{"1:2:3:4", std::nullopt}, TimeTextCase{"a:b", std::nullopt},
-                      TimeTextCase{"-1:00", std::nullopt}, TimeTextCase{"+1:00", std::nullopt},
-                      TimeTextCase{" 1:00", std::nullopt}, TimeTextCase{"１:00", std::nullopt},
-                      TimeTextCase{"99999999999:00", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Syntax, TextToTimeTest,
+                         ::testing::Values(TimeTextCase{"0:30:00", 1800000}, TimeTextCase{"02:01:03", 7263000},
+                                           TimeTextCase{"23:59:59", MSecsPerDay - 1000},
+                                           TimeTextCase{"12:30", 45000000}, TimeTextCase{"0:0:0", 0},
+                                           TimeTextCase{"25:00:00", std::nullopt},
+                                           TimeTextCase{"24:00:00", std::nullopt},
+                                           TimeTextCase{"12:60:00", std::nullopt},
+                                           TimeTextCase{"12:00:60", std::nullopt}, TimeTextCase{"", std::nullopt},
+                                           TimeTextCase{"12", std::nullopt}, TimeTextCase{"12:", std::nullopt},
+                                           TimeTextCase{"1:2:3:4", std::nullopt}, TimeTextCase{"a:b", std::nullopt},
+                                           TimeTextCase{"-1:00", std::nullopt}, TimeTextCase{"+1:00", std::nullopt},
+                                           TimeTextCase{" 1:00", std::nullopt}, TimeTextCase{"１:00", std::nullopt},
+                                           TimeTextCase{"99999999999:00", std::nullopt}));
 
 TEST(TextToTime, ReadsTheLocaleSeparatorAndTheColon)
 {

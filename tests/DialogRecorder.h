@@ -25,9 +25,10 @@ inline void PrintTo(const ErrorBox &box, std::ostream *os)
 class DialogRecorder : public MessageRecorder {
 public:
     DialogRecorder()
-        : previous_(rtl::SetDialogHooks(
-              {[this](const QString &title, const QString &text) { errors.push_back({title, text}); },
-               [this](const QString &text) { messages.push_back(text); }}))
+        : previous_(rtl::SetDialogHooks({[this](const QString &title, const QString &text) {
+                                             errors.push_back({title, text});
+                                         },
+                                         [this](const QString &text) { messages.push_back(text); }}))
     {
     }
     ~DialogRecorder() { rtl::SetDialogHooks(previous_); }

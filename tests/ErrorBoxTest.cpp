@@ -3,10 +3,10 @@
 // The error box for an exception that escapes an event handler, the guard around handlers, and how messages
 // quote a value.
 #include "DateTime.h"
+#include "DialogRecorder.h"
 #include "Dialogs.h"
 #include "Exception.h"
 #include "NumberText.h"
-#include "DialogRecorder.h"
 
 #include <QApplication>
 #include <QMessageBox>

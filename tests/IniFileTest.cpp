@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: MIT
 // The settings file format: reading, in-place writing, atomic saving, and the integer and file-name rules.
-#include "Exception.h"
-#include "FileNames.h"
 #include "IniFile.h"
 #include "DialogRecorder.h"
+#include "Exception.h"
+#include "FileNames.h"
 #include "TempFiles.h"
 
 #include <QDir>
@@ -42,7 +42,7 @@ struct ReadCase {
     std::string name;
     std::optional<std::string> file; // empty: no file
     const char *key;
-    const char *value;               // what ReadString gives with the default "dflt"
+    const char *value; // what ReadString gives with the default "dflt"
 };
 
 class IniReadTest : public ::testing::TestWithParam<ReadCase> {};
@@ -147,10 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "; note\n[Other]\nA=x\n[Default]\r\nA=0\r\nB=2\n\n[Third]\r\nC=3"s,
                   {{"A", "1"}},
                   "; note\n[Other]\nA=x\n[Default]\r\nA=1\r\nB=2\n\n[Third]\r\nC=3"s},
-        WriteCase{"NamesIgnoreCase",
-                  "[default]\r\nradiomem=0\r\n"s,
-                  {{"RadioMem", "1"}},
-                  "[default]\r\nRadioMem=1\r\n"s},
+        WriteCase{
+            "NamesIgnoreCase", "[default]\r\nradiomem=0\r\n"s, {{"RadioMem", "1"}}, "[default]\r\nRadioMem=1\r\n"s},
         WriteCase{"KeyAppendedToItsSection",
                   "[Default]\r\nA=0\r\n\r\n[Other]\r\nC=3\r\n"s,
                   {{"B", "2"}},
@@ -171,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"A", "1"}, {"D", "2"}},
                   "[Default]\rA=1\r\nB=1\rD=2\r\n[Other]\rC=3\r"s},
         WriteCase{"KeyAfterCarriageReturnLines", "[Default]\rA=0"s, {{"B", "2"}}, "[Default]\rA=0\r\nB=2\r\n"s},
-        WriteCase{"QuotedValueReplaced", "[Default]\r\nA=\"0\"\r\nB=1\r\n"s, {{"A", "1"}},
-                  "[Default]\r\nA=1\r\nB=1\r\n"s},
+        WriteCase{
+            "QuotedValueReplaced", "[Default]\r\nA=\"0\"\r\nB=1\r\n"s, {{"A", "1"}}, "[Default]\r\nA=1\r\nB=1\r\n"s},
         WriteCase{"VeryLongLineKept",
                   "[Default]\r\nX="s + std::string(1 << 20, 'x') + "\r\n"s,
                   {{"A", "1"}},
@@ -320,8 +318,7 @@ public:
         QFile filler(Path(QStringLiteral("filler")));
         ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         const QByteArray block(4096, 'f');
-        while (filler.write(block) == block.size()) {
-        }
+        while (filler.write(block) == block.size()) {}
         ASSERT_TRUE(filler.resize(filler.size() - freeBytes));
     }
 
@@ -445,9 +442,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"-", std::nullopt}, IntegerCase{"12.5", std::nullopt},
                       IntegerCase{"abc", std::nullopt}, IntegerCase{"true", std::nullopt},
                       IntegerCase{"3E8", std::nullopt}, IntegerCase{" 1", std::nullopt},
-                      IntegerCase{"1 ", std::nullopt},
-                      IntegerCase{"-$10", std::nullopt}, IntegerCase{"0x-1", std::nullopt},
-                      IntegerCase{"１", std::nullopt}));
+                      IntegerCase{"1 ", std::nullopt}, IntegerCase{"-$10", std::nullopt},
+                      IntegerCase{"0x-1", std::nullopt}, IntegerCase{"１", std::nullopt}));
 
 TEST(ChangeFileExt, ReplacesTheExtensionOfTheFileNameOnly)
 {

@@ -128,8 +128,8 @@ QStringList UserVisibleTexts()
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 
     ReadWidgets(window, texts);
-    for (QWidget *input : std::initializer_list<QWidget *>{window.nvaMem, window.nvaRateV, window.nvaRateA,
-                                                           window.dtpRecTime})
+    for (QWidget *input :
+         std::initializer_list<QWidget *>{window.nvaMem, window.nvaRateV, window.nvaRateA, window.dtpRecTime})
         ReadContextMenu(input, texts);
 
     window.dtpRecTime->SetTime(0);
@@ -275,10 +275,10 @@ TEST(English, TheCommandLineAnswersInEnglish)
     EXPECT_TRUE(help.out.contains(QStringLiteral("  -h, --help            Print the usage and exit.\n")))
         << help.out.toStdString();
 
-    for (const QStringList &wrong : {QStringList{QStringLiteral("--bogus")},
-                                     QStringList{QStringLiteral("--compute"), QStringLiteral("time"),
-                                                 QStringLiteral("a")},
-                                     QStringList{QStringLiteral("--settings=")}}) {
+    for (const QStringList &wrong :
+         {QStringList{QStringLiteral("--bogus")},
+          QStringList{QStringLiteral("--compute"), QStringLiteral("time"), QStringLiteral("a")},
+          QStringList{QStringLiteral("--settings=")}}) {
         const ProgramRun run = RunProgram(QStringLiteral("en"), wrong);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_FALSE(HasJapanese(run.err)) << run.err.toStdString();

@@ -8,8 +8,8 @@
 #include "TimePicker.h"
 
 #include <QFontInfo>
-#include <QIcon>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
@@ -61,7 +61,12 @@ TEST(MainWindow, HasTheDesignedControlsInCreationOrder)
         {f.Label6, w.window.get(), {184, 96, 46, 12}, Utf8("（KBit/s）"), 12, "IPAPGothic"},
         {f.Label7, w.window.get(), {184, 128, 46, 12}, Utf8("（KBit/s）"), 12, "IPAPGothic"},
         {f.Label8, w.window.get(), {184, 160, 58, 12}, Utf8("（hh:mm:ss）"), 12, "IPAPGothic"},
-        {f.Label1, w.window.get(), {16, 7, 348, 21}, Utf8("ビデオ録画時間・記憶容量･ビットレート計算"), 19, "IPAPGothic"},
+        {f.Label1,
+         w.window.get(),
+         {16, 7, 348, 21},
+         Utf8("ビデオ録画時間・記憶容量･ビットレート計算"),
+         19,
+         "IPAPGothic"},
         {f.cmdCalc, w.window.get(), {258, 192, 89, 25}, Utf8("計算"), 12, "IPAPGothic"},
         {f.dtpRecTime, w.window.get(), {258, 152, 89, 24}, noCaption, 16, "IPAGothic"},
         {f.Panel1, w.window.get(), {24, 48, 153, 137}, noCaption, 12, "IPAPGothic"},
@@ -104,8 +109,8 @@ TEST(MainWindow, HasTheDesignedControlsInCreationOrder)
     // the window's controls, then the panel's, each in creation order; after the designed ones the packaging line
     // and the button of the set of recordings, hidden until a set is open
     EXPECT_EQ(created, (std::vector<QWidget *>{f.Label5, f.Label6, f.Label7, f.Label8, f.Label1, f.cmdCalc,
-                                                f.dtpRecTime, f.Panel1, f.nvaRateV, f.nvaRateA, f.nvaMem, f.lblPackaging,
-                                                f.cmdSetView, f.rabMem, f.rabRateV, f.rabRateA, f.rabRecTime}));
+                                               f.dtpRecTime, f.Panel1, f.nvaRateV, f.nvaRateA, f.nvaMem, f.lblPackaging,
+                                               f.cmdSetView, f.rabMem, f.rabRateV, f.rabRateA, f.rabRecTime}));
     EXPECT_TRUE(f.cmdSetView->isHidden());
     EXPECT_EQ(f.Panel1->frameShape(), QFrame::NoFrame);
     EXPECT_FALSE(f.dtpRecTime->testAttribute(Qt::WA_InputMethodEnabled));
@@ -154,8 +159,8 @@ TEST(MainWindowKeyboard, TabVisitsTheControlsInTabOrderAndOnlyTheCheckedRadioBut
     const TfrmMain &f = *w.window;
     ASSERT_EQ(QApplication::focusWidget(), f.cmdCalc);
 
-    EXPECT_EQ(FocusPath(Qt::Key_Tab, 6), (std::vector<QWidget *>{f.dtpRecTime, f.rabMem, f.nvaRateV, f.nvaRateA,
-                                                                  f.nvaMem, f.cmdCalc}));
+    EXPECT_EQ(FocusPath(Qt::Key_Tab, 6),
+              (std::vector<QWidget *>{f.dtpRecTime, f.rabMem, f.nvaRateV, f.nvaRateA, f.nvaMem, f.cmdCalc}));
     EXPECT_EQ(FocusPath(Qt::Key_Tab, 6, Qt::ShiftModifier),
               (std::vector<QWidget *>{f.nvaMem, f.nvaRateA, f.nvaRateV, f.rabMem, f.dtpRecTime, f.cmdCalc}));
 }
@@ -250,10 +255,22 @@ TEST(MainWindowKeyboard, ThePickerStepsItsTimeAndKeepsItsDate)
 namespace {
 // What the control that a calculation writes shows.
 using ShownResult = QString (*)(const TfrmMain &);
-QString CapacityShown(const TfrmMain &f) { return f.nvaMem->Text(); }
-QString VideoRateShown(const TfrmMain &f) { return f.nvaRateV->Text(); }
-QString AudioRateShown(const TfrmMain &f) { return f.nvaRateA->Text(); }
-QString RecordTimeShown(const TfrmMain &f) { return f.dtpRecTime->text(); }
+QString CapacityShown(const TfrmMain &f)
+{
+    return f.nvaMem->Text();
+}
+QString VideoRateShown(const TfrmMain &f)
+{
+    return f.nvaRateV->Text();
+}
+QString AudioRateShown(const TfrmMain &f)
+{
+    return f.nvaRateA->Text();
+}
+QString RecordTimeShown(const TfrmMain &f)
+{
+    return f.dtpRecTime->text();
+}
 } // namespace
 
 struct ClickCase {
@@ -350,8 +367,8 @@ TEST_P(RefusedClickTest, ShowsTheErrorAndChangesAndSavesNothing)
     const auto &c = GetParam();
     ShownWindow w(QByteArray(c.ini));
     const auto state = [&] {
-        return std::vector<QString>{w->nvaMem->Text(), w->nvaRateV->Text(), w->nvaRateA->Text(),
-                                    w->dtpRecTime->text(), QString::number(w->dtpRecTime->DateTime(), 'g', 17)};
+        return std::vector<QString>{w->nvaMem->Text(), w->nvaRateV->Text(), w->nvaRateA->Text(), w->dtpRecTime->text(),
+                                    QString::number(w->dtpRecTime->DateTime(), 'g', 17)};
     };
     const auto before = state();
     const RadioState radios = RadiosOf(*w.window);
@@ -367,17 +384,17 @@ TEST_P(RefusedClickTest, ShowsTheErrorAndChangesAndSavesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, RefusedClickTest,
-    ::testing::Values(
-        RefusedClickCase{"VideoRateWithoutTime", "[Default]\r\nRadioBRV=1\r\nMemorySize=4700\r\nRecordTime=0:00:00\r\n",
-                         "エラー：録画時間が小さ過ぎます."},
-        RefusedClickCase{"AudioRateWithoutTime", "[Default]\r\nRadioBRA=1\r\nRecordTime=00:00:00",
-                         "エラー：録画時間が小さ過ぎます."},
-        RefusedClickCase{"RecordTimeWithoutBitRates",
-                         "[Default]\r\nRadioTime=1\r\nVideoBitRate=0\r\nAudioBitRate=0\r\n",
-                         "エラー：ビットレートが小さ過ぎます."},
-        RefusedClickCase{"RecordTimeWithNegativeBitRates",
-                         "[Default]\r\nRadioMem=0\r\nVideoBitRate=100\r\nAudioBitRate=-200\r\n",
-                         "エラー：ビットレートが小さ過ぎます."}),
+    ::testing::Values(RefusedClickCase{"VideoRateWithoutTime",
+                                       "[Default]\r\nRadioBRV=1\r\nMemorySize=4700\r\nRecordTime=0:00:00\r\n",
+                                       "エラー：録画時間が小さ過ぎます."},
+                      RefusedClickCase{"AudioRateWithoutTime", "[Default]\r\nRadioBRA=1\r\nRecordTime=00:00:00",
+                                       "エラー：録画時間が小さ過ぎます."},
+                      RefusedClickCase{"RecordTimeWithoutBitRates",
+                                       "[Default]\r\nRadioTime=1\r\nVideoBitRate=0\r\nAudioBitRate=0\r\n",
+                                       "エラー：ビットレートが小さ過ぎます."},
+                      RefusedClickCase{"RecordTimeWithNegativeBitRates",
+                                       "[Default]\r\nRadioMem=0\r\nVideoBitRate=100\r\nAudioBitRate=-200\r\n",
+                                       "エラー：ビットレートが小さ過ぎます."}),
     CaseName{});
 
 TEST(CalculateClick, AFileThatCannotBeWrittenShowsItsPathAndKeepsTheResult)
@@ -390,8 +407,8 @@ TEST(CalculateClick, AFileThatCannotBeWrittenShowsItsPathAndKeepsTheResult)
 
     w.ClickCalculate();
 
-    EXPECT_EQ(w.dialogs.errors, (std::vector<ErrorBox>{{QStringLiteral("quorvane_tests"),
-                                                         path + QStringLiteral(" に書き込めません.")}}));
+    EXPECT_EQ(w.dialogs.errors,
+              (std::vector<ErrorBox>{{QStringLiteral("quorvane_tests"), path + QStringLiteral(" に書き込めません.")}}));
     EXPECT_EQ(w->nvaMem->Text(), QStringLiteral("254.6"));
     EXPECT_EQ(ReadBytes(notAFolder), QByteArray("x"));
 }

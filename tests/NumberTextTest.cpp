@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: MIT
 // The program's general number text: fifteen significant digits and reading it back.
-#include "Exception.h"
 #include "NumberText.h"
+#include "Exception.h"
 #include "QStringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -24,21 +24,21 @@ TEST_P(NumberToTextTest, WritesFifteenSignificantDigits)
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, NumberToTextTest,
-    ::testing::Values(
-        GeneralCase{0, "0"}, GeneralCase{-0.0L, "0"}, GeneralCase{4700, "4700"}, GeneralCase{-2.5L, "-2.5"},
-        GeneralCase{100, "100"}, GeneralCase{0.1L, "0.1"}, GeneralCase{4700.5L, "4700.5"},
-        // the 15th significant digit is rounded, halves away from zero
-        GeneralCase{254.64062502964449L, "254.640625029644"}, GeneralCase{1.0L / 3, "0.333333333333333"},
-        GeneralCase{2.0L / 3, "0.666666666666667"}, GeneralCase{0.1234567890123455L, "0.123456789012346"},
-        GeneralCase{9.9999999999999999L, "10"},
-        // up to 15 integer digits stay fixed, more take the E form, also after a carry
-        GeneralCase{123456789012345.0L, "123456789012345"}, GeneralCase{1234567890123456.0L, "1.23456789012346E15"},
-        GeneralCase{999999999999999.5L, "1E15"}, GeneralCase{1e15L, "1E15"}, GeneralCase{-1e20L, "-1E20"},
-        GeneralCase{1e4000L, "1E4000"},
-        // magnitudes from 1E-4 stay fixed, smaller ones take the E form with a signed exponent
-        GeneralCase{0.0001L, "0.0001"}, GeneralCase{0.000123L, "0.000123"}, GeneralCase{0.00005L, "5E-5"},
-        GeneralCase{-0.0000123456L, "-1.23456E-5"}, GeneralCase{0.000099999999999999999L, "0.0001"},
-        GeneralCase{1e-300L, "1E-300"}));
+    ::testing::Values(GeneralCase{0, "0"}, GeneralCase{-0.0L, "0"}, GeneralCase{4700, "4700"},
+                      GeneralCase{-2.5L, "-2.5"}, GeneralCase{100, "100"}, GeneralCase{0.1L, "0.1"},
+                      GeneralCase{4700.5L, "4700.5"},
+                      // the 15th significant digit is rounded, halves away from zero
+                      GeneralCase{254.64062502964449L, "254.640625029644"}, GeneralCase{1.0L / 3, "0.333333333333333"},
+                      GeneralCase{2.0L / 3, "0.666666666666667"}, GeneralCase{0.1234567890123455L, "0.123456789012346"},
+                      GeneralCase{9.9999999999999999L, "10"},
+                      // up to 15 integer digits stay fixed, more take the E form, also after a carry
+                      GeneralCase{123456789012345.0L, "123456789012345"},
+                      GeneralCase{1234567890123456.0L, "1.23456789012346E15"}, GeneralCase{999999999999999.5L, "1E15"},
+                      GeneralCase{1e15L, "1E15"}, GeneralCase{-1e20L, "-1E20"}, GeneralCase{1e4000L, "1E4000"},
+                      // magnitudes from 1E-4 stay fixed, smaller ones take the E form with a signed exponent
+                      GeneralCase{0.0001L, "0.0001"}, GeneralCase{0.000123L, "0.000123"}, GeneralCase{0.00005L, "5E-5"},
+                      GeneralCase{-0.0000123456L, "-1.23456E-5"}, GeneralCase{0.000099999999999999999L, "0.0001"},
+                      GeneralCase{1e-300L, "1E-300"}));
 
 TEST(NumberToText, UsesTheLocaleDecimalSeparatorAndNoGrouping)
 {
@@ -80,9 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{".", std::nullopt}, NumberCase{"-", std::nullopt}, NumberCase{"1.2.3", std::nullopt},
                       NumberCase{"1,5", std::nullopt}, NumberCase{"1e", std::nullopt}, NumberCase{"e5", std::nullopt},
                       NumberCase{"--1", std::nullopt}, NumberCase{"1 2", std::nullopt},
-                      NumberCase{"0x10", std::nullopt},
-                      NumberCase{"inf", std::nullopt}, NumberCase{"nan", std::nullopt},
-                      NumberCase{"1e99999", std::nullopt}, NumberCase{"１２", std::nullopt}));
+                      NumberCase{"0x10", std::nullopt}, NumberCase{"inf", std::nullopt},
+                      NumberCase{"nan", std::nullopt}, NumberCase{"1e99999", std::nullopt},
+                      NumberCase{"１２", std::nullopt}));
 
 TEST(TextToNumber, ReadsTheLocaleSeparatorAndThePoint)
 {

@@ -3,8 +3,8 @@
 // The set of recordings one by one: the dialog's table of the checked-in recordings, removing and adding
 // recordings with the window's fields following, fitting a set onto a target, the held recordings, the exported
 // script and the error box of a set that cannot fit.
-#include "MainWindowFixture.h"
 #include "RecordingSetDialog.h"
+#include "MainWindowFixture.h"
 #include "TestRecordings.h"
 #include "TimePicker.h"
 
@@ -14,8 +14,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QStorageInfo>
 #include <QSignalSpy>
+#include <QStorageInfo>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -62,7 +62,10 @@ struct OpenedSet {
             Table()->selectionModel()->select(Table()->model()->index(row, 0),
                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
-    void WaitForReading() const { EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->IsReading(); }, 20000)); }
+    void WaitForReading() const
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->IsReading(); }, 20000));
+    }
 };
 
 // A number as the table and the summary write it.
@@ -147,8 +150,8 @@ TEST(RecordingSetDialog, FollowsTheSetOpenedInTheWindow)
 {
     OpenedSet set({QStringLiteral("clip.mp4")});
     QSignalSpy loaded(set.w.window.get(), &TfrmMain::recordingsLoaded);
-    Drop(set.w.window.get(), {QUrl::fromLocalFile(RecordingFile("two-audio.ts")),
-                              QUrl::fromLocalFile(RecordingFile("clip.mkv"))});
+    Drop(set.w.window.get(),
+         {QUrl::fromLocalFile(RecordingFile("two-audio.ts")), QUrl::fromLocalFile(RecordingFile("clip.mkv"))});
     ASSERT_TRUE(loaded.wait(ShownWindow::ReadingTimeoutMs));
     EXPECT_EQ(set.Files(), (QStringList{QStringLiteral("two-audio.ts"), QStringLiteral("clip.mkv")}));
     EXPECT_EQ(set.w->findChildren<RecordingSetDialog *>().size(), 1);
@@ -312,12 +315,11 @@ TEST_P(FittingASet, PlansRatesWhosePredictedSizesAddUpAndFit)
     EXPECT_FALSE(d->cmdExport->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RecordingSetDialog, FittingASet,
-    ::testing::Values(FitCase{"DvdAsMatroskaFiles", "DVD 4.7 GB", "Matroska (MKV) ファイル"},
-                      FitCase{"BdDlAsTransportStreams", "BD DL 50 GB", "MPEG-TS ファイル"},
-                      FitCase{"TheCapacityFieldAsMp4", "記憶容量欄の値", "MP4 ファイル", 6000}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(RecordingSetDialog, FittingASet,
+                         ::testing::Values(FitCase{"DvdAsMatroskaFiles", "DVD 4.7 GB", "Matroska (MKV) ファイル"},
+                                           FitCase{"BdDlAsTransportStreams", "BD DL 50 GB", "MPEG-TS ファイル"},
+                                           FitCase{"TheCapacityFieldAsMp4", "記憶容量欄の値", "MP4 ファイル", 6000}),
+                         CaseName());
 
 namespace {
 

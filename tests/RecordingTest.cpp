@@ -66,16 +66,14 @@ TEST_P(CheckedInRecording, GivesWhatItsStreamsHold)
     EXPECT_PRED2(near, r.audioKbps, c.audioKbps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Recording, CheckedInRecording,
-                         ::testing::Values(FileCase{"TransportStreamWithTwoAudioTracks", "two-audio.ts", 728500, 4.0,
-                                                    1046.5, 320.0},
-                                           FileCase{"Mp4", "clip.mp4", 342025, 4.0, 550.0, 126.1},
-                                           FileCase{"MatroskaMeasuredFromTheStreams", "clip.mkv", 341338, 4.0, 550.0,
-                                                    126.1},
-                                           FileCase{"AudioAlone", "audio-only.ts", 77832, 4.0, 0.0, 128.0},
-                                           FileCase{"VideoTrackWithoutFrames", "empty-video.mkv", 65983, 4.0, None(),
-                                                    128.0}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Recording, CheckedInRecording,
+    ::testing::Values(FileCase{"TransportStreamWithTwoAudioTracks", "two-audio.ts", 728500, 4.0, 1046.5, 320.0},
+                      FileCase{"Mp4", "clip.mp4", 342025, 4.0, 550.0, 126.1},
+                      FileCase{"MatroskaMeasuredFromTheStreams", "clip.mkv", 341338, 4.0, 550.0, 126.1},
+                      FileCase{"AudioAlone", "audio-only.ts", 77832, 4.0, 0.0, 128.0},
+                      FileCase{"VideoTrackWithoutFrames", "empty-video.mkv", 65983, 4.0, None(), 128.0}),
+    CaseName());
 
 TEST(Recording, GivesThePictureAndFrameRateOfItsVideo)
 {
@@ -199,8 +197,8 @@ TEST(RecordingInTheWindow, ADroppedFileFillsTheWindow)
 {
     ShownWindow w;
     Drop(w.window.get(), {QUrl::fromLocalFile(RecordingFile("clip.mkv"))});
-    EXPECT_EQ(FieldsOf(*w.window), (Fields{QStringLiteral("0.3"), QStringLiteral("550"), QStringLiteral("126"),
-                                           QStringLiteral("0:00:04")}));
+    EXPECT_EQ(FieldsOf(*w.window),
+              (Fields{QStringLiteral("0.3"), QStringLiteral("550"), QStringLiteral("126"), QStringLiteral("0:00:04")}));
     EXPECT_FALSE(QFile::exists(w.iniPath));
 }
 
@@ -208,7 +206,8 @@ TEST(RecordingInTheWindow, RemoteFilesAreNotTaken)
 {
     ShownWindow w;
     const Fields before = FieldsOf(*w.window);
-    Drop(w.window.get(), {QUrl::fromLocalFile(RecordingFile("clip.mkv")), QUrl(QStringLiteral("https://example.org/a.ts"))});
+    Drop(w.window.get(),
+         {QUrl::fromLocalFile(RecordingFile("clip.mkv")), QUrl(QStringLiteral("https://example.org/a.ts"))});
     Drop(w.window.get(), {QUrl(QStringLiteral("https://example.org/clip.mkv"))});
     EXPECT_EQ(FieldsOf(*w.window), before);
     EXPECT_TRUE(w.dialogs.errors.empty());
@@ -219,8 +218,9 @@ TEST(RecordingInTheWindow, RemoteFilesAreNotTaken)
 TEST(RecordingInTheWindow, SeveralDroppedFilesAreOneSet)
 {
     ShownWindow w;
-    Drop(w.window.get(), {QUrl::fromLocalFile(RecordingFile("two-audio.ts")), QUrl::fromLocalFile(RecordingFile("clip.mkv")),
-                          QUrl::fromLocalFile(RecordingFile("clip.mp4"))});
+    Drop(w.window.get(),
+         {QUrl::fromLocalFile(RecordingFile("two-audio.ts")), QUrl::fromLocalFile(RecordingFile("clip.mkv")),
+          QUrl::fromLocalFile(RecordingFile("clip.mp4"))});
     EXPECT_TRUE(w.dialogs.errors.empty());
     EXPECT_DOUBLE_EQ(static_cast<double>(w->nvaMem->Value()), 0.7285 + 0.341338 + 0.342025);
     EXPECT_EQ(w->dtpRecTime->text(), QStringLiteral("0:00:12"));
@@ -244,7 +244,8 @@ TEST(RecordingInTheWindow, ASetWithAFileThatIsNoRecordingNamesItAndChangesNothin
 {
     ShownWindow w;
     const Fields before = FieldsOf(*w.window);
-    Drop(w.window.get(), {QUrl::fromLocalFile(RecordingFile("clip.mkv")), QUrl::fromLocalFile(RecordingFile("text.mp4"))});
+    Drop(w.window.get(),
+         {QUrl::fromLocalFile(RecordingFile("clip.mkv")), QUrl::fromLocalFile(RecordingFile("text.mp4"))});
     EXPECT_EQ(FieldsOf(*w.window), before);
     ASSERT_EQ(w.dialogs.errors.size(), 1u);
     EXPECT_THAT(w.dialogs.errors[0].text.toStdString(), ::testing::HasSubstr("text.mp4"));
@@ -343,15 +344,14 @@ TEST_P(AfterATransportStream, ARecordingOpenedTakesItsOwnPackaging)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RecordingInTheWindow, AfterATransportStream,
-    ::testing::Values(NextRecordingCase{"MatroskaWithoutAMeasurement", "empty-video.mkv", Container::Mkv, false,
-                                        "コンテナ：Matroska (MKV)、25 fps"},
-                      NextRecordingCase{"MeasuredMatroska", "clip.mkv", Container::Mkv, true,
-                                        "コンテナ：Matroska (MKV)、実測 ×1.010（clip.mkv）"},
-                      NextRecordingCase{"MeasuredMp4", "clip.mp4", Container::Mp4, true,
-                                        "コンテナ：MP4、実測 ×1.012（clip.mp4）"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(RecordingInTheWindow, AfterATransportStream,
+                         ::testing::Values(NextRecordingCase{"MatroskaWithoutAMeasurement", "empty-video.mkv",
+                                                             Container::Mkv, false, "コンテナ：Matroska (MKV)、25 fps"},
+                                           NextRecordingCase{"MeasuredMatroska", "clip.mkv", Container::Mkv, true,
+                                                             "コンテナ：Matroska (MKV)、実測 ×1.010（clip.mkv）"},
+                                           NextRecordingCase{"MeasuredMp4", "clip.mp4", Container::Mp4, true,
+                                                             "コンテナ：MP4、実測 ×1.012（clip.mp4）"}),
+                         CaseName());
 
 TEST(RecordingInTheWindow, ASetNamesItsNumberInThePackagingLine)
 {
@@ -527,9 +527,10 @@ TEST(WithoutMediaInfo, ReadingAFileSaysSoAndTheRestWorks)
     Drop(w.window.get(), {QUrl::fromLocalFile(RecordingFile("two-audio.ts"))});
     EXPECT_EQ(FieldsOf(*w.window), before);
     ASSERT_EQ(w.dialogs.errors.size(), 1u);
-    EXPECT_THAT(w.dialogs.errors[0].text.toStdString(),
-                ::testing::AllOf(::testing::HasSubstr("から録画の値を読めません：MediaInfo ライブラリを読み込めません（"),
-                                 ::testing::HasSubstr("libmediainfo.so.0: ")));
+    EXPECT_THAT(
+        w.dialogs.errors[0].text.toStdString(),
+        ::testing::AllOf(::testing::HasSubstr("から録画の値を読めません：MediaInfo ライブラリを読み込めません（"),
+                         ::testing::HasSubstr("libmediainfo.so.0: ")));
 
     w->rabMem->setChecked(true);
     w.ClickCalculate();

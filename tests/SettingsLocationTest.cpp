@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: MIT
 // Where the settings file lives, and the window saving into a per-user folder that does not exist yet.
+#include "SettingsLocation.h"
 #include "MainWindowFixture.h"
 #include "QStringPrinter.h"
-#include "SettingsLocation.h"
 
 #include <string>
 
@@ -35,26 +35,33 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"ExistingFileInReadOnlyFolder", {Beside, true, false, QStringLiteral("/x"), Home}, Beside},
         // installed where the user cannot write
         PlaceCase{"ConfigInHome", {Beside, false, false, {}, Home}, InHome},
-        PlaceCase{"ConfigHomeSet", {Beside, false, false, QStringLiteral("/cfg"), Home},
+        PlaceCase{"ConfigHomeSet",
+                  {Beside, false, false, QStringLiteral("/cfg"), Home},
                   QStringLiteral("/cfg/Quorvane/Quorvane.ini")},
-        PlaceCase{"ConfigHomeWithSlash", {Beside, false, false, QStringLiteral("/cfg/"), Home},
+        PlaceCase{"ConfigHomeWithSlash",
+                  {Beside, false, false, QStringLiteral("/cfg/"), Home},
                   QStringLiteral("/cfg/Quorvane/Quorvane.ini")},
         PlaceCase{"RelativeConfigHomeIgnored", {Beside, false, false, QStringLiteral("cfg"), Home}, InHome},
         PlaceCase{"HomeWithSlash", {Beside, false, false, {}, QStringLiteral("/home/u/")}, InHome},
-        PlaceCase{"RootAsHome", {Beside, false, false, {}, QStringLiteral("/")},
+        PlaceCase{"RootAsHome",
+                  {Beside, false, false, {}, QStringLiteral("/")},
                   QStringLiteral("/.config/Quorvane/Quorvane.ini")},
         // installed under /usr: never beside it, even where the folder is writable (root) or a file stands there
-        PlaceCase{"PackageRunByRoot", {BesideInstalled, false, true, {}, QStringLiteral("/root")},
+        PlaceCase{"PackageRunByRoot",
+                  {BesideInstalled, false, true, {}, QStringLiteral("/root")},
                   QStringLiteral("/root/.config/Quorvane/Quorvane.ini")},
-        PlaceCase{"LocalInstallRunByRoot", {QStringLiteral("/usr/local/bin/Quorvane.ini"), false, true, {}, Home},
-                  InHome},
+        PlaceCase{
+            "LocalInstallRunByRoot", {QStringLiteral("/usr/local/bin/Quorvane.ini"), false, true, {}, Home}, InHome},
         PlaceCase{"LeftoverFileBesideInstalled", {BesideInstalled, true, true, {}, Home}, InHome},
-        PlaceCase{"InstalledWithConfigHome", {BesideInstalled, false, true, QStringLiteral("/cfg"), Home},
+        PlaceCase{"InstalledWithConfigHome",
+                  {BesideInstalled, false, true, QStringLiteral("/cfg"), Home},
                   QStringLiteral("/cfg/Quorvane/Quorvane.ini")},
         // only /usr itself counts
-        PlaceCase{"FolderNamedLikeUsr", {QStringLiteral("/usrdata/Quorvane.ini"), false, true, {}, Home},
+        PlaceCase{"FolderNamedLikeUsr",
+                  {QStringLiteral("/usrdata/Quorvane.ini"), false, true, {}, Home},
                   QStringLiteral("/usrdata/Quorvane.ini")},
-        PlaceCase{"UsrFurtherDown", {QStringLiteral("/home/u/usr/bin/Quorvane.ini"), false, true, {}, Home},
+        PlaceCase{"UsrFurtherDown",
+                  {QStringLiteral("/home/u/usr/bin/Quorvane.ini"), false, true, {}, Home},
                   QStringLiteral("/home/u/usr/bin/Quorvane.ini")}),
     CaseName{});
 

@@ -65,26 +65,31 @@ INSTANTIATE_TEST_SUITE_P(
                  "VideoBitRate=5000\r\nAudioBitRate=192\r\nRecordTime=02:01:03\r\n",
                  {{false, false, false, true}, 4700, 5000, 192, "2:01:03"}},
         // the last key that reads true decides
-        LoadCase{"MemAndVideoRate", "[Default]\r\nRadioMem=1\r\nRadioBRV=1\r\n",
+        LoadCase{"MemAndVideoRate",
+                 "[Default]\r\nRadioMem=1\r\nRadioBRV=1\r\n",
                  {{false, true, false, false}, 0, 1000, 128, "0:30:00"}},
-        LoadCase{"MemAndTime", "[Default]\r\nRadioMem=1\r\nRadioTime=1\r\n",
+        LoadCase{"MemAndTime",
+                 "[Default]\r\nRadioMem=1\r\nRadioTime=1\r\n",
                  {{false, false, false, true}, 0, 1000, 128, "0:30:00"}},
         LoadCase{"AllFalse", "[Default]\r\nRadioMem=0\r\n", {{false, false, false, false}, 0, 1000, 128, "0:30:00"}},
         // texts that are no integers read as the default
-        LoadCase{"BooleansAsWords", "[Default]\r\nRadioMem=true\r\nRadioBRV=true\r\n",
-                 {MemOnly, 0, 1000, 128, "0:30:00"}},
-        LoadCase{"HexRates", "[Default]\r\nVideoBitRate=0x3E8\r\nAudioBitRate=$80\r\n",
-                 {MemOnly, 0, 1000, 128, "0:30:00"}},
-        LoadCase{"FractionAndWord", "[Default]\r\nVideoBitRate=12.5\r\nAudioBitRate=abc\r\n",
+        LoadCase{
+            "BooleansAsWords", "[Default]\r\nRadioMem=true\r\nRadioBRV=true\r\n", {MemOnly, 0, 1000, 128, "0:30:00"}},
+        LoadCase{
+            "HexRates", "[Default]\r\nVideoBitRate=0x3E8\r\nAudioBitRate=$80\r\n", {MemOnly, 0, 1000, 128, "0:30:00"}},
+        LoadCase{"FractionAndWord",
+                 "[Default]\r\nVideoBitRate=12.5\r\nAudioBitRate=abc\r\n",
                  {MemOnly, 0, 1000, 128, "0:30:00"}},
         LoadCase{"NegativeRate", "[Default]\r\nAudioBitRate=-5\r\n", {MemOnly, 0, 1000, -5, "0:30:00"}},
         LoadCase{"EmptyRates", "[Default]\r\nVideoBitRate=\r\nAudioBitRate=\r\n", {MemOnly, 0, 1000, 128, "0:30:00"}},
         // the controls' digit limits apply to loaded values
         LoadCase{"RateBeyondItsDigits", "[Default]\r\nVideoBitRate=1234567\r\n", {MemOnly, 0, 999999, 128, "0:30:00"}},
-        LoadCase{"CapacityWithBlanks", "[Default]\r\nMemorySize= 4700.5 \r\n", {MemOnly, 4700.5L, 1000, 128, "0:30:00"}},
+        LoadCase{
+            "CapacityWithBlanks", "[Default]\r\nMemorySize= 4700.5 \r\n", {MemOnly, 4700.5L, 1000, 128, "0:30:00"}},
         LoadCase{"CapacityInEForm", "[Default]\r\nMemorySize=5E-5\r\n", {MemOnly, 0.00005L, 1000, 128, "0:30:00"}},
         LoadCase{"TimeWithoutSeconds", "[Default]\r\nRecordTime=1:05\r\n", {MemOnly, 0, 1000, 128, "1:05:00"}},
-        LoadCase{"NamesIgnoreCase", "[DEFAULT]\r\nradiobra=1\r\nmemorysize=12\r\n",
+        LoadCase{"NamesIgnoreCase",
+                 "[DEFAULT]\r\nradiobra=1\r\nmemorysize=12\r\n",
                  {{false, false, true, false}, 12, 1000, 128, "0:30:00"}},
         LoadCase{"DuplicatesFirstWins",
                  "[Default]\r\nVideoBitRate=2000\r\nVideoBitRate=3000\r\n[Default]\r\nAudioBitRate=64\r\n",
@@ -109,15 +114,26 @@ INSTANTIATE_TEST_SUITE_P(
                  "[Default]\r\nRadioBRV=1\r\nMemorySize=4700\r\nVideoBitRate=5000\r\nAudioBitRate=96\r\n"
                  "RecordTime=25:00:00\r\n",
                  {{false, true, false, false}, 4700, 5000, 96, "0:30:00", {"'25:00:00' は時刻ではありません."}}},
-        LoadCase{"EmptyTime", "[Default]\r\nRecordTime=\r\n",
+        LoadCase{"EmptyTime",
+                 "[Default]\r\nRecordTime=\r\n",
                  {MemOnly, 0, 1000, 128, "0:30:00", {"'' は時刻ではありません."}}},
         LoadCase{"BothConversionsBad",
                  "[Default]\r\nRecordTime=1:60\r\nAudioBitRate=64\r\nMemorySize=4,7\r\nRadioBRV=1\r\n",
-                 {{false, true, false, false}, 0, 1000, 64, "0:30:00",
+                 {{false, true, false, false},
+                  0,
+                  1000,
+                  64,
+                  "0:30:00",
                   {"'4,7' は浮動小数点数ではありません.", "'1:60' は時刻ではありません."}}},
-        LoadCase{"LongBadCapacity", "[Default]\r\nMemorySize=" + std::string(1 << 20, '9') + "x\r\nAudioBitRate=64\r\n",
-                 {MemOnly, 0, 1000, 64, "0:30:00",
-                  {"'9999999999999999999999999999999999999999999999999999999999999999…' は浮動小数点数ではありません."}}},
+        LoadCase{
+            "LongBadCapacity",
+            "[Default]\r\nMemorySize=" + std::string(1 << 20, '9') + "x\r\nAudioBitRate=64\r\n",
+            {MemOnly,
+             0,
+             1000,
+             64,
+             "0:30:00",
+             {"'9999999999999999999999999999999999999999999999999999999999999999…' は浮動小数点数ではありません."}}},
         // line ends and quotes as hand-edited files have them
         LoadCase{"CarriageReturnsOnly",
                  "[Default]\rRadioBRV=1\rMemorySize=4700\rVideoBitRate=5000\rRecordTime=1:00:00\r",
@@ -198,8 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"CarriageReturnsOnly", "[Default]\rRadioMem=1\rMemorySize=0\rExtra=keep\r[Last]\rX=1",
                  "[Default]\rRadioMem=1\r\nMemorySize=254.640625029644\r\nExtra=keep\rRadioBRV=0\r\nRadioBRA=0\r\n"
                  "RadioTime=0\r\nVideoBitRate=1000\r\nAudioBitRate=128\r\nRecordTime=00:30:00\r\n[Last]\rX=1"},
-        SaveCase{"TinyCapacityInEForm", "[Default]\r\nMemorySize=0.00001\r\nRadioMem=0\r\nVideoBitRate=0\r\n"
-                                       "AudioBitRate=1\r\nRecordTime=0:00:00\r\n",
+        SaveCase{"TinyCapacityInEForm",
+                 "[Default]\r\nMemorySize=0.00001\r\nRadioMem=0\r\nVideoBitRate=0\r\n"
+                 "AudioBitRate=1\r\nRecordTime=0:00:00\r\n",
                  "[Default]\r\nMemorySize=1E-5\r\nRadioMem=0\r\nVideoBitRate=0\r\nAudioBitRate=1\r\n"
                  "RecordTime=00:00:00\r\nRadioBRV=0\r\nRadioBRA=0\r\nRadioTime=0\r\n"}),
     CaseName{});

@@ -53,8 +53,8 @@ QString JsonLine(const QString &file, const Recording &recording)
                           R"("audio_kbps": %6})")
         .arg(JsonString(file),
              recording.seconds ? JsonString(DurationText(std::round(*recording.seconds))) : QStringLiteral("null"),
-             JsonNumber(recording.seconds, 3), JsonNumber(recording.sizeMBytes, 6),
-             JsonNumber(recording.videoKbps, 1), JsonNumber(recording.audioKbps, 1));
+             JsonNumber(recording.seconds, 3), JsonNumber(recording.sizeMBytes, 6), JsonNumber(recording.videoKbps, 1),
+             JsonNumber(recording.audioKbps, 1));
 }
 
 void PrintError(const QString &message)
@@ -72,9 +72,9 @@ Quantity QuantityNamed(const QString &name)
         return Quantity::AudioRate;
     if (name == u"time")
         return Quantity::RecordTime;
-    throw UsageError(
-        QCoreApplication::translate("CommandLine", "--compute には capacity, video, audio, time のどれかを指定します: %1")
-            .arg(name));
+    throw UsageError(QCoreApplication::translate("CommandLine",
+                                                 "--compute には capacity, video, audio, time のどれかを指定します: %1")
+                         .arg(name));
 }
 
 // One known value: as given on the command line, else from the recording, else a usage error.
@@ -142,8 +142,9 @@ Packaging PackagingOf(const ComputeArguments &arguments, const Recording &record
     if (arguments.container) {
         const auto container = ContainerNamed(*arguments.container);
         if (!container)
-            throw UsageError(QCoreApplication::translate("CommandLine", "--container には %1 のどれかを指定します: %2")
-                                 .arg(ContainerNames(AllContainers()).join(QStringLiteral(", ")), *arguments.container));
+            throw UsageError(
+                QCoreApplication::translate("CommandLine", "--container には %1 のどれかを指定します: %2")
+                    .arg(ContainerNames(AllContainers()).join(QStringLiteral(", ")), *arguments.container));
         packaging.container = *container;
     } else if (!arguments.from.isEmpty()) {
         packaging.measuredOverhead = recordings.Overhead();
@@ -152,10 +153,11 @@ Packaging PackagingOf(const ComputeArguments &arguments, const Recording &record
         bool ok = false;
         const double fps = arguments.fps->toDouble(&ok);
         if (!ok || !IsSensibleFrameRate(fps))
-            throw UsageError(QCoreApplication::translate("CommandLine", "--fps には %1 から %2 までの数を指定します: %3")
-                                 .arg(MinFrameRate)
-                                 .arg(MaxFrameRate)
-                                 .arg(*arguments.fps));
+            throw UsageError(
+                QCoreApplication::translate("CommandLine", "--fps には %1 から %2 までの数を指定します: %3")
+                    .arg(MinFrameRate)
+                    .arg(MaxFrameRate)
+                    .arg(*arguments.fps));
         packaging.frameRate = fps;
     }
     return packaging;
@@ -196,8 +198,8 @@ struct FitChoices {
 FitChoices ChoicesOf(const FitArguments &arguments)
 {
     FitChoices choices;
-    const int rooms = int(arguments.capacity.has_value()) + int(arguments.medium.has_value()) +
-                      int(arguments.capacityOf.has_value());
+    const int rooms =
+        int(arguments.capacity.has_value()) + int(arguments.medium.has_value()) + int(arguments.capacityOf.has_value());
     if (rooms != 1)
         throw UsageError(QCoreApplication::translate(
             "CommandLine", "--fit には --capacity, --medium, --capacity-of のどれか 1 つを指定します"));

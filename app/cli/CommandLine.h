@@ -27,7 +27,7 @@ struct ComputeArguments {
     std::optional<QString> capacity;
     std::optional<QString> video;
     std::optional<QString> audio;
-    std::optional<QString> time;     // H:MM:SS, the hours going on past a day
+    std::optional<QString> time;      // H:MM:SS, the hours going on past a day
     std::optional<QString> container; // ts, m2ts, ps, mp4, mkv or formula
     std::optional<QString> fps;       // the video's frames per second for the container
     QStringList from;                 // recordings, taken as one set, for the values not given

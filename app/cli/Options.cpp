@@ -76,11 +76,10 @@ std::variant<WindowStart, TerminalAnswer> ReadCommandLine(const QStringList &arg
     const QCommandLineOption capacity(QStringLiteral("capacity"),
                                       QCoreApplication::translate("Quorvane", "記憶容量（MBytes）"),
                                       QStringLiteral("MB"));
-    const QCommandLineOption medium(
-        QStringLiteral("medium"),
-        QCoreApplication::translate("Quorvane", "ディスク MEDIUM（%1）の容量で計画します。")
-            .arg(MediumNames().join(QStringLiteral(", "))),
-        QStringLiteral("MEDIUM"));
+    const QCommandLineOption medium(QStringLiteral("medium"),
+                                    QCoreApplication::translate("Quorvane", "ディスク MEDIUM（%1）の容量で計画します。")
+                                        .arg(MediumNames().join(QStringLiteral(", "))),
+                                    QStringLiteral("MEDIUM"));
     const QCommandLineOption capacityOf(
         QStringLiteral("capacity-of"),
         QCoreApplication::translate("Quorvane", "フォルダ PATH の空き容量で計画します。"), QStringLiteral("PATH"));
@@ -96,7 +95,8 @@ std::variant<WindowStart, TerminalAnswer> ReadCommandLine(const QStringList &arg
     const QCommandLineOption from(
         QStringLiteral("from"),
         QCoreApplication::translate(
-            "Quorvane", "指定のない値を録画ファイル FILE から読みます。何度でも指定でき、全部を 1 組として合計します。"),
+            "Quorvane",
+            "指定のない値を録画ファイル FILE から読みます。何度でも指定でき、全部を 1 組として合計します。"),
         QStringLiteral("FILE"));
     const QCommandLineOption container(
         QStringLiteral("container"),
@@ -120,7 +120,8 @@ std::variant<WindowStart, TerminalAnswer> ReadCommandLine(const QStringList &arg
         QCoreApplication::translate("Quorvane", "--fit と --compute の結果を JSON で 1 行ずつ表示します。"));
     const QCommandLineOption script(
         QStringLiteral("script"),
-        QCoreApplication::translate("Quorvane", "計画どおりにエンコードする ffmpeg のシェルスクリプトを FILE に書きます。"),
+        QCoreApplication::translate("Quorvane",
+                                    "計画どおりにエンコードする ffmpeg のシェルスクリプトを FILE に書きます。"),
         QStringLiteral("FILE"));
     parser->addOptions({help, version, settings, info, compute, fit, capacity, medium, capacityOf, video, audio, time,
                         from, container, fps, same, margin, json, script});
@@ -150,10 +151,18 @@ std::variant<WindowStart, TerminalAnswer> ReadCommandLine(const QStringList &arg
         bool compute;
         bool fit;
     };
-    for (const Belonging &belonging : {Belonging{capacity, true, true}, {video, true, false}, {audio, true, true},
-                                       {time, true, false}, {from, true, false}, {container, true, true},
-                                       {fps, true, false}, {json, true, true}, {medium, false, true},
-                                       {capacityOf, false, true}, {same, false, true}, {margin, false, true},
+    for (const Belonging &belonging : {Belonging{capacity, true, true},
+                                       {video, true, false},
+                                       {audio, true, true},
+                                       {time, true, false},
+                                       {from, true, false},
+                                       {container, true, true},
+                                       {fps, true, false},
+                                       {json, true, true},
+                                       {medium, false, true},
+                                       {capacityOf, false, true},
+                                       {same, false, true},
+                                       {margin, false, true},
                                        {script, false, true}}) {
         if (!parser->isSet(belonging.option) || (computing && belonging.compute) || (fitting && belonging.fit))
             continue;
@@ -183,17 +192,17 @@ std::variant<WindowStart, TerminalAnswer> ReadCommandLine(const QStringList &arg
         };
     };
     if (computing) {
-        const ComputeArguments asked{parser->value(compute), given(capacity),     given(video),
-                                     given(audio),           given(time),         given(container),
-                                     given(fps),             parser->values(from), parser->isSet(json)};
+        const ComputeArguments asked{
+            parser->value(compute), given(capacity), given(video),         given(audio),       given(time),
+            given(container),       given(fps),      parser->values(from), parser->isSet(json)};
         return runUsageChecked([asked] { return PrintComputation(asked); });
     }
     if (fitting) {
         if (files.isEmpty())
-            return UsageErrorAnswer(QCoreApplication::translate("Quorvane", "--fit に録画ファイルの名前がありません。"));
-        const FitArguments asked{files,           given(capacity), given(medium), given(capacityOf),
-                                 given(container), given(same),    given(audio),  given(margin),
-                                 parser->isSet(json), given(script)};
+            return UsageErrorAnswer(
+                QCoreApplication::translate("Quorvane", "--fit に録画ファイルの名前がありません。"));
+        const FitArguments asked{files,       given(capacity), given(medium), given(capacityOf),   given(container),
+                                 given(same), given(audio),    given(margin), parser->isSet(json), given(script)};
         return runUsageChecked([asked] { return PrintFitPlan(asked); });
     }
     if (parser->isSet(info)) {

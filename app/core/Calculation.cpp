@@ -16,8 +16,8 @@
 namespace {
 
 // The first two are held in single precision, where both are exact.
-constexpr float RateOverhead = 9.0f;    // kbit/s added to the sum of the bit rates
-constexpr float CapacityFactor = 10.75f; // MBytes per (kbit/s x day)
+constexpr float RateOverhead = 9.0f;             // kbit/s added to the sum of the bit rates
+constexpr float CapacityFactor = 10.75f;         // MBytes per (kbit/s x day)
 constexpr long double MinRecordFraction = 1e-5L; // days (0.864 s)
 
 void RequireRecordTime(bool enough)
@@ -83,7 +83,7 @@ long double LargestAudioRateThatFits(const Size &capacity, long double C, long d
 // in a transport stream, which is found on the model itself. A stream of rate 0 is none, but the one whose rate is
 // sought is there, at 0 as at 1. A capacity below what the container needs for no time at all gives no time.
 long double PackagedCalculate(Quantity unknown, long double C, long double V, long double A, long double T,
-                               const Packaging &packaging)
+                              const Packaging &packaging)
 {
     constexpr long double SecondsPerDay = 86400;
     constexpr long double BytesPerMByte = 1e6;
@@ -161,8 +161,7 @@ QString DurationText(double wholeSeconds)
     const auto twoDigits = [](double value) { return QStringLiteral("%1").arg(value, 2, 'f', 0, QLatin1Char('0')); };
     const double magnitude = std::fabs(wholeSeconds);
     return QStringLiteral("%1%2:%3:%4")
-        .arg(wholeSeconds < 0 ? QStringLiteral("-") : QString(),
-             QString::number(std::floor(magnitude / 3600), 'f', 0),
+        .arg(wholeSeconds < 0 ? QStringLiteral("-") : QString(), QString::number(std::floor(magnitude / 3600), 'f', 0),
              twoDigits(std::fmod(std::floor(magnitude / 60), 60)), twoDigits(std::fmod(magnitude, 60)));
 }
 

@@ -44,10 +44,10 @@ long double TimesPerSecond(long double period, long double eventsPerSecond)
 constexpr long double TsPacketPayload = 184;
 constexpr long double AudioPesHeader = 14;
 constexpr long double AdtsHeader = 7;
-constexpr long double PcrBytes = 8;              // the adaptation field's length and flags, the PCR
-constexpr long double TablesAtTheStart = 1.5;    // three, less the half period each leaves unfinished at the end
-constexpr long double TablesPeriod = 0.1;        // s, PAT and PMT
-constexpr long double ServiceTablePeriod = 0.5;  // s, the SDT
+constexpr long double PcrBytes = 8;             // the adaptation field's length and flags, the PCR
+constexpr long double TablesAtTheStart = 1.5;   // three, less the half period each leaves unfinished at the end
+constexpr long double TablesPeriod = 0.1;       // s, PAT and PMT
+constexpr long double ServiceTablePeriod = 0.5; // s, the SDT
 
 // A transport stream with video: each video frame is one PES (header with PTS and DTS, and the access unit delimiter
 // ffmpeg adds to H.264); audio frames (AAC with its 7-byte ADTS header) are gathered into PES of up to 2930 bytes;
@@ -66,9 +66,8 @@ ContainerTerms TransportStreamTerms(const Streams &s, double frameRate, long dou
     const long double audioPes = (s.audioBytes + s.audioFrames * AdtsHeader) / AudioPesPayload;
     const long double pes = s.videoFrames + audioPes;
     const long double pcrs = s.videoFrames / std::max(1.0L, std::floor(0.1L * frameRate + 1e-9L));
-    const long double tables =
-        TablesAtTheStart + s.seconds * (2 * TimesPerSecond(TablesPeriod, frameRate) +
-                                        TimesPerSecond(ServiceTablePeriod, frameRate));
+    const long double tables = TablesAtTheStart + s.seconds * (2 * TimesPerSecond(TablesPeriod, frameRate) +
+                                                               TimesPerSecond(ServiceTablePeriod, frameRate));
 
     ContainerTerms terms;
     terms.payload = s.Payload();
@@ -103,7 +102,7 @@ long double SpreadBelow(long double bytes)
 // file's size continuous in the rate.
 struct LoneAudioPes {
     std::array<long double, MaxFramesPerPes + 1> share{}; // of the PES that hold each number of frames
-    long double packets = 0;                               // a PES fills, with the PCR in its first
+    long double packets = 0;                              // a PES fills, with the PCR in its first
 
     long double FramesPerPes() const
     {
@@ -136,11 +135,10 @@ LoneAudioPes PackLoneAudio(long double frameBytes)
     for (int n = 1; n <= MaxFramesPerPes; ++n) {
         // the spread of the frames' bytes at which n fit and n + 1 do not; the fewest a PES holds is one and the most
         // the PES's time allows
-        const long double from =
-            n == MaxFramesPerPes ? -PesSpreadReach
-                                 : std::max(-PesSpreadReach, LoneAudioPesPayload - (n + 1) * frameBytes);
-        const long double to =
-            n == 1 ? PesSpreadReach : std::min(PesSpreadReach, LoneAudioPesPayload - n * frameBytes);
+        const long double from = n == MaxFramesPerPes
+                                     ? -PesSpreadReach
+                                     : std::max(-PesSpreadReach, LoneAudioPesPayload - (n + 1) * frameBytes);
+        const long double to = n == 1 ? PesSpreadReach : std::min(PesSpreadReach, LoneAudioPesPayload - n * frameBytes);
         if (from >= to)
             continue;
         pes.share[n] = SpreadBelow(to) - SpreadBelow(from);
@@ -169,8 +167,8 @@ ContainerTerms LoneAudioTransportStreamTerms(const Streams &s, long double packe
 {
     const LoneAudioPes packing = PackLoneAudio(s.audioFrameBytes + AdtsHeader);
     const long double pes = s.audioFrames / packing.FramesPerPes();
-    const long double tables = TablesAtTheStart + pes * (2 / packing.PesPerTable(TablesPeriod) +
-                                                         1 / packing.PesPerTable(ServiceTablePeriod));
+    const long double tables =
+        TablesAtTheStart + pes * (2 / packing.PesPerTable(TablesPeriod) + 1 / packing.PesPerTable(ServiceTablePeriod));
     ContainerTerms terms;
     terms.payload = s.audioBytes;
     terms.frameHeaders = s.audioFrames * AdtsHeader + pes * AudioPesHeader;
@@ -275,8 +273,7 @@ ContainerTerms MatroskaTerms(const Streams &s)
     terms.payload = s.Payload();
     terms.frameHeaders = s.videoFrames * VideoBlockHeader + s.audioFrames * AudioBlockHeader;
     terms.packetHeaders = clusters * ClusterHeader;
-    terms.index =
-        SegmentHeaders + (s.hasVideo ? VideoTrack : 0) + (s.hasAudio ? AudioTrack : 0) + clusters * CuePoint;
+    terms.index = SegmentHeaders + (s.hasVideo ? VideoTrack : 0) + (s.hasAudio ? AudioTrack : 0) + clusters * CuePoint;
     return terms;
 }
 

@@ -15,8 +15,8 @@ enum class Container { AsDesigned, Ts, M2ts, Ps, Mp4, Mkv };
 // caption, and reading a recording all go by this table.
 struct ContainerFacts {
     Container container;
-    const char *name;    // on the command line and in the settings file
-    const char *caption; // the window's, before translation (context "Containers")
+    const char *name;                     // on the command line and in the settings file
+    const char *caption;                  // the window's, before translation (context "Containers")
     std::span<const char *const> formats; // MediaInfo's names for such a file
 };
 

@@ -161,9 +161,13 @@ QStringList AudioOptions(const AudioEncode &audio)
     for (int i = 0; i < audio.streams; ++i)
         options << "-map" << QStringLiteral("0:a:%1?").arg(i);
     if (audio.codec == AudioCodec::Aac)
-        options << "-c:a" << "aac";
+        options << "-c:a"
+                << "aac";
     else
-        options << "-c:a" << "ac3" << "-ar" << "48000";
+        options << "-c:a"
+                << "ac3"
+                << "-ar"
+                << "48000";
     return options << "-b:a" << QString::number(audio.bitsPerSecond);
 }
 
@@ -192,19 +196,23 @@ QStringList VideoOptions(Target target, const PlanRequest &request, const PlanSo
     if (target == Target::DvdVideo) {
         // -target sets the DVD's picture size, frame rate, VBV buffer, mux rate and 2048-byte packs, and -f dvd;
         // what follows it overrides its rates.
-        return map + QStringList{"-target", IsPal(source) ? "pal-dvd" : "ntsc-dvd", "-b:v", Bits(encode.videoKbps),
+        return map + QStringList{"-target",  IsPal(source) ? "pal-dvd" : "ntsc-dvd", "-b:v", Bits(encode.videoKbps),
                                  "-maxrate", MaxVideoBits(*request.limits, audio)};
     }
-    const QStringList x264{"-c:v", "libx264", "-preset", "medium", "-pix_fmt", "yuv420p",
-                           "-b:v", Bits(encode.videoKbps)};
+    const QStringList x264{"-c:v",     "libx264", "-preset", "medium",
+                           "-pix_fmt", "yuv420p", "-b:v",    Bits(encode.videoKbps)};
     if (target == Target::Files)
         return map + x264;
     // x264's bluray-compat leaves the GOP (a second at most) and the slices (4 at level 4.1) to us.
     const int gop = static_cast<int>(std::lround(source.frameRate.value_or(DefaultFrameRate)));
-    return map + x264 +
-           QStringList{"-profile:v", "high", "-level", "4.1", "-maxrate", MaxVideoBits(*request.limits, audio),
-                       "-bufsize", "30000k", "-g", QString::number(gop), "-bf", "3", "-slices", "4", "-x264-params",
-                       "bluray-compat=1"};
+    return map + x264 + QStringList{"-profile:v",   "high",
+                                    "-level",       "4.1",
+                                    "-maxrate",     MaxVideoBits(*request.limits, audio),
+                                    "-bufsize",     "30000k",
+                                    "-g",           QString::number(gop),
+                                    "-bf",          "3",
+                                    "-slices",      "4",
+                                    "-x264-params", "bluray-compat=1"};
 }
 
 // The frames the encoder gets: as the output's muxer would choose them itself, spelled out so that the first pass,
@@ -297,8 +305,10 @@ QString EncodeScript(const PlanRequest &request, const Plan &plan)
         "EncodeScript", "Quorvane の計画どおり、録画 %1 本を ffmpeg で計画のレートにエンコードし、"
                         "このスクリプトを実行したフォルダーに書き出します。");
     const QString howItRuns = QCoreApplication::translate(
-        "EncodeScript", "出力がすでにある録画は飛ばします。ffmpeg が失敗したらそこで止まり、書きかけの出力を消します。");
-    const QString skipped = QCoreApplication::translate("EncodeScript", "すでにあるので、上書きせずにこの録画を飛ばします");
+        "EncodeScript",
+        "出力がすでにある録画は飛ばします。ffmpeg が失敗したらそこで止まり、書きかけの出力を消します。");
+    const QString skipped =
+        QCoreApplication::translate("EncodeScript", "すでにあるので、上書きせずにこの録画を飛ばします");
     QString script = QStringLiteral("#!/bin/sh\n# ") + about.arg(request.sources.size()) + QStringLiteral("\n# ") +
                      howItRuns + QLatin1Char('\n') + QString::fromLatin1(Prologue).arg(ShellQuoted(skipped));
     const QStringList outputs =

@@ -59,8 +59,8 @@ constexpr MediumFacts DataDisc(Medium medium, const char *name, const char *capt
 
 constexpr MediumFacts Dvd(Medium medium, const char *name, const char *caption, qint64 discBytes)
 {
-    return {medium,   name, caption, discBytes, IsoFixed, IsoPerFile,
-            DvdVideo, DvdVideoFixed(discBytes), DvdVideoPerTitle};
+    return {medium,          name, caption, discBytes, IsoFixed, IsoPerFile, DvdVideo, DvdVideoFixed(discBytes),
+            DvdVideoPerTitle};
 }
 
 constexpr MediumFacts Bd(Medium medium, const char *name, const char *caption, qint64 discBytes)

@@ -48,11 +48,11 @@ bool IsFileContainer(Container container);
 // What the plan is asked.
 struct PlanRequest {
     QList<PlanSource> sources;
-    qint64 capacityBytes = 0;  // what the files may take together, the file system's share already taken off
+    qint64 capacityBytes = 0;             // what the files may take together, the file system's share already taken off
     Container container = Container::Mkv; // the encodes' container; never AsDesigned
     SameBy same = SameBy::Quality;
-    std::optional<double> audioKbps = {}; // one audio rate for all with audio, in place of each recording's own
-    double marginPercent = 2;             // kept free for the encoder's own error
+    std::optional<double> audioKbps = {};       // one audio rate for all with audio, in place of each recording's own
+    double marginPercent = 2;                   // kept free for the encoder's own error
     std::optional<VideoDiscFormat> limits = {}; // a video disc's largest rates, and what its files carry
 };
 

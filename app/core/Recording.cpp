@@ -79,8 +79,7 @@ QStringList Recording::Missing() const
 Recording RecordingFromFields(const MediaFields &fields, qint64 bytes)
 {
     if (fields.format.isEmpty() || (fields.video.isEmpty() && fields.audio.isEmpty()))
-        return Recording::Refused(
-            QCoreApplication::translate("Recording", "ビデオや音声のあるファイルではありません"));
+        return Recording::Refused(QCoreApplication::translate("Recording", "ビデオや音声のあるファイルではありません"));
     if (std::none_of(fields.video.cbegin(), fields.video.cend(), HoldsData) &&
         std::none_of(fields.audio.cbegin(), fields.audio.cend(), HoldsData))
         return Recording::Refused(QCoreApplication::translate("Recording", "ビデオや音声のデータがありません"));

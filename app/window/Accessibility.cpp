@@ -52,9 +52,7 @@ private:
 // The value is the shown time of day in seconds, 0:00:00 to 23:59:59. Its text is the shown time, read from the
 // picker's line edit (which Qt leaves without an interface of its own): a screen reader speaks a spin button's text
 // before its value, so the user hears the time and not the seconds.
-class TimePickerAccessible : public QAccessibleWidget,
-                             public QAccessibleValueInterface,
-                             public LineEditAccessibleText {
+class TimePickerAccessible : public QAccessibleWidget, public QAccessibleValueInterface, public LineEditAccessibleText {
 public:
     explicit TimePickerAccessible(TimePicker *picker)
         : QAccessibleWidget(picker, QAccessible::SpinBox)

@@ -37,23 +37,26 @@ QMenu *AddContainerMenu(QMenu *menu, const Packaging &current, const std::functi
     QActionGroup *choices = addGroup(
         containerChoices, ContainerCaption,
         [&](Container c) { return !current.measuredOverhead && c == current.container; },
-        [current](Container c) { return Packaging{c, current.frameRate, std::nullopt}; });
+        [current](Container c) {
+            return Packaging{c, current.frameRate, std::nullopt};
+        });
     if (current.measuredOverhead) {
         // What opened recordings hold, until another entry is chosen.
-        const QString kind = current.container == Container::AsDesigned ? QString()
-                                                                          : ContainerCaption(current.container) + u' ';
-        QAction *measured = containers->addAction(
-            QCoreApplication::translate("ContainerMenu", "開いた録画の実測：%1ストリームの %2 %")
-                .arg(kind, QString::number(*current.measuredOverhead * 100, 'f', 1)));
+        const QString kind =
+            current.container == Container::AsDesigned ? QString() : ContainerCaption(current.container) + u' ';
+        QAction *measured =
+            containers->addAction(QCoreApplication::translate("ContainerMenu", "開いた録画の実測：%1ストリームの %2 %")
+                                      .arg(kind, QString::number(*current.measuredOverhead * 100, 'f', 1)));
         measured->setCheckable(true);
         measured->setChecked(true);
         choices->addAction(measured);
     }
     containers->addSeparator();
     QActionGroup *rates = addGroup(
-        FrameRates, FrameRateCaption,
-        [&](double fps) { return fps == current.frameRate; },
-        [current](double fps) { return Packaging{current.container, fps, current.measuredOverhead}; });
+        FrameRates, FrameRateCaption, [&](double fps) { return fps == current.frameRate; },
+        [current](double fps) {
+            return Packaging{current.container, fps, current.measuredOverhead};
+        });
     rates->setEnabled(current.container != Container::AsDesigned && !current.measuredOverhead);
     return containers;
 }

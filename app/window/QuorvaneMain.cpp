@@ -260,7 +260,7 @@ TfrmMain::TfrmMain(QString iniPath, QWidget *parent)
 
     // Only the checked radio button takes Tab focus, so the chain holds all four in their group order.
     QWidget *const tabOrder[] = {cmdCalc,    dtpRecTime, rabMem,   rabRateV, rabRateA,
-                                 rabRecTime, nvaRateV,   nvaRateA, nvaMem, cmdSetView};
+                                 rabRecTime, nvaRateV,   nvaRateA, nvaMem,   cmdSetView};
     for (size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 

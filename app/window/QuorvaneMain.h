@@ -94,6 +94,6 @@ private:
 
     QString FIniPath;
     Packaging FPackaging;
-    RecordingsReading *FReading = nullptr;      // while a set is being read
+    RecordingsReading *FReading = nullptr;    // while a set is being read
     RecordingSetDialog *FSetDialog = nullptr; // made with the first set: it holds the set
 };

@@ -37,9 +37,9 @@
 namespace {
 
 // What the medium choice's entries stand for besides the media, whose entries hold their Medium.
-constexpr int FieldTarget = -1;      // the capacity field's value
-constexpr int FolderTarget = -2;     // the free space of the folder chosen last
-constexpr int AskFolderTarget = -3;  // asks for a folder
+constexpr int FieldTarget = -1;     // the capacity field's value
+constexpr int FolderTarget = -2;    // the free space of the folder chosen last
+constexpr int AskFolderTarget = -3; // asks for a folder
 
 // The format choice's entry for the medium's own video format; the others hold their Container.
 constexpr int VideoDiscItem = -1;
@@ -63,8 +63,8 @@ QString Optional(const std::optional<double> &value, int decimals)
 void CheckPlannable(const QString &path, const Recording &recording)
 {
     if (!recording.seconds || !recording.audioKbps)
-        throw rtl::Exception(QCoreApplication::translate("RecordingSetDialog",
-                                                         "%1 の録画時間か音声ビットレートが分からないので計画できません")
+        throw rtl::Exception(QCoreApplication::translate(
+                                 "RecordingSetDialog", "%1 の録画時間か音声ビットレートが分からないので計画できません")
                                  .arg(QDir::toNativeSeparators(path)));
 }
 
@@ -210,7 +210,8 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     connect(cmdAdd, &QPushButton::clicked, this, [this] {
         const QStringList paths = QFileDialog::getOpenFileNames(
             this, tr("録画を加える"), FPaths.isEmpty() ? QDir::homePath() : QFileInfo(FPaths.constLast()).path(),
-            tr("録画 (*.ts *.m2ts *.mts *.mpg *.mpeg *.vob *.mp4 *.m4v *.mov *.mkv *.webm *.avi);;すべてのファイル (*)"));
+            tr("録画 (*.ts *.m2ts *.mts *.mpg *.mpeg *.vob *.mp4 *.m4v *.mov *.mkv *.webm *.avi);;すべてのファイル "
+               "(*)"));
         if (!paths.isEmpty())
             AddFiles(paths);
     });
@@ -309,9 +310,9 @@ void RecordingSetDialog::cmdExportClick()
     if (!FPlan)
         return;
     const QString folder = QFileInfo(FPaths.constFirst()).path();
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("エンコード用スクリプトを書き出す"), QDir(folder).filePath(QStringLiteral("encode.sh")),
-                                     tr("シェルスクリプト (*.sh);;すべてのファイル (*)"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("エンコード用スクリプトを書き出す"),
+                                                      QDir(folder).filePath(QStringLiteral("encode.sh")),
+                                                      tr("シェルスクリプト (*.sh);;すべてのファイル (*)"));
     if (path.isEmpty())
         return;
     WriteEncodeScript(path, EncodeScript(*FRequest, *FPlan));
@@ -337,7 +338,9 @@ void RecordingSetDialog::ChooseMedium(int index)
             return;
         }
         FFolder = space;
-        const QString caption = tr("%1 の空き（%2 MB）").arg(QDir::toNativeSeparators(space->folder), MBytes(static_cast<double>(space->freeBytes)));
+        const QString caption =
+            tr("%1 の空き（%2 MB）")
+                .arg(QDir::toNativeSeparators(space->folder), MBytes(static_cast<double>(space->freeBytes)));
         const int chosen = cboMedium->findData(FolderTarget);
         if (chosen < 0)
             cboMedium->insertItem(index, caption, FolderTarget);
@@ -440,12 +443,12 @@ void RecordingSetDialog::ShowSet()
         tblRecordings->setItem(row, SizeColumn, Cell(MBytes(r.sizeMBytes * 1e6)));
         tblRecordings->setItem(row, VideoColumn, Cell(Optional(r.videoKbps, 0)));
         tblRecordings->setItem(row, AudioColumn, Cell(Optional(r.audioKbps, 0)));
-        tblRecordings->setItem(row, PictureColumn,
-                               Cell(r.width && r.height ? QStringLiteral("%1×%2").arg(*r.width).arg(*r.height)
-                                                        : QStringLiteral("—")));
-        tblRecordings->setItem(row, FrameRateColumn,
-                               Cell(r.frameRate ? nvaledit::LocalizeNumber(nvaledit::PlainText(*r.frameRate))
-                                                : QStringLiteral("—")));
+        tblRecordings->setItem(
+            row, PictureColumn,
+            Cell(r.width && r.height ? QStringLiteral("%1×%2").arg(*r.width).arg(*r.height) : QStringLiteral("—")));
+        tblRecordings->setItem(
+            row, FrameRateColumn,
+            Cell(r.frameRate ? nvaledit::LocalizeNumber(nvaledit::PlainText(*r.frameRate)) : QStringLiteral("—")));
         tblRecordings->setItem(row, BitsPerPixelColumn, Cell(Optional(BitsPerPixel(r), 3)));
         bytes += r.sizeMBytes * 1e6;
         seconds += r.seconds.value_or(0);
@@ -473,9 +476,9 @@ void RecordingSetDialog::ShowPlan()
             held << tr("%1（%2）").arg(QFileInfo(FPaths[row]).fileName(), HeldCaption(encode.held));
     }
     FitColumns();
-    QString summary = tr("予測の合計 %1 MB ／ %2：%3 MB、空き %4 MB")
-                          .arg(MBytes(FPlan->totalBytes), TargetCaption(), MBytes(FPlan->capacityBytes),
-                               MBytes(FPlan->FreeBytes()));
+    QString summary =
+        tr("予測の合計 %1 MB ／ %2：%3 MB、空き %4 MB")
+            .arg(MBytes(FPlan->totalBytes), TargetCaption(), MBytes(FPlan->capacityBytes), MBytes(FPlan->FreeBytes()));
     if (!held.isEmpty())
         summary += u'\n' + tr("上限・下限に掛かった録画：%1").arg(held.join(tr("、")));
     lblSummary->setText(summary);

@@ -6,11 +6,11 @@
 
 // What decides where the settings file lives.
 struct SettingsPlace {
-    QString besideFile;      // the executable's path with the extension ".ini"
-    bool besideExists;       // anything at all stands at besideFile
-    bool exeFolderWritable;  // a file can be created beside the executable
-    QString xdgConfigHome;   // $XDG_CONFIG_HOME, possibly empty
-    QString home;            // the user's home folder
+    QString besideFile;     // the executable's path with the extension ".ini"
+    bool besideExists;      // anything at all stands at besideFile
+    bool exeFolderWritable; // a file can be created beside the executable
+    QString xdgConfigHome;  // $XDG_CONFIG_HOME, possibly empty
+    QString home;           // the user's home folder
 };
 
 // Quorvane/Quorvane.ini in the user's configuration folder for a program installed under /usr, where nothing may

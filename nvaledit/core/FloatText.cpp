@@ -26,8 +26,8 @@ struct Decimal {
 Decimal toDecimalByLibrary(long double magnitude)
 {
     std::array<char, 48> text;
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                      std::chars_format::scientific, SignificantDigits - 1);
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::scientific,
+                                      SignificantDigits - 1);
     assert(result.ec == std::errc{});
     Decimal d{};
     d.digits[0] = text[0];

@@ -221,7 +221,8 @@ NValResult NValModel::SetMaxDigits(int n)
     return Atomic([&](NValResult &result) {
         if (n < 1 || n > 15) {
             if (d.designing)
-                result.notices.push_back({QCoreApplication::translate("TNValEdit", "MaxDigits は 1 から 15 までです。")});
+                result.notices.push_back(
+                    {QCoreApplication::translate("TNValEdit", "MaxDigits は 1 から 15 までです。")});
             return;
         }
         if (n <= d.fixDecimal) {
@@ -243,7 +244,8 @@ NValResult NValModel::SetMaxDigits(int n)
         d.maxDigits = n;
         if (n < needed) {
             if (d.designing) {
-                result.notices.push_back({QCoreApplication::translate("TNValEdit", "最大桁数を超えるため Value をゼロにします")});
+                result.notices.push_back(
+                    {QCoreApplication::translate("TNValEdit", "最大桁数を超えるため Value をゼロにします")});
                 ApplyValue(0);
             } else {
                 ApplyValue(d.value);
@@ -271,7 +273,8 @@ NValResult NValModel::SetFixDecimal(int n)
         const auto point = s.find('.');
         if (point != std::string::npos) {
             if (d.designing && s.size() - point - 1 > static_cast<size_t>(n))
-                result.notices.push_back({QCoreApplication::translate("TNValEdit", "Value の小数桁数を指定桁数に変更します")});
+                result.notices.push_back(
+                    {QCoreApplication::translate("TNValEdit", "Value の小数桁数を指定桁数に変更します")});
             s.resize(std::min(s.size(), point + 1 + static_cast<size_t>(n)));
         }
         const long double cut = *nvaledit::TextToFloat(s);
@@ -285,7 +288,8 @@ NValResult NValModel::SetPrmtNegative(bool b)
         d.prmtNegative = b;
         if (!b && d.value < 0) {
             if (d.designing)
-                result.notices.push_back({QCoreApplication::translate("TNValEdit", "Value を正の数に変換します"), false});
+                result.notices.push_back(
+                    {QCoreApplication::translate("TNValEdit", "Value を正の数に変換します"), false});
             ApplyValue(-d.value);
         }
     });

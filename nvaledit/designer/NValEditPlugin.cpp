@@ -12,18 +12,36 @@ NValEditPlugin::NValEditPlugin(QObject *parent)
 {
 }
 
-QString NValEditPlugin::name() const { return QStringLiteral("TNValEdit"); }
-QString NValEditPlugin::group() const { return QStringLiteral("Input Widgets"); }
-QString NValEditPlugin::toolTip() const { return QStringLiteral("Numeric value edit"); }
+QString NValEditPlugin::name() const
+{
+    return QStringLiteral("TNValEdit");
+}
+QString NValEditPlugin::group() const
+{
+    return QStringLiteral("Input Widgets");
+}
+QString NValEditPlugin::toolTip() const
+{
+    return QStringLiteral("Numeric value edit");
+}
 
 QString NValEditPlugin::whatsThis() const
 {
     return QStringLiteral("A one-line edit that holds an exact extended value, typed like a calculator.");
 }
 
-QString NValEditPlugin::includeFile() const { return QStringLiteral("NValEdit/NValEdit.h"); }
-QIcon NValEditPlugin::icon() const { return QIcon(QStringLiteral(":/nvaledit/designer/NValEdit.png")); }
-bool NValEditPlugin::isContainer() const { return false; }
+QString NValEditPlugin::includeFile() const
+{
+    return QStringLiteral("NValEdit/NValEdit.h");
+}
+QIcon NValEditPlugin::icon() const
+{
+    return QIcon(QStringLiteral(":/nvaledit/designer/NValEdit.png"));
+}
+bool NValEditPlugin::isContainer() const
+{
+    return false;
+}
 
 QString NValEditPlugin::domXml() const
 {

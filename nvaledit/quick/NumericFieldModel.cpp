@@ -32,7 +32,7 @@ void NumericFieldModel::Apply(const NValResult &result)
 
 NumericFieldModel::Settings NumericFieldModel::Current() const
 {
-    return {model.MaxDigits(), model.FixDecimal(), model.PrmtNegative(), model.DelAllClear(),
+    return {model.MaxDigits(),   model.FixDecimal(),  model.PrmtNegative(), model.DelAllClear(),
             model.LeadingChar(), model.ZeroDisplay(), model.PutAComma()};
 }
 

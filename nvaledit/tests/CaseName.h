@@ -9,7 +9,10 @@
 
 // Shows a table row by its name in test listings and failure messages.
 template <class Row>
-    requires requires(const Row &row) { std::string(row.name); }
+requires requires(const Row &row)
+{
+    std::string(row.name);
+}
 void PrintTo(const Row &row, std::ostream *os)
 {
     *os << row.name;
@@ -23,4 +26,3 @@ struct CaseName {
         return row.param.name;
     }
 };
-

@@ -42,8 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         // a carry adds an integer digit and a group
         FixedCase{999.995L, 2, true, "1,000.00"}, FixedCase{9.5L, 0, false, "10"},
         // 18 significant digits first: this value is just below 2.5 in binary, but 2.50000000000000000 decimally
-        FixedCase{2.4999999999999999999L, 0, false, "3"},
-        FixedCase{1.0L / 3, 20, false, "0.33333333333333333300"}, FixedCase{0.1L, 20, false, "0.10000000000000000000"},
+        FixedCase{2.4999999999999999999L, 0, false, "3"}, FixedCase{1.0L / 3, 20, false, "0.33333333333333333300"},
+        FixedCase{0.1L, 20, false, "0.10000000000000000000"},
         // sign only when a shown digit is not zero
         FixedCase{-0.04L, 1, false, "0.0"}, FixedCase{-0.0L, 2, false, "0.00"}, FixedCase{-0.05L, 1, false, "-0.1"},
         FixedCase{0, 0, true, "0"}, FixedCase{0.004L, 2, false, "0.00"}, FixedCase{0.005L, 2, false, "0.01"},
@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FormatFixed, NeverShowsAnExponentAtAnyMagnitude)
 {
     const long double extremes[] = {std::numeric_limits<long double>::max(), -std::numeric_limits<long double>::max(),
-                                     std::numeric_limits<long double>::min(), std::numeric_limits<long double>::denorm_min()};
+                                    std::numeric_limits<long double>::min(),
+                                    std::numeric_limits<long double>::denorm_min()};
     for (const long double v : extremes) {
         const std::string text = FormatFixed(v, 2, true);
         EXPECT_EQ(text.find_first_not_of("-0123456789,."), std::string::npos) << text.substr(0, 40);
@@ -104,17 +105,18 @@ TEST_P(TextToFloatTest, ReadsOnlyPlainDecimals)
     EXPECT_EQ(TextToFloat(c.text), c.value) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Syntax, TextToFloatTest,
-    ::testing::Values(ParseCase{"12", 12.0L}, ParseCase{"12.", 12.0L}, ParseCase{".5", 0.5L}, ParseCase{".", 0.0L},
-                      ParseCase{"+5", 5.0L}, ParseCase{"-1234.5", -1234.5L}, ParseCase{"0.1", 0.1L},
-                      ParseCase{"-.", 0.0L}, ParseCase{"0000.2500", 0.25L},
-                      ParseCase{"999999999999999.9", 999999999999999.9L},
-                      ParseCase{"", std::nullopt}, ParseCase{"+", std::nullopt}, ParseCase{"-", std::nullopt},
-                      ParseCase{"5-", std::nullopt}, ParseCase{"1-2", std::nullopt}, ParseCase{"1.2.3", std::nullopt},
-                      ParseCase{"1e5", std::nullopt}, ParseCase{" 12", std::nullopt}, ParseCase{"12 ", std::nullopt},
-                      ParseCase{"inf", std::nullopt}, ParseCase{"nan", std::nullopt}, ParseCase{"0x10", std::nullopt},
-                      ParseCase{"1,234", std::nullopt}, ParseCase{"+-1", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Syntax, TextToFloatTest,
+                         ::testing::Values(ParseCase{"12", 12.0L}, ParseCase{"12.", 12.0L}, ParseCase{".5", 0.5L},
+                                           ParseCase{".", 0.0L}, ParseCase{"+5", 5.0L}, ParseCase{"-1234.5", -1234.5L},
+                                           ParseCase{"0.1", 0.1L}, ParseCase{"-.", 0.0L}, ParseCase{"0000.2500", 0.25L},
+                                           ParseCase{"999999999999999.9", 999999999999999.9L},
+                                           ParseCase{"", std::nullopt}, ParseCase{"+", std::nullopt},
+                                           ParseCase{"-", std::nullopt}, ParseCase{"5-", std::nullopt},
+                                           ParseCase{"1-2", std::nullopt}, ParseCase{"1.2.3", std::nullopt},
+                                           ParseCase{"1e5", std::nullopt}, ParseCase{" 12", std::nullopt},
+                                           ParseCase{"12 ", std::nullopt}, ParseCase{"inf", std::nullopt},
+                                           ParseCase{"nan", std::nullopt}, ParseCase{"0x10", std::nullopt},
+                                           ParseCase{"1,234", std::nullopt}, ParseCase{"+-1", std::nullopt}));
 
 TEST(TextToFloat, RefusesValuesBeyondTheExtendedRange)
 {
@@ -138,7 +140,8 @@ TEST(FormatFixed, EighteenDigitsAgreeWithTheCLibraryEverywhere)
     std::mt19937_64 random(42);
     std::uniform_int_distribution<int> exponents(-80, 160);
     for (int i = 0; i < 200000; ++i) {
-        const long double v = std::ldexp(static_cast<long double>(random() | (1ULL << 63)) / 0x1p63L, exponents(random));
+        const long double v =
+            std::ldexp(static_cast<long double>(random() | (1ULL << 63)) / 0x1p63L, exponents(random));
         std::array<char, 128> reference;
         std::snprintf(reference.data(), reference.size(), "%.17Le", v);
         const int exponent10 = std::atoi(std::strchr(reference.data(), 'e') + 1);

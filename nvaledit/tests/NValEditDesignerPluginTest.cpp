@@ -55,5 +55,4 @@ TEST_P(DesignerPluginPropertyTest, WidgetRoundTripsThePropertyThroughQVariant)
     EXPECT_EQ(widget->property(name), other);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOwnProperty, DesignerPluginPropertyTest, ::testing::ValuesIn(OwnProperties),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(EveryOwnProperty, DesignerPluginPropertyTest, ::testing::ValuesIn(OwnProperties), CaseName());

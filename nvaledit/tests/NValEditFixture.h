@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Messages.h"
-#include <NValEdit/NValEdit.h>
 #include "CaseName.h"
+#include "Messages.h"
 #include "QStringPrinter.h"
+#include <NValEdit/NValEdit.h>
 
 #include <QApplication>
 #include <QPushButton>
@@ -88,8 +88,8 @@ struct FocusForm {
 class MessageRecorder {
 public:
     MessageRecorder()
-        : previous_(nvaledit::SetMessageHooks(
-              {[this] { ++beeps; }, [this](const QString &t) { messages.push_back(t); }}))
+        : previous_(
+              nvaledit::SetMessageHooks({[this] { ++beeps; }, [this](const QString &t) { messages.push_back(t); }}))
     {
     }
     ~MessageRecorder() { nvaledit::SetMessageHooks(previous_); }
@@ -102,4 +102,3 @@ public:
 private:
     nvaledit::MessageHooks previous_;
 };
-

@@ -172,21 +172,20 @@ auto text(const char *t)
     return [t](QClipboard &clipboard) { clipboard.setText(QString::fromUtf8(t)); };
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clipboard, PasteTest,
-    ::testing::Values(PasteCase{"Grouped", text("1,234"), 1234, "1,234"},
-                      PasteCase{"FullWidth", text("１，２３４"), 1234, "1,234"},
-                      PasteCase{"NotANumber", text("12 apples"), 0, ""},
-                      PasteCase{"BeyondMaxDigits", text("12345678"), 999999, "999,999"},
-                      PasteCase{"Negative", text("-42"), -42, "-42"},
-                      PasteCase{"PictureOnly",
-                                [](QClipboard &clipboard) {
-                                    auto *data = new QMimeData;
-                                    data->setImageData(QImage(4, 4, QImage::Format_RGB32));
-                                    clipboard.setMimeData(data);
-                                },
-                                0, ""}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Clipboard, PasteTest,
+                         ::testing::Values(PasteCase{"Grouped", text("1,234"), 1234, "1,234"},
+                                           PasteCase{"FullWidth", text("１，２３４"), 1234, "1,234"},
+                                           PasteCase{"NotANumber", text("12 apples"), 0, ""},
+                                           PasteCase{"BeyondMaxDigits", text("12345678"), 999999, "999,999"},
+                                           PasteCase{"Negative", text("-42"), -42, "-42"},
+                                           PasteCase{"PictureOnly",
+                                                     [](QClipboard &clipboard) {
+                                                         auto *data = new QMimeData;
+                                                         data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+                                                         clipboard.setMimeData(data);
+                                                     },
+                                                     0, ""}),
+                         CaseName{});
 
 struct CopyPasteCase {
     const char *name;
@@ -385,15 +384,14 @@ TEST_P(DesignInputTest, ConflictIsReportedAndTheControlKeepsItsValue)
 
 INSTANTIATE_TEST_SUITE_P(
     DesignMode, DesignInputTest,
-    ::testing::Values(
-        DesignInputCase{"PasteBeyondMaxDigits", "123456789012", &DesignInputTest::PressPaste,
-                        "MaxDigits, FixDecimal と矛盾します"},
-        DesignInputCase{"PasteNegative", "-5", &DesignInputTest::PressPaste, "PrmtNegative と矛盾します"},
-        DesignInputCase{"PasteDecimals", "1.5", &DesignInputTest::PressPaste, "FixDecimal と矛盾します"},
-        DesignInputCase{"ShiftInsert", "123456789012", &DesignInputTest::PressShiftInsert,
-                        "MaxDigits, FixDecimal と矛盾します"},
-        DesignInputCase{"MenuPaste", "123456789012", &DesignInputTest::MenuPaste,
-                        "MaxDigits, FixDecimal と矛盾します"}),
+    ::testing::Values(DesignInputCase{"PasteBeyondMaxDigits", "123456789012", &DesignInputTest::PressPaste,
+                                      "MaxDigits, FixDecimal と矛盾します"},
+                      DesignInputCase{"PasteNegative", "-5", &DesignInputTest::PressPaste, "PrmtNegative と矛盾します"},
+                      DesignInputCase{"PasteDecimals", "1.5", &DesignInputTest::PressPaste, "FixDecimal と矛盾します"},
+                      DesignInputCase{"ShiftInsert", "123456789012", &DesignInputTest::PressShiftInsert,
+                                      "MaxDigits, FixDecimal と矛盾します"},
+                      DesignInputCase{"MenuPaste", "123456789012", &DesignInputTest::MenuPaste,
+                                      "MaxDigits, FixDecimal と矛盾します"}),
     CaseName{});
 
 // Escape brings back the value saved when the focus came; settings changed since then may refuse it.

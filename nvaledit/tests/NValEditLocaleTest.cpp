@@ -53,15 +53,15 @@ auto shown(long double value, int maxDigits = 9, int fixDecimal = -1, char leadi
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shown, LocaleTextTest,
-    ::testing::Values(LocaleTextCase{"Grouped", shown(1234.5L), "1,234.5", 1234.5L},
-                      LocaleTextCase{"GroupedTwice", shown(-1234567.875L, 10), "-1,234,567.875", -1234567.875L},
-                      LocaleTextCase{"FixedDecimals", shown(12, 9, 2), "12.00", 12},
-                      LocaleTextCase{"BelowOne", shown(0.25L), "0.25", 0.25L},
-                      LocaleTextCase{"LeadingChar", shown(-1234, 9, 0, '$'), "-1,234", -1234},
-                      LocaleTextCase{"ThreeDigits", shown(123), "123", 123}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Shown, LocaleTextTest,
+                         ::testing::Values(LocaleTextCase{"Grouped", shown(1234.5L), "1,234.5", 1234.5L},
+                                           LocaleTextCase{"GroupedTwice", shown(-1234567.875L, 10), "-1,234,567.875",
+                                                          -1234567.875L},
+                                           LocaleTextCase{"FixedDecimals", shown(12, 9, 2), "12.00", 12},
+                                           LocaleTextCase{"BelowOne", shown(0.25L), "0.25", 0.25L},
+                                           LocaleTextCase{"LeadingChar", shown(-1234, 9, 0, '$'), "-1,234", -1234},
+                                           LocaleTextCase{"ThreeDigits", shown(123), "123", 123}),
+                         CaseName{});
 
 TEST(LocaleText, ATypedPointIsTheLocalesAndReadsBack)
 {

@@ -75,12 +75,27 @@ INSTANTIATE_TEST_SUITE_P(
         SetValueCase{-0.0L, -1, true, 0, {0, 0, false, false}, "", "0"},
         // not a number reads as zero; an infinity is beyond every maximum
         SetValueCase{std::numeric_limits<long double>::quiet_NaN(), -1, true, 0, {0, 0, false, false}, "", "0"},
-        SetValueCase{std::numeric_limits<long double>::infinity(), -1, true, 999999999, {9, 0, false, false},
-                     "999,999,999", nullptr},
-        SetValueCase{-std::numeric_limits<long double>::infinity(), 2, true, -9999999.99L, {9, 2, true, true},
-                     "-9,999,999.99", nullptr},
-        SetValueCase{-std::numeric_limits<long double>::infinity(), -1, false, 999999999, {9, 0, false, false},
-                     "999,999,999", nullptr}));
+        SetValueCase{std::numeric_limits<long double>::infinity(),
+                     -1,
+                     true,
+                     999999999,
+                     {9, 0, false, false},
+                     "999,999,999",
+                     nullptr},
+        SetValueCase{-std::numeric_limits<long double>::infinity(),
+                     2,
+                     true,
+                     -9999999.99L,
+                     {9, 2, true, true},
+                     "-9,999,999.99",
+                     nullptr},
+        SetValueCase{-std::numeric_limits<long double>::infinity(),
+                     -1,
+                     false,
+                     999999999,
+                     {9, 0, false, false},
+                     "999,999,999",
+                     nullptr}));
 
 TEST(SetValue, FewerDigitsThanTheValueKeepsTheValueWhole)
 {
@@ -127,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundedCase{"BelowOneCarry", 9, 2, 0.999L, {3, 2, true, false}, "1.00"},
                       // free decimals give up the decimal that no longer fits beside the carried digit
                       RoundedCase{"FreeDecimalsCarry", 3, -1, 99.97L, {3, 0, false, false}, "100"},
-                      RoundedCase{"FreeDecimalsCarryKeepsTheRest", 9, -1, 999.99999999L, {9, 5, true, false},
-                                  "1,000.00000"},
+                      RoundedCase{
+                          "FreeDecimalsCarryKeepsTheRest", 9, -1, 999.99999999L, {9, 5, true, false}, "1,000.00000"},
                       RoundedCase{"NoCarry", 3, 0, 99.4L, {2, 0, false, false}, "99"}),
     CaseName{});
 
@@ -194,17 +209,13 @@ TEST_P(LimitsTest, MaximumThresholdAndSmallestShownValue)
     EXPECT_EQ(e.Text(), QString::fromLatin1(c.smallestShown));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LimitsTest,
-                         ::testing::Values(LimitCase{9, -1, "999999999", "0.000000005", "0.00000001"},
-                                           LimitCase{1, -1, "9", "0.5", "1"},
-                                           LimitCase{15, -1, "999999999999999", "0.000000000000005",
-                                                     "0.00000000000001"},
-                                           LimitCase{6, 0, "999999", "0.5", "1"},
-                                           LimitCase{7, 1, "999999.9", "0.05", "0.1"},
-                                           LimitCase{9, 2, "9999999.99", "0.005", "0.01"},
-                                           LimitCase{5, 4, "9.9999", "0.00005", "0.0001"},
-                                           LimitCase{15, 14, "9.99999999999999", "0.000000000000005",
-                                                     "0.00000000000001"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, LimitsTest,
+    ::testing::Values(LimitCase{9, -1, "999999999", "0.000000005", "0.00000001"}, LimitCase{1, -1, "9", "0.5", "1"},
+                      LimitCase{15, -1, "999999999999999", "0.000000000000005", "0.00000000000001"},
+                      LimitCase{6, 0, "999999", "0.5", "1"}, LimitCase{7, 1, "999999.9", "0.05", "0.1"},
+                      LimitCase{9, 2, "9999999.99", "0.005", "0.01"}, LimitCase{5, 4, "9.9999", "0.00005", "0.0001"},
+                      LimitCase{15, 14, "9.99999999999999", "0.000000000000005", "0.00000000000001"}));
 
 // ---- design-time conflicts ----
 
@@ -235,16 +246,16 @@ TEST_P(DesignConflictTest, RaisesAndKeepsValueAndText)
     EXPECT_EQ(e.Text(), QStringLiteral("1") + (e.FixDecimal() > 0 ? QStringLiteral(".00") : QString()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, DesignConflictTest,
-    ::testing::Values(ConflictCase{"Negative", [](TNValEdit &e) { e.SetPrmtNegative(false); }, -5,
-                                   "PrmtNegative と矛盾します"},
-                      ConflictCase{"AboveMaximum", [](TNValEdit &e) { e.SetFixDecimal(2); }, 9999999.991L,
-                                   "MaxDigits, FixDecimal と矛盾します"},
-                      ConflictCase{"TooManyDigits", [](TNValEdit &) {}, 0.123456789L, "MaxDigits と矛盾します"},
-                      ConflictCase{"TooManyDecimals", [](TNValEdit &e) { e.SetFixDecimal(2); }, 1.234L,
-                                   "FixDecimal と矛盾します"}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Messages, DesignConflictTest,
+                         ::testing::Values(ConflictCase{"Negative", [](TNValEdit &e) { e.SetPrmtNegative(false); }, -5,
+                                                        "PrmtNegative と矛盾します"},
+                                           ConflictCase{"AboveMaximum", [](TNValEdit &e) { e.SetFixDecimal(2); },
+                                                        9999999.991L, "MaxDigits, FixDecimal と矛盾します"},
+                                           ConflictCase{"TooManyDigits", [](TNValEdit &) {}, 0.123456789L,
+                                                        "MaxDigits と矛盾します"},
+                                           ConflictCase{"TooManyDecimals", [](TNValEdit &e) { e.SetFixDecimal(2); },
+                                                        1.234L, "FixDecimal と矛盾します"}),
+                         CaseName{});
 
 // ---- writers of the digit properties ----
 
@@ -289,41 +300,108 @@ TEST_P(WriterTest, CorrectsAtRunTimeReportsAtDesignTime)
     EXPECT_EQ(dialogs.messages, expected);
 }
 
-auto maxDigits(int n) { return [n](TNValEdit &e) { e.SetMaxDigits(n); }; }
-auto fixDecimal(int n) { return [n](TNValEdit &e) { e.SetFixDecimal(n); }; }
-auto prmtNegative(bool b) { return [b](TNValEdit &e) { e.SetPrmtNegative(b); }; }
+auto maxDigits(int n)
+{
+    return [n](TNValEdit &e) { e.SetMaxDigits(n); };
+}
+auto fixDecimal(int n)
+{
+    return [n](TNValEdit &e) { e.SetFixDecimal(n); };
+}
+auto prmtNegative(bool b)
+{
+    return [b](TNValEdit &e) { e.SetPrmtNegative(b); };
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Writers, WriterTest,
     ::testing::Values(
         WriterCase{"MaxDigitsOutOfRangeRunTime", 9, -1, 12, maxDigits(16), false, 12, "12", 9, -1, 0, {}},
-        WriterCase{"MaxDigitsOutOfRangeDesign", 9, -1, 12, maxDigits(0), true, 12, "12", 9, -1, 1,
+        WriterCase{"MaxDigitsOutOfRangeDesign",
+                   9,
+                   -1,
+                   12,
+                   maxDigits(0),
+                   true,
+                   12,
+                   "12",
+                   9,
+                   -1,
+                   1,
                    {"MaxDigits は 1 から 15 までです。"}},
-        WriterCase{"MaxDigitsRangeBeforeFixDecimal", 9, 2, 12, maxDigits(0), true, 12, "12.00", 9, 2, 1,
+        WriterCase{"MaxDigitsRangeBeforeFixDecimal",
+                   9,
+                   2,
+                   12,
+                   maxDigits(0),
+                   true,
+                   12,
+                   "12.00",
+                   9,
+                   2,
+                   1,
                    {"MaxDigits は 1 から 15 までです。"}},
         WriterCase{"MaxDigitsNotAboveFixDecimalRunTime", 9, 2, 12, maxDigits(2), false, 12, "12.00", 9, 2, 0, {}},
-        WriterCase{"MaxDigitsNotAboveFixDecimalDesign", 9, 2, 12, maxDigits(2), true, 12, "12.00", 9, 2, 1,
+        WriterCase{"MaxDigitsNotAboveFixDecimalDesign",
+                   9,
+                   2,
+                   12,
+                   maxDigits(2),
+                   true,
+                   12,
+                   "12.00",
+                   9,
+                   2,
+                   1,
                    {"小数桁指定と矛盾しています"}},
-        WriterCase{"MaxDigitsBelowIntegerDigitsRunTime", 9, -1, 123456, maxDigits(4), false, 9999, "9,999", 4, -1, 0,
-                   {}},
-        WriterCase{"MaxDigitsBelowIntegerDigitsDesign", 9, -1, 123456, maxDigits(4), true, 0, "", 4, -1, 1,
+        WriterCase{
+            "MaxDigitsBelowIntegerDigitsRunTime", 9, -1, 123456, maxDigits(4), false, 9999, "9,999", 4, -1, 0, {}},
+        WriterCase{"MaxDigitsBelowIntegerDigitsDesign",
+                   9,
+                   -1,
+                   123456,
+                   maxDigits(4),
+                   true,
+                   0,
+                   "",
+                   4,
+                   -1,
+                   1,
                    {"最大桁数を超えるため Value をゼロにします"}},
         WriterCase{"MaxDigitsCountsFixedDecimals", 9, 2, 1234, maxDigits(5), false, 999.99L, "999.99", 5, 2, 0, {}},
-        WriterCase{"FixDecimalCutsNotRounds", 9, -1, 1234.567L, fixDecimal(1), false, 1234.5L, "1,234.5", 9, 1, 0,
-                   {}},
+        WriterCase{"FixDecimalCutsNotRounds", 9, -1, 1234.567L, fixDecimal(1), false, 1234.5L, "1,234.5", 9, 1, 0, {}},
         WriterCase{"FixDecimalZero", 9, -1, 1234.567L, fixDecimal(0), false, 1234, "1,234", 9, 0, 0, {}},
-        WriterCase{"FixDecimalKeepsTheSign", 9, -1, -1234.567L, fixDecimal(1), false, -1234.5L, "-1,234.5", 9, 1, 0,
-                   {}},
+        WriterCase{
+            "FixDecimalKeepsTheSign", 9, -1, -1234.567L, fixDecimal(1), false, -1234.5L, "-1,234.5", 9, 1, 0, {}},
         WriterCase{"FixDecimalAddsZeros", 9, -1, 12, fixDecimal(2), false, 12, "12.00", 9, 2, 0, {}},
-        WriterCase{"FixDecimalCutDesign", 9, -1, 1234.567L, fixDecimal(1), true, 1234.5L, "1,234.5", 9, 1, 1,
+        WriterCase{"FixDecimalCutDesign",
+                   9,
+                   -1,
+                   1234.567L,
+                   fixDecimal(1),
+                   true,
+                   1234.5L,
+                   "1,234.5",
+                   9,
+                   1,
+                   1,
                    {"Value の小数桁数を指定桁数に変更します"}},
         WriterCase{"FixDecimalAtMaxDigitsRunTime", 9, -1, 1, fixDecimal(9), false, 1, "1.00000000", 9, 8, 0, {}},
-        WriterCase{"FixDecimalBelowMinusOneRunTime", 9, 2, 12.25L, fixDecimal(-5), false, 12.25L, "12.25", 9, -1, 0,
-                   {}},
-        WriterCase{"FixDecimalAtMaxDigitsDesign", 9, -1, 12, fixDecimal(9), true, 12, "12", 9, -1, 1,
-                   {"値が不正です"}},
+        WriterCase{
+            "FixDecimalBelowMinusOneRunTime", 9, 2, 12.25L, fixDecimal(-5), false, 12.25L, "12.25", 9, -1, 0, {}},
+        WriterCase{"FixDecimalAtMaxDigitsDesign", 9, -1, 12, fixDecimal(9), true, 12, "12", 9, -1, 1, {"値が不正です"}},
         WriterCase{"PrmtNegativeFalseRunTime", 9, -1, -5, prmtNegative(false), false, 5, "5", 9, -1, 0, {}},
-        WriterCase{"PrmtNegativeFalseDesign", 9, -1, -5, prmtNegative(false), true, 5, "5", 9, -1, 0,
+        WriterCase{"PrmtNegativeFalseDesign",
+                   9,
+                   -1,
+                   -5,
+                   prmtNegative(false),
+                   true,
+                   5,
+                   "5",
+                   9,
+                   -1,
+                   0,
                    {"Value を正の数に変換します"}}),
     CaseName{});
 

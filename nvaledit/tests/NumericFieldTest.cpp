@@ -117,7 +117,7 @@ TEST_F(NumericFieldTest, ValueModifiedComesForTheUsersEditsOnly)
     Press(Qt::Key_Escape); // back to the value saved when the field was loaded
     EXPECT_EQ(modified.count(), 4);
     Press(Qt::Key_Escape); // nothing changes
-    Type("."); // refused
+    Type(".");             // refused
     EXPECT_EQ(modified.count(), 4);
     field->setProperty("value", 7);
     EXPECT_EQ(modified.count(), 4);

@@ -16,18 +16,10 @@ struct OwnProperty {
 
 // The control's own properties in the order they are declared, which is the order Designer saves them in.
 inline const OwnProperty OwnProperties[] = {
-    {"AutoSelect", false},
-    {"MaxDigits", 12},
-    {"PrmtNegative", false},
-    {"FixDecimal", 3},
-    {"DelAllClear", true},
-    {"LeadingChar", QChar(u'$')},
-    {"ZeroDisplay", true},
-    {"Value", -1234.5},
-    {"PutAComma", false},
-    {"EnterNext", true},
-    {"ArrowNext", true},
-    {"MinusColor", QColor(Qt::red)},
+    {"AutoSelect", false}, {"MaxDigits", 12},     {"PrmtNegative", false},
+    {"FixDecimal", 3},     {"DelAllClear", true}, {"LeadingChar", QChar(u'$')},
+    {"ZeroDisplay", true}, {"Value", -1234.5},    {"PutAComma", false},
+    {"EnterNext", true},   {"ArrowNext", true},   {"MinusColor", QColor(Qt::red)},
 };
 
 inline void PrintTo(const OwnProperty &property, std::ostream *os)

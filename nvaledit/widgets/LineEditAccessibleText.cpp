@@ -72,10 +72,10 @@ QRect LineEditAccessibleText::characterRect(int offset) const
     constexpr int lineEditTextMargin = 2;
     constexpr int caretRoom = 1;
     const QFontMetrics metrics = edit->fontMetrics();
-    const int left = edit->alignment() & Qt::AlignRight
-                         ? contents.right() + 1 - lineEditTextMargin - caretRoom
-                               - metrics.horizontalAdvance(shown.mid(offset))
-                         : contents.left() + lineEditTextMargin + metrics.horizontalAdvance(shown.left(offset));
+    const int left =
+        edit->alignment() & Qt::AlignRight
+            ? contents.right() + 1 - lineEditTextMargin - caretRoom - metrics.horizontalAdvance(shown.mid(offset))
+            : contents.left() + lineEditTextMargin + metrics.horizontalAdvance(shown.left(offset));
     const QRect local(left, contents.center().y() - metrics.height() / 2, metrics.horizontalAdvance(shown.at(offset)),
                       metrics.height());
     return {edit->mapToGlobal(local.topLeft()), local.size()};

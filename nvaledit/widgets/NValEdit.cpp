@@ -224,15 +224,51 @@ void TNValEdit::FontChanged()
 
 // ---- Qt-style writers ----
 
-void TNValEdit::setAutoSelect(bool b) { WriteReporting([&] { SetAutoSelect(b); }); }
-void TNValEdit::setMaxDigits(int n) { WriteReporting([&] { SetMaxDigits(n); }); }
-void TNValEdit::setPrmtNegative(bool b) { WriteReporting([&] { SetPrmtNegative(b); }); }
-void TNValEdit::setFixDecimal(int n) { WriteReporting([&] { SetFixDecimal(n); }); }
-void TNValEdit::setDelAllClear(bool b) { WriteReporting([&] { SetDelAllClear(b); }); }
-void TNValEdit::setLeadingChar(QChar c) { WriteReporting([&] { SetLeadingChar(c); }); }
-void TNValEdit::setZeroDisplay(bool b) { WriteReporting([&] { SetZeroDisplay(b); }); }
-void TNValEdit::setValue(double v) { WriteReporting([&] { SetValue(v); }); }
-void TNValEdit::setPutAComma(bool b) { WriteReporting([&] { SetPutAComma(b); }); }
-void TNValEdit::setEnterNext(bool b) { WriteReporting([&] { SetEnterNext(b); }); }
-void TNValEdit::setArrowNext(bool b) { WriteReporting([&] { SetArrowNext(b); }); }
-void TNValEdit::setMinusColor(const QColor &c) { WriteReporting([&] { SetMinusColor(c); }); }
+void TNValEdit::setAutoSelect(bool b)
+{
+    WriteReporting([&] { SetAutoSelect(b); });
+}
+void TNValEdit::setMaxDigits(int n)
+{
+    WriteReporting([&] { SetMaxDigits(n); });
+}
+void TNValEdit::setPrmtNegative(bool b)
+{
+    WriteReporting([&] { SetPrmtNegative(b); });
+}
+void TNValEdit::setFixDecimal(int n)
+{
+    WriteReporting([&] { SetFixDecimal(n); });
+}
+void TNValEdit::setDelAllClear(bool b)
+{
+    WriteReporting([&] { SetDelAllClear(b); });
+}
+void TNValEdit::setLeadingChar(QChar c)
+{
+    WriteReporting([&] { SetLeadingChar(c); });
+}
+void TNValEdit::setZeroDisplay(bool b)
+{
+    WriteReporting([&] { SetZeroDisplay(b); });
+}
+void TNValEdit::setValue(double v)
+{
+    WriteReporting([&] { SetValue(v); });
+}
+void TNValEdit::setPutAComma(bool b)
+{
+    WriteReporting([&] { SetPutAComma(b); });
+}
+void TNValEdit::setEnterNext(bool b)
+{
+    WriteReporting([&] { SetEnterNext(b); });
+}
+void TNValEdit::setArrowNext(bool b)
+{
+    WriteReporting([&] { SetArrowNext(b); });
+}
+void TNValEdit::setMinusColor(const QColor &c)
+{
+    WriteReporting([&] { SetMinusColor(c); });
+}

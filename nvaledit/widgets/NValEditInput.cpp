@@ -32,8 +32,8 @@ void TNValEdit::keyPressEvent(QKeyEvent *event)
     if (!event->text().isEmpty()) {
         // Characters with Ctrl, Alt or Meta are commands, never input.
         if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-            const bool keypadPoint = (event->modifiers() & Qt::KeypadModifier)
-                && (event->key() == Qt::Key_Comma || event->key() == Qt::Key_Period);
+            const bool keypadPoint = (event->modifiers() & Qt::KeypadModifier) &&
+                                     (event->key() == Qt::Key_Comma || event->key() == Qt::Key_Period);
             for (const QChar c : keypadPoint ? QStringLiteral(".") : event->text())
                 KeyPress(c);
         }
@@ -60,8 +60,8 @@ void TNValEdit::inputMethodEvent(QInputMethodEvent *event)
 bool TNValEdit::KeyDown(QKeyEvent *event)
 {
     const int key = event->key();
-    const bool focusKey = ((key == Qt::Key_Return || key == Qt::Key_Enter) && FEnterNext)
-        || ((key == Qt::Key_Up || key == Qt::Key_Down) && FArrowNext);
+    const bool focusKey = ((key == Qt::Key_Return || key == Qt::Key_Enter) && FEnterNext) ||
+                          ((key == Qt::Key_Up || key == Qt::Key_Down) && FArrowNext);
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -99,8 +99,8 @@ bool TNValEdit::KeyDown(QKeyEvent *event)
 
 bool TNValEdit::IsClipboardKey(const QKeyEvent *event)
 {
-    return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Paste)
-        || event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Undo);
+    return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Paste) ||
+           event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Undo);
 }
 
 bool TNValEdit::ClipboardKey(QKeyEvent *event)

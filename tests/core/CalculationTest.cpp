@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 // The recording calculation as a pure function: the worked examples, the two checks and their messages.
 #include "Calculation.h"
+#include "CaseName.h"
 #include "DateTime.h"
 #include "Exception.h"
 #include "FloatText.h"
-#include "CaseName.h"
 
 #include <gmock/gmock.h>
 
@@ -131,11 +131,16 @@ TEST(FieldHolds, TheResultsTheFieldShowsAsTheyAre)
         long double result;
         bool holds;
     } cases[] = {
-        {Quantity::Capacity, 999999.94L, true},   {Quantity::Capacity, 999999.95L, false},
-        {Quantity::Capacity, 0, true},            {Quantity::Capacity, -0.01L, false},
-        {Quantity::VideoRate, 999999.4L, true},   {Quantity::VideoRate, 999999.5L, false},
-        {Quantity::AudioRate, -137, false},       {Quantity::VideoRate, 1e300L, false},
-        {Quantity::RecordTime, 1e6L, true},       {Quantity::RecordTime, -1e-9L, false},
+        {Quantity::Capacity, 999999.94L, true},
+        {Quantity::Capacity, 999999.95L, false},
+        {Quantity::Capacity, 0, true},
+        {Quantity::Capacity, -0.01L, false},
+        {Quantity::VideoRate, 999999.4L, true},
+        {Quantity::VideoRate, 999999.5L, false},
+        {Quantity::AudioRate, -137, false},
+        {Quantity::VideoRate, 1e300L, false},
+        {Quantity::RecordTime, 1e6L, true},
+        {Quantity::RecordTime, -1e-9L, false},
         {Quantity::Capacity, std::numeric_limits<long double>::infinity(), false},
         {Quantity::RecordTime, std::numeric_limits<long double>::quiet_NaN(), false},
     };

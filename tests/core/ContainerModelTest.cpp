@@ -149,8 +149,7 @@ TEST_P(ContainerSizeTest, GivesTheFilesSizeFromTheStreams)
     if (f.fixture) {
         ASSERT_EQ(Fixture(f).size(), f.fileBytes);
     }
-    const long double mbytes =
-        Calculate(Quantity::Capacity, 0, f.VideoKbps(), f.AudioKbps(), f.Days(), f.Packed());
+    const long double mbytes = Calculate(Quantity::Capacity, 0, f.VideoKbps(), f.AudioKbps(), f.Days(), f.Packed());
     ExpectWithinTolerance(mbytes * 1e6, f.fileBytes, f, "bytes");
 }
 
@@ -170,8 +169,8 @@ TEST_P(ContainerRateTest, GivesTheStreamsRateFromTheFilesSize)
     const MuxedFile &f = GetParam();
     const long double C = f.fileBytes / 1e6L;
     if (f.videoBytes > 0) {
-        ExpectWithinTolerance(Calculate(Quantity::VideoRate, C, 0, f.AudioKbps(), f.Days(), f.Packed()),
-                              f.VideoKbps(), f, "kbit/s");
+        ExpectWithinTolerance(Calculate(Quantity::VideoRate, C, 0, f.AudioKbps(), f.Days(), f.Packed()), f.VideoKbps(),
+                              f, "kbit/s");
         return;
     }
     const long double found = Calculate(Quantity::AudioRate, C, 0, 0, f.Days(), f.Packed());
@@ -404,8 +403,8 @@ TEST(ContainerModel, EachQuantityLeadsBackToTheCapacity)
          {std::pair{5000.0L, 192.0L}, {5000.0L, 0.0L}, {0.0L, 192.0L}, {0.0L, 48.0L}, {0.0L, 256.0L}}) {
         for (const ContainerFacts &row : ModelledContainers()) {
             const Container container = row.container;
-            SCOPED_TRACE(ContainerName(container).toStdString() + " " + std::to_string(static_cast<double>(V)) +
-                         " + " + std::to_string(static_cast<double>(A)));
+            SCOPED_TRACE(ContainerName(container).toStdString() + " " + std::to_string(static_cast<double>(V)) + " + " +
+                         std::to_string(static_cast<double>(A)));
             const Packaging packaging{container, 25, std::nullopt};
             const long double C = Calculate(Quantity::Capacity, 0, V, A, 1.0L / 24, packaging);
             if (V > 0) {
@@ -486,8 +485,8 @@ TEST(ContainerModel, ARecordingsMeasuredOverheadStandsForTheContainer)
 {
     const Packaging measured{Container::Ts, 29.97, 1.05};
     // an hour at 5000 + 192 kbit/s is 2336.4 MBytes of streams
-    EXPECT_NEAR(static_cast<double>(Calculate(Quantity::Capacity, 0, 5000, 192, 1.0L / 24, measured)),
-                2336.4 * 1.05, 1e-9);
+    EXPECT_NEAR(static_cast<double>(Calculate(Quantity::Capacity, 0, 5000, 192, 1.0L / 24, measured)), 2336.4 * 1.05,
+                1e-9);
     EXPECT_NEAR(static_cast<double>(Calculate(Quantity::VideoRate, 2336.4 * 1.05, 0, 192, 1.0L / 24, measured)), 5000,
                 1e-6);
 }

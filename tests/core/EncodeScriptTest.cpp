@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The encode script, run by /bin/sh with a fake ffmpeg first on its PATH: what each recording's ffmpeg gets, the
 // outputs' names, file names that are data and nothing else, and writing the script.
-#include "CaseName.h"
 #include "EncodeScript.h"
+#include "CaseName.h"
 #include "Exception.h"
 #include "QStringPrinter.h"
 
@@ -88,7 +88,11 @@ QByteArray ReadAll(const QString &path)
 // taken to be the current one.
 class CurrentFolder {
 public:
-    explicit CurrentFolder(const QString &path) : old_(QDir::currentPath()) { QDir::setCurrent(path); }
+    explicit CurrentFolder(const QString &path)
+        : old_(QDir::currentPath())
+    {
+        QDir::setCurrent(path);
+    }
     ~CurrentFolder() { QDir::setCurrent(old_); }
     CurrentFolder(const CurrentFolder &) = delete;
     CurrentFolder &operator=(const CurrentFolder &) = delete;
@@ -152,7 +156,8 @@ protected:
         file.close();
         QFile::remove(Path(QStringLiteral("ffmpeg.log")));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("PATH"), Path(QStringLiteral("bin:")) + environment.value(QStringLiteral("PATH")));
+        environment.insert(QStringLiteral("PATH"),
+                           Path(QStringLiteral("bin:")) + environment.value(QStringLiteral("PATH")));
         environment.insert(QStringLiteral("FAKE_FFMPEG_LOG"), Path(QStringLiteral("ffmpeg.log")));
         environment.insert(QStringLiteral("TMPDIR"), Path(QStringLiteral("tmp")));
         for (const auto &[name, value] : fake)
@@ -278,7 +283,8 @@ TEST_F(EncodeScriptRun, SaysWhichRecordingItIsOnAndEncodesEachOnce)
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     QByteArray progress;
     for (qsizetype k = 1; k <= sources.size(); ++k)
-        progress += QByteArray::number(k) + '/' + QByteArray::number(sources.size()) + ": " + Utf8(sources[k - 1]) + '\n';
+        progress +=
+            QByteArray::number(k) + '/' + QByteArray::number(sources.size()) + ": " + Utf8(sources[k - 1]) + '\n';
     EXPECT_EQ(run.err, progress);
     QByteArrayList inputs;
     for (const Call &call : run.calls)
@@ -339,9 +345,9 @@ TEST_P(EncodeScriptSignal, StopsAndRemovesTheOutputItWasWriting)
     const QStringList sources{Source(QStringLiteral("a.ts")), Source(QStringLiteral("b.ts")),
                               Source(QStringLiteral("c.ts"))};
     const PlanRequest request = RequestFor(sources);
-    const ScriptRun run = Run(EncodeScript(request, PlanFor(request)),
-                              {{"FAKE_FFMPEG_SIGNAL", QString::fromLatin1(GetParam().signal)},
-                               {"FAKE_FFMPEG_SIGNAL_FOR", sources[1]}});
+    const ScriptRun run =
+        Run(EncodeScript(request, PlanFor(request)),
+            {{"FAKE_FFMPEG_SIGNAL", QString::fromLatin1(GetParam().signal)}, {"FAKE_FFMPEG_SIGNAL_FOR", sources[1]}});
     EXPECT_EQ(run.status, GetParam().status);
     EXPECT_EQ(run.calls.size(), 4) << "c is never begun";
     EXPECT_EQ(FilesIn(QStringLiteral("run")), QStringList{QStringLiteral("a.mkv")});
@@ -431,36 +437,75 @@ INSTANTIATE_TEST_SUITE_P(
     EncodeScript, EncodeTarget,
     ::testing::Values(
         // The DVD's largest rate of video and audio together leaves 10080 - 2 × 192 kbit/s for the video's peaks.
-        TargetCase{"DvdVideoPal", Container::Ps, Dvd, 25,
+        TargetCase{"DvdVideoPal",
+                   Container::Ps,
+                   Dvd,
+                   25,
                    {"-target", "pal-dvd", "-b:v", "4000500", "-maxrate", "9696000", "-map", "0:a:0?", "-map", "0:a:1?",
                     "-c:a", "ac3", "-ar", "48000", "-b:a", "192000", "-fps_mode", "cfr"},
-                   {}, "./film.mpg"},
+                   {},
+                   "./film.mpg"},
         TargetCase{"DvdVideoPal50", Container::Ps, Dvd, 50, {"-target", "pal-dvd"}, {}, "./film.mpg"},
         TargetCase{"DvdVideoNtsc", Container::Ps, Dvd, 29.97, {"-target", "ntsc-dvd"}, {}, "./film.mpg"},
         TargetCase{"DvdVideoFilm", Container::Ps, Dvd, 23.976, {"-target", "ntsc-dvd"}, {}, "./film.mpg"},
-        TargetCase{"Bluray", Container::M2ts, Bluray, 23.976,
-                   {"-c:v", "libx264", "-preset", "medium", "-pix_fmt", "yuv420p", "-b:v", "4000500", "-profile:v",
-                    "high", "-level", "4.1", "-maxrate", "40000000", "-bufsize", "30000k", "-g", "24", "-bf", "3",
-                    "-slices", "4", "-x264-params", "bluray-compat=1", "-map", "0:a:0?", "-map", "0:a:1?", "-c:a",
-                    "ac3", "-ar", "48000", "-b:a", "192000", "-fps_mode", "cfr"},
-                   {"-f", "mpegts", "-mpegts_m2ts_mode", "1"}, "./film.m2ts"},
-        TargetCase{"BlurayAt50", Container::M2ts, Bluray, 50, {"-g", "50"}, {"-f", "mpegts", "-mpegts_m2ts_mode", "1"},
+        TargetCase{"Bluray",
+                   Container::M2ts,
+                   Bluray,
+                   23.976,
+                   {"-c:v",     "libx264",  "-preset",    "medium", "-pix_fmt",     "yuv420p",
+                    "-b:v",     "4000500",  "-profile:v", "high",   "-level",       "4.1",
+                    "-maxrate", "40000000", "-bufsize",   "30000k", "-g",           "24",
+                    "-bf",      "3",        "-slices",    "4",      "-x264-params", "bluray-compat=1",
+                    "-map",     "0:a:0?",   "-map",       "0:a:1?", "-c:a",         "ac3",
+                    "-ar",      "48000",    "-b:a",       "192000", "-fps_mode",    "cfr"},
+                   {"-f", "mpegts", "-mpegts_m2ts_mode", "1"},
                    "./film.m2ts"},
-        TargetCase{"Matroska", Container::Mkv, {}, 29.97,
+        TargetCase{"BlurayAt50",
+                   Container::M2ts,
+                   Bluray,
+                   50,
+                   {"-g", "50"},
+                   {"-f", "mpegts", "-mpegts_m2ts_mode", "1"},
+                   "./film.m2ts"},
+        TargetCase{"Matroska",
+                   Container::Mkv,
+                   {},
+                   29.97,
                    {"-c:v", "libx264", "-preset", "medium", "-pix_fmt", "yuv420p", "-b:v", "4000500", "-map", "0:a:0?",
                     "-map", "0:a:1?", "-c:a", "aac", "-b:a", "192000", "-fps_mode", "vfr"},
-                   {"-f", "matroska"}, "./film.mkv"},
-        TargetCase{"Mp4", Container::Mp4, {}, 29.97, {"-c:a", "aac", "-b:a", "192000", "-fps_mode", "cfr"},
-                   {"-f", "mp4"}, "./film.mp4"},
-        TargetCase{"TransportStream", Container::Ts, {}, 29.97, {"-c:a", "aac", "-b:a", "192000", "-fps_mode", "vfr"},
-                   {"-f", "mpegts"}, "./film.ts"},
-        TargetCase{"M2tsOfData", Container::M2ts, {}, 29.97, {"-c:a", "aac", "-b:a", "192000", "-fps_mode", "vfr"},
-                   {"-f", "mpegts", "-mpegts_m2ts_mode", "1"}, "./film.m2ts"},
+                   {"-f", "matroska"},
+                   "./film.mkv"},
+        TargetCase{"Mp4",
+                   Container::Mp4,
+                   {},
+                   29.97,
+                   {"-c:a", "aac", "-b:a", "192000", "-fps_mode", "cfr"},
+                   {"-f", "mp4"},
+                   "./film.mp4"},
+        TargetCase{"TransportStream",
+                   Container::Ts,
+                   {},
+                   29.97,
+                   {"-c:a", "aac", "-b:a", "192000", "-fps_mode", "vfr"},
+                   {"-f", "mpegts"},
+                   "./film.ts"},
+        TargetCase{"M2tsOfData",
+                   Container::M2ts,
+                   {},
+                   29.97,
+                   {"-c:a", "aac", "-b:a", "192000", "-fps_mode", "vfr"},
+                   {"-f", "mpegts", "-mpegts_m2ts_mode", "1"},
+                   "./film.m2ts"},
         // A program stream takes no AAC.
-        TargetCase{"ProgramStreamOfData", Container::Ps, {}, 29.97,
-                   {"-c:v", "libx264", "-preset", "medium", "-pix_fmt", "yuv420p", "-b:v", "4000500", "-map", "0:a:0?",
-                    "-map", "0:a:1?", "-c:a", "ac3", "-ar", "48000", "-b:a", "192000", "-fps_mode", "cfr"},
-                   {"-f", "vob"}, "./film.mpg"}),
+        TargetCase{"ProgramStreamOfData",
+                   Container::Ps,
+                   {},
+                   29.97,
+                   {"-c:v",    "libx264", "-preset", "medium", "-pix_fmt",  "yuv420p", "-b:v",
+                    "4000500", "-map",    "0:a:0?",  "-map",   "0:a:1?",    "-c:a",    "ac3",
+                    "-ar",     "48000",   "-b:a",    "192000", "-fps_mode", "cfr"},
+                   {"-f", "vob"},
+                   "./film.mpg"}),
     CaseName());
 
 struct AudioCase {
@@ -492,24 +537,47 @@ TEST_P(EncodeAudio, TakesNoMoreThanThePlannedRate)
 
 INSTANTIATE_TEST_SUITE_P(
     EncodeScript, EncodeAudio,
-    ::testing::Values(
-        AudioCase{"AacSplitEvenly", Container::Mkv, {}, 300.5, 2,
-                  {"-map", "0:a:0?", "-map", "0:a:1?", "-c:a", "aac", "-b:a", "150250"}},
-        // 150 kbit/s each is no AC-3 rate: 128 is the largest below.
-        AudioCase{"Ac3RoundedDown", Container::Ps, {}, 300, 2,
-                  {"-map", "0:a:0?", "-map", "0:a:1?", "-c:a", "ac3", "-ar", "48000", "-b:a", "128000"}},
-        AudioCase{"Ac3AtItsOwnRate", Container::M2ts, Bluray, 448, 1,
-                  {"-map", "0:a:0?", "-c:a", "ac3", "-ar", "48000", "-b:a", "448000"}},
-        AudioCase{"Ac3AtMost640", Container::M2ts, Bluray, 1000, 1,
-                  {"-map", "0:a:0?", "-c:a", "ac3", "-ar", "48000", "-b:a", "640000"}},
-        AudioCase{"DvdAc3AtMost448", Container::Ps, Dvd, 640, 1,
-                  {"-map", "0:a:0?", "-c:a", "ac3", "-ar", "48000", "-b:a", "448000"}},
-        // 24 kbit/s each is below AC-3's least rate: one stream takes the 48.
-        AudioCase{"Ac3FewerStreamsBelowItsLeastRate", Container::Ps, Dvd, 48, 2,
-                  {"-map", "0:a:0?", "-c:a", "ac3", "-ar", "48000", "-b:a", "48000"}},
-        AudioCase{"Ac3NoneBelowItsLeastRate", Container::Ps, {}, 31.9, 1, {"-an"}},
-        AudioCase{"NoAudioPlanned", Container::Mkv, {}, 0, 2, {"-an"}},
-        AudioCase{"NoAudioStream", Container::Mkv, {}, 128, 0, {"-an"}}),
+    ::testing::Values(AudioCase{"AacSplitEvenly",
+                                Container::Mkv,
+                                {},
+                                300.5,
+                                2,
+                                {"-map", "0:a:0?", "-map", "0:a:1?", "-c:a", "aac", "-b:a", "150250"}},
+                      // 150 kbit/s each is no AC-3 rate: 128 is the largest below.
+                      AudioCase{"Ac3RoundedDown",
+                                Container::Ps,
+                                {},
+                                300,
+                                2,
+                                {"-map", "0:a:0?", "-map", "0:a:1?", "-c:a", "ac3", "-ar", "48000", "-b:a", "128000"}},
+                      AudioCase{"Ac3AtItsOwnRate",
+                                Container::M2ts,
+                                Bluray,
+                                448,
+                                1,
+                                {"-map", "0:a:0?", "-c:a", "ac3", "-ar", "48000", "-b:a", "448000"}},
+                      AudioCase{"Ac3AtMost640",
+                                Container::M2ts,
+                                Bluray,
+                                1000,
+                                1,
+                                {"-map", "0:a:0?", "-c:a", "ac3", "-ar", "48000", "-b:a", "640000"}},
+                      AudioCase{"DvdAc3AtMost448",
+                                Container::Ps,
+                                Dvd,
+                                640,
+                                1,
+                                {"-map", "0:a:0?", "-c:a", "ac3", "-ar", "48000", "-b:a", "448000"}},
+                      // 24 kbit/s each is below AC-3's least rate: one stream takes the 48.
+                      AudioCase{"Ac3FewerStreamsBelowItsLeastRate",
+                                Container::Ps,
+                                Dvd,
+                                48,
+                                2,
+                                {"-map", "0:a:0?", "-c:a", "ac3", "-ar", "48000", "-b:a", "48000"}},
+                      AudioCase{"Ac3NoneBelowItsLeastRate", Container::Ps, {}, 31.9, 1, {"-an"}},
+                      AudioCase{"NoAudioPlanned", Container::Mkv, {}, 0, 2, {"-an"}},
+                      AudioCase{"NoAudioStream", Container::Mkv, {}, 128, 0, {"-an"}}),
     CaseName());
 
 class WriteScript : public ::testing::Test {
@@ -560,8 +628,10 @@ TEST_P(UnwritableScript, SaysWhyAndLeavesNoFile)
         WriteEncodeScript(path, script_);
         ADD_FAILURE() << "no exception";
     } catch (const rtl::Exception &e) {
-        EXPECT_THAT(e.message().toStdString(), ::testing::StartsWith("スクリプト " + path.toStdString() + " を書けません："));
-        EXPECT_GT(e.message().size(), QStringLiteral("スクリプト %1 を書けません：").arg(path).size()) << "gives the reason";
+        EXPECT_THAT(e.message().toStdString(),
+                    ::testing::StartsWith("スクリプト " + path.toStdString() + " を書けません："));
+        EXPECT_GT(e.message().size(), QStringLiteral("スクリプト %1 を書けません：").arg(path).size())
+            << "gives the reason";
     }
     if (*c.folder) {
         EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());

@@ -49,8 +49,8 @@ double PredictedBytes(const PlanRequest &request, const PlanSource &source, cons
 {
     const StreamRates rates{encode.videoKbps, encode.audioKbps, source.hasVideo, encode.audioKbps > 0};
     return NavigationBytes(request, source) +
-           static_cast<double>(ContainerBytes(request.container, rates, source.seconds,
-                                              source.frameRate.value_or(DefaultFrameRate)));
+           static_cast<double>(
+               ContainerBytes(request.container, rates, source.seconds, source.frameRate.value_or(DefaultFrameRate)));
 }
 
 bool Near(double a, double b, double relative = 1e-9)
@@ -260,9 +260,13 @@ class PlannerDvdFileTest : public ::testing::TestWithParam<DvdFile> {};
 TEST_P(PlannerDvdFileTest, PlansTheRateOfTheRealFile)
 {
     const DvdFile &f = GetParam();
-    const PlanRequest request{
-        {Source("source.ts", 1, 720, f.height, f.fps, 192)}, f.fileBytes, Container::Ps, SameBy::Quality, std::nullopt,
-        0, DvdVideo()};
+    const PlanRequest request{{Source("source.ts", 1, 720, f.height, f.fps, 192)},
+                              f.fileBytes,
+                              Container::Ps,
+                              SameBy::Quality,
+                              std::nullopt,
+                              0,
+                              DvdVideo()};
     const Plan plan = FitPlan(request);
     ExpectSound(request, plan);
     EXPECT_NEAR(plan.encodes[0].videoKbps, f.videoKbps, 0.005 * f.videoKbps);

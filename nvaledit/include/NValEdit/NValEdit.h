@@ -22,7 +22,10 @@ class TNValEditConflict : public std::runtime_error {
 public:
     /// The conflict with its reason, such as "MaxDigits と矛盾します".
     explicit TNValEditConflict(const QString &message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+        : std::runtime_error(message.toStdString())
+        , message_(message)
+    {
+    }
     /// The reason, as the message box shows it.
     const QString &message() const { return message_; }
 
@@ -77,17 +80,17 @@ public:
     /// @name Readers of the properties
     /// Each returns the property of its name; Value() gives the whole 80-bit value.
     ///@{
-    int MaxDigits() const { return FModel.MaxDigits(); } ///< The MaxDigits property.
+    int MaxDigits() const { return FModel.MaxDigits(); }        ///< The MaxDigits property.
     bool PrmtNegative() const { return FModel.PrmtNegative(); } ///< The PrmtNegative property.
-    int FixDecimal() const { return FModel.FixDecimal(); } ///< The FixDecimal property.
-    bool DelAllClear() const { return FModel.DelAllClear(); } ///< The DelAllClear property.
-    QChar LeadingChar() const { return FModel.LeadingChar(); } ///< The LeadingChar property.
-    bool ZeroDisplay() const { return FModel.ZeroDisplay(); } ///< The ZeroDisplay property.
-    long double Value() const { return FModel.Value(); } ///< The Value property.
-    bool PutAComma() const { return FModel.PutAComma(); } ///< The PutAComma property.
-    bool EnterNext() const { return FEnterNext; } ///< The EnterNext property.
-    bool ArrowNext() const { return FArrowNext; } ///< The ArrowNext property.
-    QColor MinusColor() const { return FMinusColor; } ///< The MinusColor property.
+    int FixDecimal() const { return FModel.FixDecimal(); }      ///< The FixDecimal property.
+    bool DelAllClear() const { return FModel.DelAllClear(); }   ///< The DelAllClear property.
+    QChar LeadingChar() const { return FModel.LeadingChar(); }  ///< The LeadingChar property.
+    bool ZeroDisplay() const { return FModel.ZeroDisplay(); }   ///< The ZeroDisplay property.
+    long double Value() const { return FModel.Value(); }        ///< The Value property.
+    bool PutAComma() const { return FModel.PutAComma(); }       ///< The PutAComma property.
+    bool EnterNext() const { return FEnterNext; }               ///< The EnterNext property.
+    bool ArrowNext() const { return FArrowNext; }               ///< The ArrowNext property.
+    QColor MinusColor() const { return FMinusColor; }           ///< The MinusColor property.
     ///@}
 
     /// @name Writers of the properties
@@ -95,17 +98,17 @@ public:
     /// SetMaxDigits, SetPrmtNegative, SetFixDecimal, SetValue and SetPutAComma throw TNValEditConflict for a setting
     /// that conflicts with the others, leaving the control as it was; the Qt-style writers below report it instead.
     ///@{
-    void SetMaxDigits(int n); ///< Sets the MaxDigits property.
-    void SetPrmtNegative(bool b); ///< Sets the PrmtNegative property.
-    void SetFixDecimal(int n); ///< Sets the FixDecimal property.
+    void SetMaxDigits(int n);                                 ///< Sets the MaxDigits property.
+    void SetPrmtNegative(bool b);                             ///< Sets the PrmtNegative property.
+    void SetFixDecimal(int n);                                ///< Sets the FixDecimal property.
     void SetDelAllClear(bool b) { FModel.SetDelAllClear(b); } ///< Sets the DelAllClear property.
-    void SetLeadingChar(QChar c); ///< Sets the LeadingChar property.
+    void SetLeadingChar(QChar c);                             ///< Sets the LeadingChar property.
     void SetZeroDisplay(bool b) { FModel.SetZeroDisplay(b); } ///< Sets the ZeroDisplay property.
-    void SetValue(long double v); ///< Sets the Value property.
-    void SetPutAComma(bool b); ///< Sets the PutAComma property.
-    void SetEnterNext(bool b) { FEnterNext = b; } ///< Sets the EnterNext property.
-    void SetArrowNext(bool b) { FArrowNext = b; } ///< Sets the ArrowNext property.
-    void SetMinusColor(const QColor &c); ///< Sets the MinusColor property.
+    void SetValue(long double v);                             ///< Sets the Value property.
+    void SetPutAComma(bool b);                                ///< Sets the PutAComma property.
+    void SetEnterNext(bool b) { FEnterNext = b; }             ///< Sets the EnterNext property.
+    void SetArrowNext(bool b) { FArrowNext = b; }             ///< Sets the ArrowNext property.
+    void SetMinusColor(const QColor &c);                      ///< Sets the MinusColor property.
     ///@}
 
     /// The model behind the edit: its typing state, shown text and value rules, for reading.
@@ -141,16 +144,16 @@ public:
     /// The writers that uic, Designer and setProperty call. Each runs the writer above; a conflict that design mode
     /// raises is shown as the control's message (beep and box) instead of thrown, and leaves the control as it was.
     ///@{
-    void setAutoSelect(bool b); ///< Sets the AutoSelect property, reporting a conflict.
-    void setMaxDigits(int n); ///< Sets the MaxDigits property, reporting a conflict.
-    void setPrmtNegative(bool b); ///< Sets the PrmtNegative property, reporting a conflict.
-    void setFixDecimal(int n); ///< Sets the FixDecimal property, reporting a conflict.
-    void setDelAllClear(bool b); ///< Sets the DelAllClear property, reporting a conflict.
-    void setLeadingChar(QChar c); ///< Sets the LeadingChar property, reporting a conflict.
-    void setZeroDisplay(bool b); ///< Sets the ZeroDisplay property, reporting a conflict.
-    void setPutAComma(bool b); ///< Sets the PutAComma property, reporting a conflict.
-    void setEnterNext(bool b); ///< Sets the EnterNext property, reporting a conflict.
-    void setArrowNext(bool b); ///< Sets the ArrowNext property, reporting a conflict.
+    void setAutoSelect(bool b);          ///< Sets the AutoSelect property, reporting a conflict.
+    void setMaxDigits(int n);            ///< Sets the MaxDigits property, reporting a conflict.
+    void setPrmtNegative(bool b);        ///< Sets the PrmtNegative property, reporting a conflict.
+    void setFixDecimal(int n);           ///< Sets the FixDecimal property, reporting a conflict.
+    void setDelAllClear(bool b);         ///< Sets the DelAllClear property, reporting a conflict.
+    void setLeadingChar(QChar c);        ///< Sets the LeadingChar property, reporting a conflict.
+    void setZeroDisplay(bool b);         ///< Sets the ZeroDisplay property, reporting a conflict.
+    void setPutAComma(bool b);           ///< Sets the PutAComma property, reporting a conflict.
+    void setEnterNext(bool b);           ///< Sets the EnterNext property, reporting a conflict.
+    void setArrowNext(bool b);           ///< Sets the ArrowNext property, reporting a conflict.
     void setMinusColor(const QColor &c); ///< Sets the MinusColor property, reporting a conflict.
     ///@}
     /// As the writers above; the double is taken exactly as it is (0.1 becomes 0.1000000000000000055511151231257827).
@@ -173,14 +176,14 @@ protected:
     /// The user's keys, focus, mouse, clipboard and context menu become the model's commands. None of them throws:
     /// a design-mode conflict is reported as the Qt-style writers report it.
     ///@{
-    bool event(QEvent *event) override; ///< Reimplemented from QLineEdit.
-    void changeEvent(QEvent *event) override; ///< Reimplemented from QLineEdit.
-    void keyPressEvent(QKeyEvent *event) override; ///< Reimplemented from QLineEdit.
+    bool event(QEvent *event) override;                       ///< Reimplemented from QLineEdit.
+    void changeEvent(QEvent *event) override;                 ///< Reimplemented from QLineEdit.
+    void keyPressEvent(QKeyEvent *event) override;            ///< Reimplemented from QLineEdit.
     void inputMethodEvent(QInputMethodEvent *event) override; ///< Reimplemented from QLineEdit.
-    void focusInEvent(QFocusEvent *event) override; ///< Reimplemented from QLineEdit.
-    void focusOutEvent(QFocusEvent *event) override; ///< Reimplemented from QLineEdit.
-    void mouseDoubleClickEvent(QMouseEvent *event) override; ///< Reimplemented from QLineEdit.
-    void mouseReleaseEvent(QMouseEvent *event) override; ///< Reimplemented from QLineEdit.
+    void focusInEvent(QFocusEvent *event) override;           ///< Reimplemented from QLineEdit.
+    void focusOutEvent(QFocusEvent *event) override;          ///< Reimplemented from QLineEdit.
+    void mouseDoubleClickEvent(QMouseEvent *event) override;  ///< Reimplemented from QLineEdit.
+    void mouseReleaseEvent(QMouseEvent *event) override;      ///< Reimplemented from QLineEdit.
     void contextMenuEvent(QContextMenuEvent *event) override; ///< Reimplemented from QLineEdit.
     ///@}
 

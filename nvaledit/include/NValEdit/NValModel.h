@@ -10,8 +10,8 @@
 
 /// A message a command leaves for the user: shown in a box, with a beep first when `beep` is set.
 struct NValNotice {
-    QString text;      ///< the message, in the user's language where a translation is installed
-    bool beep = true;  ///< a beep comes before the box
+    QString text;     ///< the message, in the user's language where a translation is installed
+    bool beep = true; ///< a beep comes before the box
     /// Equal when text and beep are.
     bool operator==(const NValNotice &) const = default;
 };
@@ -31,8 +31,8 @@ struct NValResult {
 
 /// The typing state: what has been typed beyond the value itself.
 struct NValTyping {
-    int digits = 0; ///< digits shown and counted against MaxDigits, integer digits and decimals together
-    int decimals = 0; ///< of those, the decimals
+    int digits = 0;     ///< digits shown and counted against MaxDigits, integer digits and decimals together
+    int decimals = 0;   ///< of those, the decimals
     bool point = false; ///< a decimal point is shown (typed, or part of the value's text)
     bool minus = false; ///< a minus sign is shown (typed, or the value is negative)
     /// The integer digits shown.
