@@ -43,7 +43,8 @@ ProbeResult RunProbe(const TempFolder &folder, const std::vector<const char *> &
     visible.push_back(LatinFont);
     for (const char *file : visible) {
         EXPECT_TRUE(QFile::exists(QString::fromUtf8(file))) << file << " is missing: run scripts/install-deps";
-        QFile::link(QString::fromUtf8(file), folder.Path(QStringLiteral("fonts/") + QFileInfo(file).fileName()));
+        QFile::link(QString::fromUtf8(file),
+                    folder.Path(QStringLiteral("fonts/") + QFileInfo(QString::fromUtf8(file)).fileName()));
     }
     const QString config = folder.Path(QStringLiteral("fonts.conf"));
     WriteBytes(config, QStringLiteral(

@@ -104,14 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
     Lengths, ConversionMessageTest,
     ::testing::Values(QuotedCase{"Short", QStringLiteral("1,5x"), QStringLiteral("'1,5x'")},
                       QuotedCase{"Empty", QString(), QStringLiteral("''")},
-                      QuotedCase{"AtTheBound", Digits63 + QLatin1Char('x'), QLatin1Char('\'') + Digits63 + "x'"},
-                      QuotedCase{"OneBeyond", Digits63 + QStringLiteral("1x"), QLatin1Char('\'') + Digits63 + "1…'"},
+                      QuotedCase{"AtTheBound", Digits63 + QLatin1Char('x'), QLatin1Char('\'') + Digits63 + u"x'"},
+                      QuotedCase{"OneBeyond", Digits63 + QStringLiteral("1x"), QLatin1Char('\'') + Digits63 + u"1…'"},
                       QuotedCase{"Megabyte", QString(1 << 20, QLatin1Char('9')) + QLatin1Char('x'),
-                                 QLatin1Char('\'') + QString(64, QLatin1Char('9')) + "…'"},
+                                 QLatin1Char('\'') + QString(64, QLatin1Char('9')) + u"…'"},
                       QuotedCase{"PairNotSplit", Digits63 + Clef + QLatin1Char('x'),
-                                 QLatin1Char('\'') + Digits63 + "…'"},
+                                 QLatin1Char('\'') + Digits63 + u"…'"},
                       QuotedCase{"PairBeforeTheCut", QString(62, QLatin1Char('1')) + Clef + QStringLiteral("1x"),
-                                 QLatin1Char('\'') + QString(62, QLatin1Char('1')) + Clef + "…'"}),
+                                 QLatin1Char('\'') + QString(62, QLatin1Char('1')) + Clef + u"…'"}),
     CaseName{});
 
 TEST(ShowException, WithoutHooksShowsAModalCriticalBoxWithOneOkButton)

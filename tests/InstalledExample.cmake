@@ -50,6 +50,14 @@ if(NOT output STREQUAL expected_output)
 endif()
 message(STATUS "example built against ${prefix} and printed:\n${output}")
 
+# The headers under Qt's strictest defines, as a KDE program includes them.
+run(${CMAKE_COMMAND} -S "${SOURCE_DIR}/tests/strict-consumer" -B "${WORK_DIR}/strict-build" -G "${GENERATOR}"
+    -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+    "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}" -DCMAKE_PREFIX_PATH=${prefix}
+    -DCMAKE_FIND_PACKAGE_NO_PACKAGE_REGISTRY=ON ${launcher})
+run(${CMAKE_COMMAND} --build "${WORK_DIR}/strict-build")
+run("${WORK_DIR}/strict-build/strict_consumer")
+
 # The model alone: a program linking only NValEdit::Core needs neither Qt Gui nor Qt Widgets.
 run(${CMAKE_COMMAND} -S "${SOURCE_DIR}/examples/model" -B "${WORK_DIR}/model-build" -G "${GENERATOR}"
     -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"

@@ -208,7 +208,7 @@ TEST(English, NothingTheWindowItsMenusAndItsBoxesShowIsJapanese)
     for (const QString &text : texts)
         EXPECT_FALSE(HasJapanese(text)) << text.toStdString();
     const QString title = QStringLiteral("box: quorvane_tests | ");
-    for (const QString &shown : {
+    for (const QString &shown : QStringList{
              QStringLiteral("QPushButton Calculate"),
              QStringLiteral("RadioButton Recording time"),
              QStringLiteral("TimePicker tells: Recording time (h:mm:ss)"),

@@ -292,7 +292,7 @@ TEST_P(CalculateClickTest, ShowsTheResultAndSavesIt)
 
     EXPECT_EQ(c.shown(*w.window), QString::fromUtf8(c.text));
     const QByteArray file = ReadBytes(w.iniPath);
-    EXPECT_TRUE(file.contains(QByteArray("\r\n") + c.saved + "\r\n")) << file.toStdString();
+    EXPECT_TRUE(file.contains(QByteArray("\r\n" + QByteArray(c.saved) + "\r\n"))) << file.toStdString();
     EXPECT_TRUE(w.dialogs.errors.empty());
 }
 

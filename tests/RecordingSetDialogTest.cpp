@@ -24,6 +24,8 @@
 #include <array>
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Column = RecordingSetDialog::Column;
@@ -92,7 +94,7 @@ void ChooseTarget(QComboBox *medium, const QString &caption)
     const int index = medium->findText(caption);
     ASSERT_GE(index, 0) << caption.toStdString();
     medium->setCurrentIndex(index);
-    emit medium->activated(index);
+    Q_EMIT medium->activated(index);
 }
 
 void ChooseFormat(QComboBox *format, const QString &caption)
@@ -111,9 +113,9 @@ TEST(RecordingSetDialog, ListsEachRecordingWithItsValues)
     EXPECT_EQ(set.w->cmdSetView->text(), QStringLiteral("録画の一覧（3 件）…"));
     ASSERT_EQ(set.Table()->rowCount(), 3);
     const QStringList rows[] = {
-        {"two-audio.ts", "0:00:04", "0.7", "1,059", "320", "320×240", "25", "0.552"},
-        {"clip.mp4", "0:00:04", "0.3", "550", "126", "320×240", "25", "0.286"},
-        {"clip.mkv", "0:00:04", "0.3", "550", "126", "320×240", "25", "0.286"},
+        {u"two-audio.ts"_s, u"0:00:04"_s, u"0.7"_s, u"1,059"_s, u"320"_s, u"320×240"_s, u"25"_s, u"0.552"_s},
+        {u"clip.mp4"_s, u"0:00:04"_s, u"0.3"_s, u"550"_s, u"126"_s, u"320×240"_s, u"25"_s, u"0.286"_s},
+        {u"clip.mkv"_s, u"0:00:04"_s, u"0.3"_s, u"550"_s, u"126"_s, u"320×240"_s, u"25"_s, u"0.286"_s},
     };
     for (int row = 0; row < 3; ++row) {
         QStringList shown;

@@ -16,6 +16,8 @@
 #include <array>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // What the recordings are encoded for.
@@ -40,11 +42,11 @@ struct Muxing {
 const std::array<Muxing, 5> &Muxings()
 {
     static const std::array<Muxing, 5> table{{
-        {Container::Ts, {"-f", "mpegts"}, "ts"},
-        {Container::M2ts, {"-f", "mpegts", "-mpegts_m2ts_mode", "1"}, "m2ts"},
-        {Container::Ps, {"-f", "vob"}, "mpg"},
-        {Container::Mp4, {"-f", "mp4"}, "mp4"},
-        {Container::Mkv, {"-f", "matroska"}, "mkv"},
+        {Container::Ts, {u"-f"_s, u"mpegts"_s}, "ts"},
+        {Container::M2ts, {u"-f"_s, u"mpegts"_s, u"-mpegts_m2ts_mode"_s, u"1"_s}, "m2ts"},
+        {Container::Ps, {u"-f"_s, u"vob"_s}, "mpg"},
+        {Container::Mp4, {u"-f"_s, u"mp4"_s}, "mp4"},
+        {Container::Mkv, {u"-f"_s, u"matroska"_s}, "mkv"},
     }};
     return table;
 }
@@ -156,19 +158,15 @@ AudioEncode AudioEncodeFor(Target target, Container container, const PlanSource 
 QStringList AudioOptions(const AudioEncode &audio)
 {
     if (audio.streams == 0)
-        return {"-an"};
+        return {u"-an"_s};
     QStringList options;
     for (int i = 0; i < audio.streams; ++i)
-        options << "-map" << QStringLiteral("0:a:%1?").arg(i);
+        options << u"-map"_s << QStringLiteral("0:a:%1?").arg(i);
     if (audio.codec == AudioCodec::Aac)
-        options << "-c:a"
-                << "aac";
+        options << u"-c:a"_s << u"aac"_s;
     else
-        options << "-c:a"
-                << "ac3"
-                << "-ar"
-                << "48000";
-    return options << "-b:a" << QString::number(audio.bitsPerSecond);
+        options << u"-c:a"_s << u"ac3"_s << u"-ar"_s << u"48000"_s;
+    return options << u"-b:a"_s << QString::number(audio.bitsPerSecond);
 }
 
 QString Bits(double kbps)
@@ -192,27 +190,28 @@ QString MaxVideoBits(const VideoDiscFormat &disc, const AudioEncode &audio)
 QStringList VideoOptions(Target target, const PlanRequest &request, const PlanSource &source,
                          const PlannedEncode &encode, const AudioEncode &audio)
 {
-    const QStringList map{"-map", "0:v:0"};
+    const QStringList map{u"-map"_s, u"0:v:0"_s};
     if (target == Target::DvdVideo) {
         // -target sets the DVD's picture size, frame rate, VBV buffer, mux rate and 2048-byte packs, and -f dvd;
         // what follows it overrides its rates.
-        return map + QStringList{"-target",  IsPal(source) ? "pal-dvd" : "ntsc-dvd", "-b:v", Bits(encode.videoKbps),
-                                 "-maxrate", MaxVideoBits(*request.limits, audio)};
+        return map + QStringList{u"-target"_s,  IsPal(source) ? u"pal-dvd"_s : u"ntsc-dvd"_s,
+                                 u"-b:v"_s,     Bits(encode.videoKbps),
+                                 u"-maxrate"_s, MaxVideoBits(*request.limits, audio)};
     }
-    const QStringList x264{"-c:v",     "libx264", "-preset", "medium",
-                           "-pix_fmt", "yuv420p", "-b:v",    Bits(encode.videoKbps)};
+    const QStringList x264{u"-c:v"_s,     u"libx264"_s, u"-preset"_s, u"medium"_s,
+                           u"-pix_fmt"_s, u"yuv420p"_s, u"-b:v"_s,    Bits(encode.videoKbps)};
     if (target == Target::Files)
         return map + x264;
     // x264's bluray-compat leaves the GOP (a second at most) and the slices (4 at level 4.1) to us.
     const int gop = static_cast<int>(std::lround(source.frameRate.value_or(DefaultFrameRate)));
-    return map + x264 + QStringList{"-profile:v",   "high",
-                                    "-level",       "4.1",
-                                    "-maxrate",     MaxVideoBits(*request.limits, audio),
-                                    "-bufsize",     "30000k",
-                                    "-g",           QString::number(gop),
-                                    "-bf",          "3",
-                                    "-slices",      "4",
-                                    "-x264-params", "bluray-compat=1"};
+    return map + x264 + QStringList{u"-profile:v"_s,   u"high"_s,
+                                    u"-level"_s,       u"4.1"_s,
+                                    u"-maxrate"_s,     MaxVideoBits(*request.limits, audio),
+                                    u"-bufsize"_s,     u"30000k"_s,
+                                    u"-g"_s,           QString::number(gop),
+                                    u"-bf"_s,          u"3"_s,
+                                    u"-slices"_s,      u"4"_s,
+                                    u"-x264-params"_s, u"bluray-compat=1"_s};
 }
 
 // The frames the encoder gets: as the output's muxer would choose them itself, spelled out so that the first pass,
@@ -268,29 +267,30 @@ QString RecordingPart(int k, const PlanRequest &request, const PlannedEncode &en
     const QString outputWord = ShellQuoted(QStringLiteral("./") + output);
 
     const QString input = ShellQuoted(QFileInfo(source.file).absoluteFilePath());
-    QStringList ffmpeg{"ffmpeg", "-hide_banner", "-nostdin", "-i", input};
+    QStringList ffmpeg{u"ffmpeg"_s, u"-hide_banner"_s, u"-nostdin"_s, u"-i"_s, input};
     if (video)
         ffmpeg << ShellWords(VideoOptions(target, request, source, encode, audio));
     ffmpeg << ShellWords(AudioOptions(audio));
     if (video)
-        ffmpeg << "-fps_mode" << FpsMode(target, request.container);
+        ffmpeg << u"-fps_mode"_s << FpsMode(target, request.container);
     // Both passes take the same streams, the audio too: which frames ffmpeg encodes at the start depends on the
     // streams of the output, and a second pass with more frames than the first leaves x264 at a constant quantizer.
-    const QStringList passLog{"-passlogfile", QStringLiteral("\"$passes/%1\"").arg(k)};
+    const QStringList passLog{u"-passlogfile"_s, QStringLiteral("\"$passes/%1\"").arg(k)};
     QStringList into;
     if (target != Target::DvdVideo)
         into << ShellWords(MuxingOf(request.container).options);
-    into << "-y" << outputWord;
+    into << u"-y"_s << outputWord;
 
     const QString plan =
         QCoreApplication::translate("EncodeScript", "%1/%2: ビデオ %3 kbit/s、音声 %4 kbit/s、予測 %5 MB")
             .arg(number, count, QString::number(std::floor(encode.videoKbps)), QString::number(audio.TotalKbps()),
                  Megabytes(encode.bytes));
-    QString part = QStringLiteral("\n# ") + plan + QLatin1Char('\n') +
-                   QStringList{"if begin", number, count, ShellQuoted(source.file), outputWord + "; then\n"}.join(' ');
+    QString part =
+        QStringLiteral("\n# ") + plan + QLatin1Char('\n') +
+        QStringList{u"if begin"_s, number, count, ShellQuoted(source.file), outputWord + u"; then\n"_s}.join(u' ');
     if (video) {
-        part += Line(ffmpeg + QStringList{"-pass", "1"} + passLog + QStringList{"-f", "null", "-"});
-        part += Line(ffmpeg + QStringList{"-pass", "2"} + passLog + into);
+        part += Line(ffmpeg + QStringList{u"-pass"_s, u"1"_s} + passLog + QStringList{u"-f"_s, u"null"_s, u"-"_s});
+        part += Line(ffmpeg + QStringList{u"-pass"_s, u"2"_s} + passLog + into);
     } else {
         part += Line(ffmpeg + into);
     }

@@ -387,7 +387,7 @@ void TfrmMain::LoadRecordings(const QStringList &paths)
                 ShowSetButton(static_cast<int>(paths.size()));
             });
         }
-        emit recordingsLoaded();
+        Q_EMIT recordingsLoaded();
     });
 }
 

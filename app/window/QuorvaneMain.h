@@ -68,7 +68,7 @@ public:
     const Packaging &CurrentPackaging() const { return FPackaging; }
     void SetPackaging(const Packaging &packaging);
 
-signals:
+Q_SIGNALS:
     // A LoadRecordings has ended: the window is filled, a box said why not, or reading was cancelled.
     void recordingsLoaded();
 

@@ -277,7 +277,7 @@ void RecordingSetDialog::ReadingFinished()
     FPaths += FAdding;
     FRecordings += read;
     ShowSet();
-    emit recordingsChanged(FPaths, FRecordings);
+    Q_EMIT recordingsChanged(FPaths, FRecordings);
 }
 
 void RecordingSetDialog::cmdRemoveClick()
@@ -293,7 +293,7 @@ void RecordingSetDialog::cmdRemoveClick()
         FRecordings.removeAt(row);
     }
     ShowSet();
-    emit recordingsChanged(FPaths, FRecordings);
+    Q_EMIT recordingsChanged(FPaths, FRecordings);
 }
 
 void RecordingSetDialog::cmdFitClick()

@@ -68,7 +68,7 @@ public:
     QLabel *lblSummary;
     QPushButton *cmdExport;
 
-signals:
+Q_SIGNALS:
     // The set after a removal or an addition; never empty.
     void recordingsChanged(const QStringList &paths, const QList<Recording> &recordings);
 

@@ -45,5 +45,5 @@ void RecordingsReading::End(const std::optional<QList<Recording>> &recordings)
     FWindow->setEnabled(true);
     if (FFocus)
         FFocus->setFocus();
-    emit ended(recordings);
+    Q_EMIT ended(recordings);
 }

@@ -25,7 +25,7 @@ public:
     // destroyed or has been given back already.
     ~RecordingsReading() override;
 
-signals:
+Q_SIGNALS:
     // Once, with the window taking input again: every file's recording in the files' order, or nothing at once
     // on Cancel.
     void ended(const std::optional<QList<Recording>> &recordings);

@@ -15,11 +15,11 @@ void NumericFieldModel::Displayed()
 {
     if (model.Text() != shownText) {
         shownText = model.Text();
-        emit textChanged();
+        Q_EMIT textChanged();
     }
     if (model.Value() != notifiedValue) {
         notifiedValue = model.Value();
-        emit valueChanged();
+        Q_EMIT valueChanged();
     }
 }
 
@@ -27,7 +27,7 @@ void NumericFieldModel::Displayed()
 void NumericFieldModel::Apply(const NValResult &result)
 {
     if (result.refused)
-        emit refused();
+        Q_EMIT refused();
 }
 
 NumericFieldModel::Settings NumericFieldModel::Current() const
@@ -43,19 +43,19 @@ void NumericFieldModel::Write(Writer write)
     write();
     const Settings after = Current();
     if (after.maxDigits != before.maxDigits)
-        emit maxDigitsChanged();
+        Q_EMIT maxDigitsChanged();
     if (after.fixDecimal != before.fixDecimal)
-        emit fixDecimalChanged();
+        Q_EMIT fixDecimalChanged();
     if (after.prmtNegative != before.prmtNegative)
-        emit prmtNegativeChanged();
+        Q_EMIT prmtNegativeChanged();
     if (after.delAllClear != before.delAllClear)
-        emit delAllClearChanged();
+        Q_EMIT delAllClearChanged();
     if (after.leadingChar != before.leadingChar)
-        emit leadingCharChanged();
+        Q_EMIT leadingCharChanged();
     if (after.zeroDisplay != before.zeroDisplay)
-        emit zeroDisplayChanged();
+        Q_EMIT zeroDisplayChanged();
     if (after.putAComma != before.putAComma)
-        emit putACommaChanged();
+        Q_EMIT putACommaChanged();
 }
 
 template <class Command>
@@ -64,7 +64,7 @@ void NumericFieldModel::Edit(Command command)
     const long double before = model.Value();
     command();
     if (model.Value() != before)
-        emit valueModified();
+        Q_EMIT valueModified();
 }
 
 void NumericFieldModel::setMaxDigits(int n)

@@ -67,7 +67,7 @@ public:
     void classBegin() override { model.BeginReading(); }
     void componentComplete() override;
 
-signals:
+Q_SIGNALS:
     void maxDigitsChanged();
     void fixDecimalChanged();
     void prmtNegativeChanged();

@@ -88,7 +88,7 @@ TEST(NValEditValueSignalTest, CarriesEachNewValueOnceItIsShown)
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed.takeFirst().at(0), QVariant(static_cast<double>(0.004L)));
 
-    QTest::keyClicks(&e, "12");
+    QTest::keyClicks(&e, QStringLiteral("12"));
     ASSERT_EQ(changed.size(), 2);
     EXPECT_EQ(changed.at(0).at(0), QVariant(1.0));
     EXPECT_EQ(changed.at(1).at(0), QVariant(12.0));

@@ -103,7 +103,7 @@ void TNValEdit::Change()
         return;
     setModified(true);
     if (!FOnChangeDetached)
-        emit OnChange();
+        Q_EMIT OnChange();
 }
 
 void TNValEdit::SetMaxDigits(int n)
@@ -167,7 +167,7 @@ void TNValEdit::ShowModelText()
 
     if (FModel.Value() != FNotifiedValue) {
         FNotifiedValue = FModel.Value();
-        emit valueChanged(static_cast<double>(FNotifiedValue));
+        Q_EMIT valueChanged(static_cast<double>(FNotifiedValue));
     }
 }
 

@@ -205,7 +205,7 @@ void TNValEdit::contextMenuEvent(QContextMenuEvent *event)
     add(tr("削除(&D)"), editable && selection, &TNValEdit::ClearMessage);
     menu.addSeparator();
     add(tr("すべて選択(&A)"), !text().isEmpty() && selectedText() != text(), &TNValEdit::selectAll);
-    emit contextMenuAboutToShow(&menu);
+    Q_EMIT contextMenuAboutToShow(&menu);
     menu.exec(event->globalPos());
     MouseUp();
 }

@@ -310,7 +310,8 @@ TEST_F(EncodeScriptRun, NamesAnOutputApartFromTheOthersAndFromTheSourcesBesideIt
     for (qsizetype i = 1; i < run.calls.size(); i += 2)
         outputs << run.calls[i].last();
     EXPECT_EQ(outputs, (QByteArrayList{"./film (2).mkv", "./film (3).mkv", "./FILM (4).mkv", "./film (3) (2).mkv"}));
-    EXPECT_EQ(ArgumentsAfter(run.calls[0], "-i"), QByteArrayList{Utf8(QDir(RunFolder()).filePath("film.mkv"))})
+    EXPECT_EQ(ArgumentsAfter(run.calls[0], "-i"),
+              QByteArrayList{Utf8(QDir(RunFolder()).filePath(QStringLiteral("film.mkv")))})
         << "a source named relative to the current folder reaches ffmpeg whole, wherever the script runs";
     EXPECT_EQ(ReadAll(QStringLiteral("film.mkv")), QByteArray()) << "the source is left as it was";
 }

@@ -162,7 +162,7 @@ public:
     /// Value rounded to the nearest double.
     double valueAsDouble() const { return static_cast<double>(FModel.Value()); }
 
-signals:
+Q_SIGNALS:
     /// The text changed, whatever caused it.
     void OnChange();
     /// A display showed a value other than the one last announced; it carries Value rounded to a double.
