@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr qsizetype PaddingBytes = 200 * 1024 * 1024;
+constexpr qsizetype PaddingBytes = qsizetype{200} * 1024 * 1024;
 
 const QString Section = QStringLiteral("Default");
 
@@ -24,7 +24,7 @@ void WriteSettingsFile(const QString &path)
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot create %s", qPrintable(path));
     QByteArray chunk;
-    for (int i = 0; chunk.size() < 1024 * 1024; ++i)
+    for (int i = 0; chunk.size() < qsizetype{1024} * 1024; ++i)
         chunk += 'x' + QByteArray::number(i % 10) + "=y\r\n";
     file.write("[Default]\r\n");
     for (qsizetype written = 0; written < PaddingBytes; written += chunk.size())

@@ -63,7 +63,7 @@ double TextToTime(const QString &text, const QString &separator)
     const int limits[] = {23, 59, 59};
     int fields[] = {0, 0, 0};
     bool valid = parts.size() == 2 || parts.size() == 3;
-    for (qsizetype i = 0; valid && i < parts.size(); ++i) {
+    for (qsizetype i = 0; valid && i < std::min(parts.size(), qsizetype{std::size(fields)}); ++i) {
         const QString &part = parts[i];
         valid = !part.isEmpty() && std::all_of(part.begin(), part.end(),
                                                [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });

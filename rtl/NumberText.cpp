@@ -99,9 +99,9 @@ QString NumberToText(long double value, const NumberSeparators &separators)
     } else if (exponent < 0) {
         out.append("0.").append(static_cast<size_t>(-exponent - 1), '0').append(digits);
     } else if (digitCount <= exponent + 1) {
-        out.append(digits).append(static_cast<size_t>(exponent + 1 - digitCount), '0');
+        out.append(digits).append(static_cast<size_t>(exponent + 1) - digits.size(), '0');
     } else {
-        const auto integerDigits = static_cast<size_t>(exponent + 1);
+        const auto integerDigits = static_cast<size_t>(exponent) + 1;
         out.append(digits, 0, integerDigits).append(".").append(digits, integerDigits);
     }
     QString localized = QString::fromLatin1(out);

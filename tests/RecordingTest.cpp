@@ -11,6 +11,7 @@
 #include "TestRecordings.h"
 #include "TimePicker.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
@@ -628,11 +629,11 @@ TEST(MediaPresets, AreInTheCapacityFieldsContextMenuAlone)
     ShownWindow w;
     for (const auto &[preset, value, shown] : {std::tuple{"DVD 4.7 GB（4699.5 MBytes）", 4699.5L, "4,699.5"},
                                                std::tuple{"BD 25 GB（25024.7 MBytes）", 25024.7L, "25,024.7"}}) {
-        const QStringList captions = UseContextMenu(w->nvaMem, [&](QMenu &menu) {
+        const QStringList captions = UseContextMenu(w->nvaMem, [&, name = preset](QMenu &menu) {
             const QMenu *media = menu.actions()[menu.actions().size() - 3]->menu();
             ASSERT_NE(media, nullptr);
             for (QAction *action : media->actions()) {
-                if (action->text() == QString::fromUtf8(preset))
+                if (action->text() == QString::fromUtf8(name))
                     action->trigger();
             }
         });

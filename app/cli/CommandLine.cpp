@@ -114,7 +114,7 @@ long double Value(const Known &known, bool isTime)
 // The recordings, read in parallel; raises rtl::Exception naming each file that cannot be read, one a line.
 QList<Recording> ReadRecordings(const QStringList &files)
 {
-    const QList<Recording> recordings = StartReading(files).results();
+    QList<Recording> recordings = StartReading(files).results();
     QStringList problems;
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (!recordings[i].problem.isEmpty())

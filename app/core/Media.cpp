@@ -38,7 +38,7 @@ constexpr qint64 DividedUp(qint64 bytes, qint64 by)
 // and a title's share of the rounding.
 constexpr qint64 DvdVideoFixed(qint64 discBytes)
 {
-    return 934'092 - IsoFixed + DividedUp(2 * 4 * discBytes, 25'000) + DividedUp(discBytes, 524'272);
+    return 934'092 - IsoFixed + DividedUp(discBytes * 2 * 4, 25'000) + DividedUp(discBytes, 524'272);
 }
 constexpr qint64 DvdVideoPerTitle = 48'948 - (IsoPerFile - Sector) + 32;
 
@@ -47,8 +47,8 @@ constexpr qint64 DvdVideoPerTitle = 48'948 - (IsoPerFile - Sector) + 32;
 // bytes each 5 s and each 25,165,824 bytes; as for a DVD, as much as a full disc needs.
 constexpr qint64 BluRayFixed(qint64 discBytes)
 {
-    return 679'424 - UdfFixed + DividedUp(2 * 8 * discBytes, 125'000) + DividedUp(2 * 8 * discBytes, 625'000) +
-           DividedUp(2 * 8 * discBytes, 25'165'824);
+    return 679'424 - UdfFixed + DividedUp(discBytes * 2 * 8, 125'000) + DividedUp(discBytes * 2 * 8, 625'000) +
+           DividedUp(discBytes * 2 * 8, 25'165'824);
 }
 constexpr qint64 BluRayPerTitle = 23'040 - (UdfPerFile - Sector) + 48;
 

@@ -149,7 +149,7 @@ Recording ReadRecording(const QString &path)
     const qint64 size = status.st_size;
     std::optional<MediaFields> fields = Fields(file.fd, size, Parse::Sampled);
     if (fields) {
-        const Recording sampled = RecordingFromFields(*fields, size);
+        Recording sampled = RecordingFromFields(*fields, size);
         if (!sampled.problem.isEmpty() || (sampled.videoKbps && sampled.audioKbps) || size > WholeParseBytes)
             return sampled;
         fields = Fields(file.fd, size, Parse::Whole);

@@ -26,7 +26,8 @@ QRect LineRect(const QWidget *control, QString *text)
     const bool radio = qobject_cast<const QRadioButton *>(button) != nullptr;
     const QRect contents = button->style()->subElementRect(
         radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, button);
-    const int alignment = (radio ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter) | Qt::TextShowMnemonic;
+    const int alignment =
+        static_cast<int>((radio ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter) | Qt::TextShowMnemonic);
     return metrics.boundingRect(contents, alignment, *text);
 }
 

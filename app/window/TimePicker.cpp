@@ -52,5 +52,6 @@ void TimePicker::TimeEdited(QTime time)
 
 bool TimePicker::focusNextPrevChild(bool next)
 {
+    // QDateTimeEdit's own would step through the sections. NOLINTNEXTLINE(bugprone-parent-virtual-call)
     return QWidget::focusNextPrevChild(next);
 }

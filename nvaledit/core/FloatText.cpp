@@ -151,7 +151,7 @@ std::string FormatFixed(long double value, int decimals, bool grouped)
     }
 
     std::string out;
-    out.reserve(static_cast<size_t>(total + total / 3 + 3));
+    out.reserve(digits.size() + digits.size() / 3 + 3);
     if (value < 0 && digits.find_first_not_of('0') != std::string::npos)
         out += '-';
     for (int k = 0; k < integerDigits; ++k) {

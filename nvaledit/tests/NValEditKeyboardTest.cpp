@@ -72,7 +72,7 @@ TEST_P(KeyTableTest, EveryKeyLeavesTextValueAndState)
     }
 }
 
-auto digits(int maxDigits, int fixDecimal, std::function<void(TNValEdit &)> more = {})
+auto digits(int maxDigits, int fixDecimal, const std::function<void(TNValEdit &)> &more = {})
 {
     return [=](TNValEdit &e) {
         e.SetMaxDigits(maxDigits);

@@ -70,7 +70,7 @@ TEST_P(ModelKeysTest, KeysGiveTextValueAndTypingState)
     EXPECT_EQ(m.Typing(), c.typing);
 }
 
-auto digits(int maxDigits, int fixDecimal, std::function<void(NValModel &)> more = {})
+auto digits(int maxDigits, int fixDecimal, const std::function<void(NValModel &)> &more = {})
 {
     return [=](NValModel &m) {
         m.SetMaxDigits(maxDigits);
