@@ -3,23 +3,15 @@
 #include "IniFile.h"
 
 #include "Exception.h"
+#include "Files.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <limits>
 #include <utility>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace rtl {
 
@@ -95,134 +87,7 @@ bool sameName(QByteArrayView a, QByteArrayView b)
     return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// Closes the descriptor when it goes out of scope, unless closed and checked before.
-class Descriptor {
-public:
-    explicit Descriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-
-    int get() const { return fd_; }
-    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
-private:
-    int fd_;
-};
-
-// The whole content of a regular file; empty for anything else or on any error. Opening does not wait for a
-// FIFO's writer, and the type is taken from the opened descriptor, so nothing can be swapped in between.
-QByteArray readRegularFile(const QString &path)
-{
-    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat status {};
-    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return {};
-    // The size is a hint only: the file may change while it is read.
-    QByteArray data(std::max<qsizetype>(status.st_size, 0) + 1, Qt::Uninitialized);
-    qsizetype filled = 0;
-    for (;;) {
-        if (filled == data.size())
-            data.resize(data.size() * 2);
-        const ssize_t count = ::read(file.get(), data.data() + filled, static_cast<size_t>(data.size() - filled));
-        if (count == 0)
-            break;
-        if (count < 0 && errno != EINTR)
-            return {};
-        filled += std::max<ssize_t>(count, 0);
-    }
-    data.truncate(filled);
-    return data;
-}
-
-bool writeAll(int fd, QByteArrayView data)
-{
-    while (!data.isEmpty()) {
-        const ssize_t count = ::write(fd, data.data(), static_cast<size_t>(data.size()));
-        if (count < 0 && errno != EINTR)
-            return false;
-        data = data.sliced(std::max<ssize_t>(count, 0));
-    }
-    return true;
-}
-
-// A new file beside `target` that no one else has opened, with the given permissions.
-std::optional<std::pair<QByteArray, int>> createTempFile(const QByteArray &target, mode_t mode)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray name =
-            target + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0)
-            return std::pair{name, fd};
-        if (errno != EEXIST)
-            return std::nullopt;
-    }
-    return std::nullopt;
-}
-
-int syncFolder(const QByteArray &folder)
-{
-    const Descriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    // Some file systems cannot sync a folder; their renames are as durable as they get.
-    return dir.get() >= 0 && (::fsync(dir.get()) == 0 || errno == EINVAL) ? 0 : errno;
-}
-
-FolderSync folderSync = syncFolder;
-
-// The new file is in place, so the save stands; only a crash soon after could still lose the rename.
-void warnFolderNotSynced(const QByteArray &folder, int error)
-{
-    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                 qPrintable(QCoreApplication::translate("rtl", "フォルダー %1 を同期できません: %2")
-                                .arg(QDir::toNativeSeparators(QFile::decodeName(folder)),
-                                     QString::fromLocal8Bit(std::strerror(error)))));
-}
-
-// Writes `data` to a temporary file beside the file `path` names (through a symbolic link, its target), syncs it
-// and renames it over the old file, which keeps its permissions; then syncs the folder, saying on stderr when that
-// fails. Anything but a regular file at the path is never replaced. Returns whether the new file took the old
-// one's place; a failure before the rename leaves the old file untouched.
-bool replaceFile(const QString &path, QByteArrayView data)
-{
-    const QFileInfo info(path);
-    const QString resolved = info.canonicalFilePath();
-    const QByteArray target = QFile::encodeName(resolved.isEmpty() ? info.absoluteFilePath() : resolved);
-    struct stat old {};
-    const bool exists = ::stat(target.constData(), &old) == 0;
-    if (exists ? !S_ISREG(old.st_mode) : errno != ENOENT)
-        return false;
-    const auto temp = createTempFile(target, exists ? old.st_mode & 07777 : 0666);
-    if (!temp)
-        return false;
-    Descriptor file(temp->second);
-    // open() applied the umask to the old mode too.
-    const bool written = (!exists || ::fchmod(file.get(), old.st_mode & 07777) == 0) && writeAll(file.get(), data) &&
-                         ::fsync(file.get()) == 0 && file.close() &&
-                         ::rename(temp->first.constData(), target.constData()) == 0;
-    if (!written) {
-        ::unlink(temp->first.constData());
-        return false;
-    }
-    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
-    if (const int error = folderSync(folder))
-        warnFolderNotSynced(folder, error);
-    return true;
-}
-
 } // namespace
-
-FolderSync SetFolderSync(FolderSync sync)
-{
-    return std::exchange(folderSync, sync ? sync : syncFolder);
-}
 
 std::optional<int> TextToInteger(QStringView text)
 {
@@ -258,7 +123,7 @@ std::optional<int> TextToInteger(QStringView text)
 
 IniFile::IniFile(QString path)
     : FPath(std::move(path))
-    , FText(readRegularFile(FPath))
+    , FText(ReadRegularFile(FPath))
 {
 }
 
@@ -342,7 +207,7 @@ void IniFile::InsertLine(qsizetype at, const QByteArray &text)
 
 void IniFile::Save() const
 {
-    if (!replaceFile(FPath, FText))
+    if (ReplaceFile(FPath, FText) != 0)
         throw Exception(QCoreApplication::translate("rtl", "%1 に書き込めません")
                             .arg(QDir::toNativeSeparators(QFileInfo(FPath).absoluteFilePath())));
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "Files.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -14,11 +16,6 @@ namespace rtl {
 // Decimal digits with an optional sign; hexadecimal after "$", or after "0x" / "0X" when more follows. Empty
 // unless the text is such an integer and fits a signed 32-bit integer.
 std::optional<int> TextToInteger(QStringView text);
-
-// Syncs a folder to disk: 0, or the errno of the failure.
-using FolderSync = int (*)(const QByteArray &folder);
-// Tests make the sync that follows a save's rename fail; nullptr restores the real one. Returns the previous one.
-FolderSync SetFolderSync(FolderSync sync);
 
 // A private-profile settings file: "[section]" headers and "key=value" lines ending in CR LF, LF or a lone CR,
 // both names compared without regard to ASCII case, blanks around names and values ignored, and one pair of

@@ -524,7 +524,7 @@ int RunFit(const FitArguments &arguments)
         PrintPlanTable(request, plan, room);
     std::fflush(stdout);
     if (arguments.script)
-        WriteEncodeScript(*arguments.script, EncodeScript(request, plan));
+        WriteEncodeScript(*arguments.script, EncodeScript(request, plan), arguments.files);
     return 0;
 }
 

@@ -4,11 +4,11 @@
 
 #include "Exception.h"
 #include "FileNames.h"
+#include "Files.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringList>
 
@@ -318,16 +318,21 @@ QString EncodeScript(const PlanRequest &request, const Plan &plan)
     return script;
 }
 
-void WriteEncodeScript(const QString &path, const QString &script)
+void WriteEncodeScript(const QString &path, const QString &script, const QStringList &recordings)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = script.toUtf8();
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-                         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                             QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                             QFileDevice::ExeOther) &&
-                         file.commit();
-    if (!written)
+    const auto refuse = [&](const QString &cause) {
         throw rtl::Exception(QCoreApplication::translate("EncodeScript", "スクリプト %1 を書けません：%2")
-                                 .arg(QDir::toNativeSeparators(path), file.errorString()));
+                                 .arg(QDir::toNativeSeparators(path), cause));
+    };
+    for (const QString &recording : recordings) {
+        if (rtl::SameFile(path, recording))
+            refuse(QCoreApplication::translate("EncodeScript", "録画 %1 そのものです")
+                       .arg(QDir::toNativeSeparators(recording)));
+    }
+    // A FIFO, a device or a folder under the name is never replaced by a file of ours.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile())
+        refuse(QCoreApplication::translate("EncodeScript", "通常のファイルではありません"));
+    if (const int error = rtl::ReplaceFile(path, script.toUtf8(), 0777))
+        refuse(rtl::ErrorText(error));
 }

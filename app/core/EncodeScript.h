@@ -5,6 +5,7 @@
 #include "Planner.h"
 
 #include <QString>
+#include <QStringList>
 
 // A POSIX shell script that encodes each recording of the plan with ffmpeg in two passes at its planned rates:
 // MPEG-2 for a DVD-Video, H.264 with Blu-ray's settings for a Blu-ray, H.264 otherwise; in the plan's container,
@@ -14,5 +15,6 @@
 QString EncodeScript(const PlanRequest &request, const Plan &plan);
 
 // Writes the script to `path` as a whole or not at all (through a temporary file renamed over it), executable.
-// Raises rtl::Exception with the reason when it cannot.
-void WriteEncodeScript(const QString &path, const QString &script);
+// Refuses a path that is one of the `recordings` (under whatever name or link) or names anything but a regular file.
+// Raises rtl::Exception with the cause (a full disk says so) when it cannot.
+void WriteEncodeScript(const QString &path, const QString &script, const QStringList &recordings);

@@ -315,7 +315,7 @@ void RecordingSetDialog::cmdExportClick()
                                                       tr("シェルスクリプト (*.sh);;すべてのファイル (*)"));
     if (path.isEmpty())
         return;
-    WriteEncodeScript(path, EncodeScript(*FRequest, *FPlan));
+    WriteEncodeScript(path, EncodeScript(*FRequest, *FPlan), FPaths);
     lblSummary->setText(lblSummary->text() + u'\n' + tr("書き出しました：%1").arg(QDir::toNativeSeparators(path)));
 }
 

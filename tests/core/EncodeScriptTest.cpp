@@ -5,6 +5,7 @@
 #include "EncodeScript.h"
 #include "CaseName.h"
 #include "Exception.h"
+#include "Files.h"
 #include "QStringPrinter.h"
 
 #include <QDir>
@@ -595,7 +596,7 @@ TEST_F(WriteScript, WritesItWholeAndExecutableOverAnOldOne)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(10000, 'x'));
     }
-    WriteEncodeScript(path, script_);
+    WriteEncodeScript(path, script_, {});
     EXPECT_EQ(ReadAll(path), Utf8(script_));
     struct stat status {};
     ASSERT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
@@ -626,7 +627,7 @@ TEST_P(UnwritableScript, SaysWhyAndLeavesNoFile)
     }
     const QString path = QDir(dir_.path()).absoluteFilePath(QString::fromUtf8(c.script));
     try {
-        WriteEncodeScript(path, script_);
+        WriteEncodeScript(path, script_, {});
         ADD_FAILURE() << "no exception";
     } catch (const rtl::Exception &e) {
         EXPECT_THAT(e.message().toStdString(),
@@ -646,4 +647,62 @@ INSTANTIATE_TEST_SUITE_P(EncodeScript, UnwritableScript,
                                            UnwritableCase{"FolderNotWritable", "locked", 0555, "locked/encode.sh"},
                                            // even for root
                                            UnwritableCase{"FileSystemTakesNoFile", "", 0, "/proc/encode.sh"}),
+                         CaseName());
+
+// What is not ours to replace: the script's path names a recording (itself, through a link or another name of the
+// same file), a FIFO or a device.
+struct RefusedCase {
+    std::string name;
+    const char *script; // in the temporary folder, or absolute
+    const char *cause;  // where empty, the C library's text for ENOENT
+};
+
+class RefusedScript : public WriteScript, public ::testing::WithParamInterface<RefusedCase> {
+protected:
+    void SetUp() override
+    {
+        recording_ = dir_.filePath(QStringLiteral("film.ts"));
+        QFile file(recording_);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1000, 'v'));
+        file.close();
+        ASSERT_TRUE(QFile::link(recording_, dir_.filePath(QStringLiteral("link.ts"))));
+        ASSERT_EQ(::link(QFile::encodeName(recording_).constData(),
+                         QFile::encodeName(dir_.filePath(QStringLiteral("hard.ts"))).constData()),
+                  0);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(dir_.filePath(QStringLiteral("fifo"))).constData(), 0600), 0);
+    }
+    QString recording_;
+};
+
+TEST_P(RefusedScript, LeavesItAsItWasAndSaysWhy)
+{
+    const RefusedCase &c = GetParam();
+    const QString path = QDir(dir_.path()).absoluteFilePath(QString::fromUtf8(c.script));
+    const QFileInfo before(path);
+    try {
+        WriteEncodeScript(path, script_, {recording_});
+        ADD_FAILURE() << "no exception";
+    } catch (const rtl::Exception &e) {
+        const QString cause = *c.cause ? QString::fromUtf8(c.cause) : rtl::ErrorText(ENOENT);
+        EXPECT_THAT(e.message().toStdString(), ::testing::HasSubstr(cause.toStdString()));
+    }
+    EXPECT_EQ(ReadAll(recording_), QByteArray(1000, 'v'));
+    const QFileInfo after(path);
+    EXPECT_EQ(after.isFile(), before.isFile());
+    EXPECT_EQ(after.isSymLink(), before.isSymLink());
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("fifo"), QStringLiteral("film.ts"), QStringLiteral("hard.ts"),
+                           QStringLiteral("link.ts")}))
+        << "no temporary file is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(EncodeScript, RefusedScript,
+                         ::testing::Values(RefusedCase{"TheRecording", "film.ts", "film.ts そのものです"},
+                                           RefusedCase{"ALinkToIt", "link.ts", "film.ts そのものです"},
+                                           RefusedCase{"AnotherNameOfIt", "hard.ts", "film.ts そのものです"},
+                                           // "missing" is no folder, so the kernel reaches no file here
+                                           RefusedCase{"ThroughAMissingFolder", "missing/../film.ts", ""},
+                                           RefusedCase{"AFifo", "fifo", "通常のファイルではありません"},
+                                           RefusedCase{"ADevice", "/dev/null", "通常のファイルではありません"}),
                          CaseName());
