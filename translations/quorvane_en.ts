@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; は時間（H:MM:SS）ではありません</source>
-        <translation>&apos;%1&apos; is not a duration (H:MM:SS)</translation>
+        <translation>&apos;%1&apos; is not a time (H:MM:SS)</translation>
     </message>
     <message>
         <source>--container には %1 のどれかを指定します: %2</source>
