@@ -252,7 +252,7 @@
         <translation>%1/%2: video %3 kbit/s, audio %4 kbit/s, predicted %5 MB</translation>
     </message>
     <message>
-        <source>Quorvane の計画どおり、録画 %1 本を ffmpeg で計画のレートにエンコードし、このスクリプトを実行したフォルダーに書き出します。</source>
+        <source>Quorvane の計画どおり、録画 %1 件を ffmpeg で計画のレートにエンコードし、このスクリプトを実行したフォルダーに書き出します。</source>
         <translation>Encodes %1 recording(s) with ffmpeg at the rates Quorvane planned, into the folder this script is run in.</translation>
     </message>
     <message>

@@ -252,7 +252,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quorvane の計画どおり、録画 %1 本を ffmpeg で計画のレートにエンコードし、このスクリプトを実行したフォルダーに書き出します。</source>
+        <source>Quorvane の計画どおり、録画 %1 件を ffmpeg で計画のレートにエンコードし、このスクリプトを実行したフォルダーに書き出します。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
