@@ -79,7 +79,7 @@
         <translation>%1: no such folder</translation>
     </message>
     <message>
-        <source>%1: 空き容量が分かりません</source>
+        <source>%1: 空き容量を読めません</source>
         <translation>%1: the free space cannot be read</translation>
     </message>
     <message>

@@ -79,7 +79,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: 空き容量が分かりません</source>
+        <source>%1: 空き容量を読めません</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

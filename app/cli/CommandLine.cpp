@@ -263,7 +263,7 @@ qint64 FreeBytesOf(const QString &folder)
         throw rtl::Exception(QCoreApplication::translate("CommandLine", "%1: フォルダーがありません").arg(folder));
     const std::optional<qint64> bytes = FolderFreeBytes(folder);
     if (!bytes)
-        throw rtl::Exception(QCoreApplication::translate("CommandLine", "%1: 空き容量が分かりません").arg(folder));
+        throw rtl::Exception(QCoreApplication::translate("CommandLine", "%1: 空き容量を読めません").arg(folder));
     return *bytes;
 }
 
