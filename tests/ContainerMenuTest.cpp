@@ -93,7 +93,7 @@ TEST(ContainerMenu, IsInTheCapacityFieldsMenuBeforeTheMedia)
     ASSERT_GE(captions.size(), 6);
     EXPECT_THAT(captions.mid(captions.size() - 6),
                 ::testing::ElementsAre(QStringLiteral("-"), QStringLiteral("コンテナ"), QStringLiteral("-"),
-                                       QStringLiteral("メディアの容量"), QStringLiteral("-"),
+                                       QStringLiteral("メディアの記憶容量"), QStringLiteral("-"),
                                        QStringLiteral("録画の一覧…")));
 }
 

@@ -7,6 +7,7 @@
 #include "QuorvaneMain.h"
 #include "RadioButton.h"
 #include "TempFiles.h"
+#include "TestRecordings.h"
 #include "TimePicker.h"
 #include "Translations.h"
 
@@ -284,6 +285,16 @@ TEST(English, TheCommandLineAnswersInEnglish)
         EXPECT_FALSE(HasJapanese(run.err)) << run.err.toStdString();
         EXPECT_TRUE(run.err.endsWith(QStringLiteral("\nRun Quorvane --help for usage.\n"))) << run.err.toStdString();
     }
+
+    // A plan's table, its summary and the lines of the recordings a limit held.
+    const ProgramRun plan =
+        RunProgram(QStringLiteral("en"), {QStringLiteral("--fit"), QStringLiteral("--medium"), QStringLiteral("dvd"),
+                                          RecordingFile("two-audio.ts"), RecordingFile("clip.mp4")});
+    EXPECT_EQ(plan.exitCode, 0) << plan.err.toStdString();
+    EXPECT_FALSE(HasJapanese(plan.out)) << plan.out.toStdString();
+    for (const char *shown : {"File ", " Recording time ", "\nStorage size  4697.8 MB (DVD 4.7 GB, DVD-Video)\n",
+                              "\nSame for all  quality (bits per pixel)\n", "\nHeld at the DVD-Video video limit "})
+        EXPECT_TRUE(plan.out.contains(QString::fromLatin1(shown))) << shown << "\n" << plan.out.toStdString();
 }
 
 TEST(Japanese, ASecondLanguageDoesNotOverrideTheFirst)

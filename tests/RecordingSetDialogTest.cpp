@@ -459,7 +459,7 @@ TEST(RecordingSetDialog, FitsIntoAFoldersFreeSpace)
     AnswerFileDialog(folder.dir.path(), true);
     ChooseTarget(d->cboMedium, QStringLiteral("フォルダーの空き容量…"));
     EXPECT_THAT(d->cboMedium->currentText().toStdString(),
-                ::testing::StartsWith(QDir::toNativeSeparators(folder.dir.path()).toStdString() + " の空き（"));
+                ::testing::StartsWith(QDir::toNativeSeparators(folder.dir.path()).toStdString() + " の空き容量（"));
     QTest::mouseClick(d->cmdFit, Qt::LeftButton);
     ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
     const double capacity = SummaryFigures(d->lblSummary)[1];

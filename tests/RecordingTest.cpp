@@ -549,7 +549,7 @@ TEST(MediaPresets, SetTheCapacityToWhatADataDiscHoldsThroughItsValue)
     ASSERT_EQ(menu.actions().size(), 2);
     EXPECT_TRUE(menu.actions()[0]->isSeparator());
     EXPECT_EQ(menu.actions()[1]->menu(), media);
-    EXPECT_EQ(media->title(), QStringLiteral("メディアの容量"));
+    EXPECT_EQ(media->title(), QStringLiteral("メディアの記憶容量"));
     const struct {
         const char *text;
         long double value;
@@ -638,11 +638,11 @@ TEST(MediaPresets, AreInTheCapacityFieldsContextMenuAlone)
             }
         });
         EXPECT_EQ(captions.mid(captions.size() - 3),
-                  (QStringList{QStringLiteral("メディアの容量"), QString(), QStringLiteral("録画の一覧…")}));
+                  (QStringList{QStringLiteral("メディアの記憶容量"), QString(), QStringLiteral("録画の一覧…")}));
         EXPECT_EQ(w->nvaMem->Value(), value);
         EXPECT_EQ(w->nvaMem->text(), QString::fromLatin1(shown));
     }
     for (TNValEdit *rate : {w->nvaRateV, w->nvaRateA})
-        EXPECT_FALSE(UseContextMenu(rate, [](QMenu &) {}).contains(QStringLiteral("メディアの容量")));
+        EXPECT_FALSE(UseContextMenu(rate, [](QMenu &) {}).contains(QStringLiteral("メディアの記憶容量")));
     EXPECT_FALSE(QFile::exists(w.iniPath));
 }

@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; は時間（H:MM:SS）ではありません</source>
-        <translation>&apos;%1&apos; is not a duration (H:MM:SS)</translation>
+        <translation>&apos;%1&apos; is not a time (H:MM:SS)</translation>
     </message>
     <message>
         <source>--container には %1 のどれかを指定します: %2</source>
@@ -75,23 +75,23 @@
         <translation>--margin takes a number from 0 to below 50: %1</translation>
     </message>
     <message>
-        <source>%1: フォルダがありません</source>
+        <source>%1: フォルダーがありません</source>
         <translation>%1: no such folder</translation>
     </message>
     <message>
-        <source>%1: 空き容量が分かりません</source>
+        <source>%1: 空き容量を読めません</source>
         <translation>%1: the free space cannot be read</translation>
     </message>
     <message>
-        <source>%1: 再生時間が分かりません</source>
-        <translation>%1: the duration is not known</translation>
+        <source>%1: 録画時間が分かりません</source>
+        <translation>%1: the recording time is not known</translation>
     </message>
     <message>
         <source>%1: 音声ビットレートが分かりません。--audio で指定します</source>
         <translation>%1: the audio bit rate is not known; give it with --audio</translation>
     </message>
     <message>
-        <source>%1 の空き</source>
+        <source>%1 の空き容量</source>
         <translation>free space of %1</translation>
     </message>
     <message>
@@ -107,11 +107,11 @@
         <translation>File</translation>
     </message>
     <message>
-        <source>再生時間</source>
-        <translation>Duration</translation>
+        <source>録画時間</source>
+        <translation>Recording time</translation>
     </message>
     <message>
-        <source>画面</source>
+        <source>画面サイズ</source>
         <translation>Picture</translation>
     </message>
     <message>
@@ -139,8 +139,8 @@
         <translation>Total</translation>
     </message>
     <message>
-        <source>容量</source>
-        <translation>Capacity</translation>
+        <source>記憶容量</source>
+        <translation>Storage size</translation>
     </message>
     <message>
         <source>%1 MB（%2）</source>
@@ -159,7 +159,7 @@
         <translation>Container</translation>
     </message>
     <message>
-        <source>そろえたもの</source>
+        <source>揃えたもの</source>
         <translation>Same for all</translation>
     </message>
     <message>
@@ -252,7 +252,7 @@
         <translation>%1/%2: video %3 kbit/s, audio %4 kbit/s, predicted %5 MB</translation>
     </message>
     <message>
-        <source>Quorvane の計画どおり、録画 %1 本を ffmpeg で計画のレートにエンコードし、このスクリプトを実行したフォルダーに書き出します。</source>
+        <source>Quorvane の計画どおり、録画 %1 件を ffmpeg で計画のレートにエンコードし、このスクリプトを実行したフォルダーに書き出します。</source>
         <translation>Encodes %1 recording(s) with ffmpeg at the rates Quorvane planned, into the folder this script is run in.</translation>
     </message>
     <message>
@@ -298,8 +298,8 @@
 <context>
     <name>MediaPresets</name>
     <message>
-        <source>メディアの容量</source>
-        <translation>Media capacity</translation>
+        <source>メディアの記憶容量</source>
+        <translation>Storage size of a medium</translation>
     </message>
     <message>
         <source>%1（%2 MBytes）</source>
@@ -321,8 +321,8 @@
 <context>
     <name>Planner</name>
     <message>
-        <source>再生時間がありません</source>
-        <translation>no duration</translation>
+        <source>録画時間がありません</source>
+        <translation>no recording time</translation>
     </message>
     <message>
         <source>音声ビットレートが正しくありません</source>
@@ -337,8 +337,8 @@
         <translation>A plan needs a container</translation>
     </message>
     <message>
-        <source>容量が負です</source>
-        <translation>The capacity is negative</translation>
+        <source>記憶容量が負です</source>
+        <translation>The storage size is negative</translation>
     </message>
     <message>
         <source>余裕は 0 以上 100 % 未満です</source>
@@ -349,7 +349,7 @@
         <translation>the audio alone reaches the %1 limit of %2 kbit/s</translation>
     </message>
     <message>
-        <source>画面サイズかフレームレートが分からないので、画質をそろえられません</source>
+        <source>画面サイズかフレームレートが分からないので、画質を揃えられません</source>
         <translation>the picture size or frame rate is not known, so the quality cannot be the same for all</translation>
     </message>
     <message>
@@ -357,8 +357,8 @@
         <translation>The values are too large to plan</translation>
     </message>
     <message>
-        <source>音声だけで %1 MB になり、容量 %2 MB に入りません</source>
-        <translation>The audio alone takes %1 MB, more than the capacity of %2 MB</translation>
+        <source>音声だけで %1 MB になり、記憶容量 %2 MB に入りません</source>
+        <translation>The audio alone takes %1 MB, more than the storage size of %2 MB</translation>
     </message>
     <message>
         <source>最低の画質（%1 ビット/画素、画面サイズが分からないものは %2 kbit/s）でも %3 MB 多過ぎて入りません</source>
@@ -396,8 +396,8 @@
         <translation>--settings needs the name of a settings file.</translation>
     </message>
     <message>
-        <source>録画ファイル FILE... の再生時間・サイズ・ビットレートを JSON で 1 行ずつ表示します。</source>
-        <translation>Print the duration, size and bit rates of each recording FILE... as one line of JSON.</translation>
+        <source>録画ファイル FILE... の録画時間・サイズ・ビットレートを JSON で 1 行ずつ表示します。</source>
+        <translation>Print the recording time, size and bit rates of each recording FILE... as one line of JSON.</translation>
     </message>
     <message>
         <source>QUANTITY（capacity, video, audio, time）を残りの値から計算して表示します。</source>
@@ -441,27 +441,27 @@
     </message>
     <message>
         <source>KIND（%1）のファイルとして記憶容量を計算します。</source>
-        <translation>Calculate the capacity as a file of KIND (%1).</translation>
+        <translation>Calculate the storage size as a file of KIND (%1).</translation>
     </message>
     <message>
-        <source>録画ファイル FILE... が容量に収まる各録画のビットレートを計画します。--container がなければ Matroska、--medium dvd, dvd-dl では DVD-Video、bd, bd-dl, bd-xl では Blu-ray です。</source>
-        <translation>Plan the bit rate of each recording FILE... so that they fit the capacity: as Matroska without --container, as DVD-Video with --medium dvd, dvd-dl, as Blu-ray with bd, bd-dl, bd-xl.</translation>
+        <source>録画ファイル FILE... が記憶容量に収まる各録画のビットレートを計画します。--container がなければ Matroska、--medium dvd, dvd-dl では DVD-Video、bd, bd-dl, bd-xl では Blu-ray です。</source>
+        <translation>Plan the bit rate of each recording FILE... so that they fit the storage size: as Matroska without --container, as DVD-Video with --medium dvd, dvd-dl, as Blu-ray with bd, bd-dl, bd-xl.</translation>
     </message>
     <message>
-        <source>ディスク MEDIUM（%1）の容量で計画します。</source>
-        <translation>Plan for the disc MEDIUM (%1).</translation>
+        <source>ディスク MEDIUM（%1）の記憶容量で計画します。</source>
+        <translation>Plan for the storage size of the disc MEDIUM (%1).</translation>
     </message>
     <message>
-        <source>フォルダ PATH の空き容量で計画します。</source>
+        <source>フォルダー PATH の空き容量で計画します。</source>
         <translation>Plan for the free space of the folder PATH.</translation>
     </message>
     <message>
-        <source>各録画でそろえるもの: quality（画素あたりのビット数。画面サイズとフレームレートが分かる時の既定）か rate（ビデオビットレート）</source>
+        <source>各録画で揃えるもの: quality（画素あたりのビット数。画面サイズとフレームレートが分かる時の既定）か rate（ビデオビットレート）</source>
         <translation>What is the same for every recording: quality (bits per pixel; the default where the picture sizes and frame rates are known) or rate (video bit rate)</translation>
     </message>
     <message>
-        <source>エンコードの誤差のために空けておく容量の割合（既定 2 %）</source>
-        <translation>Percent of the capacity kept free for the encoder&apos;s error (default 2 %)</translation>
+        <source>エンコードの誤差のために空けておく記憶容量の割合（既定 2 %）</source>
+        <translation>Percent of the storage size kept free for the encoder&apos;s error (default 2 %)</translation>
     </message>
     <message>
         <source>--fit と --compute の結果を JSON で 1 行ずつ表示します。</source>
@@ -574,7 +574,8 @@
     </message>
     <message>
         <source>録画時間</source>
-        <translation>Duration</translation>
+        <translation>Recording
+time</translation>
     </message>
     <message>
         <source>サイズ
@@ -719,8 +720,8 @@ rate</translation>
         <translation>Written: %1</translation>
     </message>
     <message>
-        <source>%1 の空き（%2 MB）</source>
-        <translation>Free in %1 (%2 MB)</translation>
+        <source>%1 の空き容量（%2 MB）</source>
+        <translation>Free space of %1 (%2 MB)</translation>
     </message>
     <message>
         <source>%1 ファイル</source>

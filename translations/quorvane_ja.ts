@@ -75,15 +75,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: フォルダがありません</source>
+        <source>%1: フォルダーがありません</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: 空き容量が分かりません</source>
+        <source>%1: 空き容量を読めません</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: 再生時間が分かりません</source>
+        <source>%1: 録画時間が分かりません</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -91,7 +91,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 の空き</source>
+        <source>%1 の空き容量</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -107,11 +107,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>再生時間</source>
+        <source>録画時間</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>画面</source>
+        <source>画面サイズ</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -139,7 +139,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>容量</source>
+        <source>記憶容量</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -159,7 +159,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>そろえたもの</source>
+        <source>揃えたもの</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -252,7 +252,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quorvane の計画どおり、録画 %1 本を ffmpeg で計画のレートにエンコードし、このスクリプトを実行したフォルダーに書き出します。</source>
+        <source>Quorvane の計画どおり、録画 %1 件を ffmpeg で計画のレートにエンコードし、このスクリプトを実行したフォルダーに書き出します。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -298,7 +298,7 @@
 <context>
     <name>MediaPresets</name>
     <message>
-        <source>メディアの容量</source>
+        <source>メディアの記憶容量</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -321,7 +321,7 @@
 <context>
     <name>Planner</name>
     <message>
-        <source>再生時間がありません</source>
+        <source>録画時間がありません</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -337,7 +337,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>容量が負です</source>
+        <source>記憶容量が負です</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -349,7 +349,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>画面サイズかフレームレートが分からないので、画質をそろえられません</source>
+        <source>画面サイズかフレームレートが分からないので、画質を揃えられません</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -357,7 +357,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>音声だけで %1 MB になり、容量 %2 MB に入りません</source>
+        <source>音声だけで %1 MB になり、記憶容量 %2 MB に入りません</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -396,7 +396,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>録画ファイル FILE... の再生時間・サイズ・ビットレートを JSON で 1 行ずつ表示します。</source>
+        <source>録画ファイル FILE... の録画時間・サイズ・ビットレートを JSON で 1 行ずつ表示します。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -444,23 +444,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>録画ファイル FILE... が容量に収まる各録画のビットレートを計画します。--container がなければ Matroska、--medium dvd, dvd-dl では DVD-Video、bd, bd-dl, bd-xl では Blu-ray です。</source>
+        <source>録画ファイル FILE... が記憶容量に収まる各録画のビットレートを計画します。--container がなければ Matroska、--medium dvd, dvd-dl では DVD-Video、bd, bd-dl, bd-xl では Blu-ray です。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ディスク MEDIUM（%1）の容量で計画します。</source>
+        <source>ディスク MEDIUM（%1）の記憶容量で計画します。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>フォルダ PATH の空き容量で計画します。</source>
+        <source>フォルダー PATH の空き容量で計画します。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>各録画でそろえるもの: quality（画素あたりのビット数。画面サイズとフレームレートが分かる時の既定）か rate（ビデオビットレート）</source>
+        <source>各録画で揃えるもの: quality（画素あたりのビット数。画面サイズとフレームレートが分かる時の既定）か rate（ビデオビットレート）</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>エンコードの誤差のために空けておく容量の割合（既定 2 %）</source>
+        <source>エンコードの誤差のために空けておく記憶容量の割合（既定 2 %）</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -712,7 +712,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 の空き（%2 MB）</source>
+        <source>%1 の空き容量（%2 MB）</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -260,10 +260,10 @@ FitChoices ChoicesOf(const FitArguments &arguments)
 qint64 FreeBytesOf(const QString &folder)
 {
     if (!QFileInfo(folder).isDir())
-        throw rtl::Exception(QCoreApplication::translate("CommandLine", "%1: フォルダがありません").arg(folder));
+        throw rtl::Exception(QCoreApplication::translate("CommandLine", "%1: フォルダーがありません").arg(folder));
     const std::optional<qint64> bytes = FolderFreeBytes(folder);
     if (!bytes)
-        throw rtl::Exception(QCoreApplication::translate("CommandLine", "%1: 空き容量が分かりません").arg(folder));
+        throw rtl::Exception(QCoreApplication::translate("CommandLine", "%1: 空き容量を読めません").arg(folder));
     return *bytes;
 }
 
@@ -272,7 +272,7 @@ qint64 FreeBytesOf(const QString &folder)
 PlanSource SourceOf(const QString &file, const Recording &recording, bool audioForAll)
 {
     if (!recording.seconds)
-        throw rtl::Exception(QCoreApplication::translate("CommandLine", "%1: 再生時間が分かりません").arg(file));
+        throw rtl::Exception(QCoreApplication::translate("CommandLine", "%1: 録画時間が分かりません").arg(file));
     if (!recording.audioKbps && !audioForAll)
         throw UsageError(
             QCoreApplication::translate("CommandLine", "%1: 音声ビットレートが分かりません。--audio で指定します")
@@ -379,7 +379,7 @@ Room RoomOf(const FitChoices &choices, qsizetype files)
         return {qint64(std::llround(*choices.capacityMBytes * 1e6)), QString()};
     if (choices.folder)
         return {FreeBytesOf(*choices.folder),
-                QCoreApplication::translate("CommandLine", "%1 の空き").arg(*choices.folder)};
+                QCoreApplication::translate("CommandLine", "%1 の空き容量").arg(*choices.folder)};
     const std::optional<VideoDiscFormat> format = choices.VideoFormat();
     const QString caption = MediumCaption(*choices.medium);
     // a disc holds far fewer files than an int counts
@@ -393,8 +393,8 @@ Room RoomOf(const FitChoices &choices, qsizetype files)
 void PrintPlanTable(const PlanRequest &request, const Plan &plan, const Room &room)
 {
     QList<QStringList> rows{
-        {QCoreApplication::translate("CommandLine", "ファイル"), QCoreApplication::translate("CommandLine", "再生時間"),
-         QCoreApplication::translate("CommandLine", "画面"), QCoreApplication::translate("CommandLine", "fps"),
+        {QCoreApplication::translate("CommandLine", "ファイル"), QCoreApplication::translate("CommandLine", "録画時間"),
+         QCoreApplication::translate("CommandLine", "画面サイズ"), QCoreApplication::translate("CommandLine", "fps"),
          QCoreApplication::translate("CommandLine", "ビデオ kbit/s"),
          QCoreApplication::translate("CommandLine", "音声 kbit/s"),
          QCoreApplication::translate("CommandLine", "ビット/画素"),
@@ -418,7 +418,7 @@ void PrintPlanTable(const PlanRequest &request, const Plan &plan, const Room &ro
     const QString mb = QStringLiteral("%1 MB");
     QList<QStringList> summary{
         {QCoreApplication::translate("CommandLine", "合計"), mb.arg(MBytesText(plan.totalBytes))},
-        {QCoreApplication::translate("CommandLine", "容量"),
+        {QCoreApplication::translate("CommandLine", "記憶容量"),
          room.description.isEmpty() ? mb.arg(MBytesText(plan.capacityBytes))
                                     : QCoreApplication::translate("CommandLine", "%1 MB（%2）")
                                           .arg(MBytesText(plan.capacityBytes), room.description)},
@@ -427,7 +427,7 @@ void PrintPlanTable(const PlanRequest &request, const Plan &plan, const Room &ro
              .arg(MBytesText(plan.FreeBytes()))
              .arg(request.marginPercent)},
         {QCoreApplication::translate("CommandLine", "コンテナ"), ContainerCaption(request.container)},
-        {QCoreApplication::translate("CommandLine", "そろえたもの"),
+        {QCoreApplication::translate("CommandLine", "揃えたもの"),
          request.same == SameBy::Quality ? QCoreApplication::translate("CommandLine", "画質（ビット/画素）")
                                          : QCoreApplication::translate("CommandLine", "ビデオビットレート")}};
     std::printf("%s", qUtf8Printable(TableText(summary, {false, false})));

@@ -62,7 +62,7 @@ std::variant<WindowStart, TerminalAnswer> ReadCommandLine(const QStringList &arg
     const QCommandLineOption info(
         QStringLiteral("info"),
         QCoreApplication::translate(
-            "Quorvane", "録画ファイル FILE... の再生時間・サイズ・ビットレートを JSON で 1 行ずつ表示します。"));
+            "Quorvane", "録画ファイル FILE... の録画時間・サイズ・ビットレートを JSON で 1 行ずつ表示します。"));
     const QCommandLineOption compute(
         QStringLiteral("compute"),
         QCoreApplication::translate("Quorvane",
@@ -70,19 +70,21 @@ std::variant<WindowStart, TerminalAnswer> ReadCommandLine(const QStringList &arg
         QStringLiteral("QUANTITY"));
     const QCommandLineOption fit(
         QStringLiteral("fit"),
-        QCoreApplication::translate("Quorvane", "録画ファイル FILE... が容量に収まる各録画のビットレートを計画します。"
-                                                "--container がなければ Matroska、--medium dvd, dvd-dl では "
-                                                "DVD-Video、bd, bd-dl, bd-xl では Blu-ray です。"));
+        QCoreApplication::translate("Quorvane",
+                                    "録画ファイル FILE... が記憶容量に収まる各録画のビットレートを計画します。"
+                                    "--container がなければ Matroska、--medium dvd, dvd-dl では "
+                                    "DVD-Video、bd, bd-dl, bd-xl では Blu-ray です。"));
     const QCommandLineOption capacity(QStringLiteral("capacity"),
                                       QCoreApplication::translate("Quorvane", "記憶容量（MBytes）"),
                                       QStringLiteral("MB"));
-    const QCommandLineOption medium(QStringLiteral("medium"),
-                                    QCoreApplication::translate("Quorvane", "ディスク MEDIUM（%1）の容量で計画します。")
-                                        .arg(MediumNames().join(QStringLiteral(", "))),
-                                    QStringLiteral("MEDIUM"));
+    const QCommandLineOption medium(
+        QStringLiteral("medium"),
+        QCoreApplication::translate("Quorvane", "ディスク MEDIUM（%1）の記憶容量で計画します。")
+            .arg(MediumNames().join(QStringLiteral(", "))),
+        QStringLiteral("MEDIUM"));
     const QCommandLineOption capacityOf(
         QStringLiteral("capacity-of"),
-        QCoreApplication::translate("Quorvane", "フォルダ PATH の空き容量で計画します。"), QStringLiteral("PATH"));
+        QCoreApplication::translate("Quorvane", "フォルダー PATH の空き容量で計画します。"), QStringLiteral("PATH"));
     const QCommandLineOption video(QStringLiteral("video"),
                                    QCoreApplication::translate("Quorvane", "ビデオビットレート（KBit/s）"),
                                    QStringLiteral("KBPS"));
@@ -108,12 +110,12 @@ std::variant<WindowStart, TerminalAnswer> ReadCommandLine(const QStringList &arg
                                  QStringLiteral("RATE"));
     const QCommandLineOption same(
         QStringLiteral("same"),
-        QCoreApplication::translate("Quorvane", "各録画でそろえるもの: quality（画素あたりのビット数。画面サイズと"
+        QCoreApplication::translate("Quorvane", "各録画で揃えるもの: quality（画素あたりのビット数。画面サイズと"
                                                 "フレームレートが分かる時の既定）か rate（ビデオビットレート）"),
         QStringLiteral("MODE"));
     const QCommandLineOption margin(
         QStringLiteral("margin"),
-        QCoreApplication::translate("Quorvane", "エンコードの誤差のために空けておく容量の割合（既定 2 %）"),
+        QCoreApplication::translate("Quorvane", "エンコードの誤差のために空けておく記憶容量の割合（既定 2 %）"),
         QStringLiteral("PERCENT"));
     const QCommandLineOption json(
         QStringLiteral("json"),

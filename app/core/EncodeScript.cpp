@@ -302,7 +302,7 @@ QString RecordingPart(int k, const PlanRequest &request, const PlannedEncode &en
 QString EncodeScript(const PlanRequest &request, const Plan &plan)
 {
     const QString about = QCoreApplication::translate(
-        "EncodeScript", "Quorvane の計画どおり、録画 %1 本を ffmpeg で計画のレートにエンコードし、"
+        "EncodeScript", "Quorvane の計画どおり、録画 %1 件を ffmpeg で計画のレートにエンコードし、"
                         "このスクリプトを実行したフォルダーに書き出します。");
     const QString howItRuns = QCoreApplication::translate(
         "EncodeScript",

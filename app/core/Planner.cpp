@@ -47,7 +47,7 @@ void CheckSource(const PlanSource &source)
         throw rtl::Exception(QStringLiteral("%1: %2").arg(source.file, Tr(problem)));
     };
     if (!std::isfinite(source.seconds) || !(source.seconds > 0))
-        refuse(QT_TRANSLATE_NOOP("Planner", "再生時間がありません"));
+        refuse(QT_TRANSLATE_NOOP("Planner", "録画時間がありません"));
     if (!std::isfinite(source.audioKbps) || source.audioKbps < 0)
         refuse(QT_TRANSLATE_NOOP("Planner", "音声ビットレートが正しくありません"));
     if ((source.width && *source.width <= 0) || (source.height && *source.height <= 0) ||
@@ -60,7 +60,7 @@ void CheckRequest(const PlanRequest &request)
     if (request.container == Container::AsDesigned)
         throw rtl::Exception(Tr(QT_TRANSLATE_NOOP("Planner", "計画にはコンテナが要ります")));
     if (request.capacityBytes < 0)
-        throw rtl::Exception(Tr(QT_TRANSLATE_NOOP("Planner", "容量が負です")));
+        throw rtl::Exception(Tr(QT_TRANSLATE_NOOP("Planner", "記憶容量が負です")));
     if (!std::isfinite(request.marginPercent) || request.marginPercent < 0 || request.marginPercent >= 100)
         throw rtl::Exception(Tr(QT_TRANSLATE_NOOP("Planner", "余裕は 0 以上 100 % 未満です")));
     if (request.audioKbps && !(std::isfinite(*request.audioKbps) && *request.audioKbps >= 0))
@@ -105,7 +105,7 @@ Term TermOf(const PlanRequest &request, const PlanSource &source)
     if (request.same == SameBy::Quality && !pixels)
         throw rtl::Exception(QStringLiteral("%1: %2").arg(
             source.file, Tr(QT_TRANSLATE_NOOP("Planner", "画面サイズかフレームレートが分からないので、"
-                                                         "画質をそろえられません"))));
+                                                         "画質を揃えられません"))));
     term.weight = request.same == SameBy::Quality ? *pixels / 1000 : 1;
     const double floor = pixels ? FloorBitsPerPixel * *pixels / 1000 : FloorKbps;
     if (limits) {
@@ -239,7 +239,7 @@ Plan FitPlan(const PlanRequest &request)
     if (!std::isfinite(atFloor))
         ThrowTooLarge();
     if (audioAlone > capacity)
-        throw rtl::Exception(Tr(QT_TRANSLATE_NOOP("Planner", "音声だけで %1 MB になり、容量 %2 MB に入りません"))
+        throw rtl::Exception(Tr(QT_TRANSLATE_NOOP("Planner", "音声だけで %1 MB になり、記憶容量 %2 MB に入りません"))
                                  .arg(MBytesText(audioAlone), QString::number(capacity / BytesPerMByte, 'f', 1)));
     if (atFloor > target)
         throw rtl::Exception(

@@ -35,7 +35,7 @@ long double DataDiscMBytes(Medium medium)
 QMenu *AddMediaPresets(QMenu *menu, TNValEdit *capacity)
 {
     menu->addSeparator();
-    QMenu *media = menu->addMenu(QCoreApplication::translate("MediaPresets", "メディアの容量"));
+    QMenu *media = menu->addMenu(QCoreApplication::translate("MediaPresets", "メディアの記憶容量"));
     for (const MediumFacts &facts : AllMedia()) {
         const long double mbytes = DataDiscMBytes(facts.medium);
         const QString text = QCoreApplication::translate("MediaPresets", "%1（%2 MBytes）")

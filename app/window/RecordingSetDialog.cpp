@@ -339,7 +339,7 @@ void RecordingSetDialog::ChooseMedium(int index)
         }
         FFolder = space;
         const QString caption =
-            tr("%1 の空き（%2 MB）")
+            tr("%1 の空き容量（%2 MB）")
                 .arg(QDir::toNativeSeparators(space->folder), MBytes(static_cast<double>(space->freeBytes)));
         const int chosen = cboMedium->findData(FolderTarget);
         if (chosen < 0)
