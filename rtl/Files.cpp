@@ -84,8 +84,7 @@ void warnFolderNotSynced(const QByteArray &folder, int error)
 {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
                  qPrintable(QCoreApplication::translate("rtl", "フォルダー %1 を同期できません: %2")
-                                .arg(QDir::toNativeSeparators(QFile::decodeName(folder)),
-                                     ErrorText(error))));
+                                .arg(QDir::toNativeSeparators(QFile::decodeName(folder)), ErrorText(error))));
 }
 
 } // namespace

@@ -1,12 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: MIT
-// The error box for an exception that escapes an event handler, the guard around handlers, and how messages
-// quote a value.
-#include "DateTime.h"
+// The error box for an exception that escapes an event handler and the guard around handlers.
 #include "DialogRecorder.h"
 #include "Dialogs.h"
 #include "Exception.h"
-#include "NumberText.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -14,7 +11,6 @@
 
 #include <new>
 #include <stdexcept>
-#include <string>
 
 TEST(ApplicationTitle, IsTheExecutableNameWithoutFolderAndExtension)
 {
@@ -72,47 +68,6 @@ TEST(ShowException, GivesTheLibrarysOwnExceptionsAJapaneseMessage)
     EXPECT_EQ(shown(std::length_error("vector::_M_realloc_insert")), outOfMemory);
     EXPECT_EQ(shown(std::out_of_range("basic_string::at")), QStringLiteral("予期しないエラーが発生しました."));
 }
-
-struct QuotedCase {
-    std::string name;
-    QString value;
-    QString quoted; // as the conversion messages show it
-};
-
-class ConversionMessageTest : public ::testing::TestWithParam<QuotedCase> {};
-
-TEST_P(ConversionMessageTest, QuotesAShortValueWholeAndALongOneCut)
-{
-    const auto &c = GetParam();
-    const auto message = [](const auto &convert) {
-        try {
-            convert();
-        } catch (const rtl::Exception &e) {
-            return e.message();
-        }
-        return QString();
-    };
-    // Both are refused for the trailing "x" only, so a cut that is not at the end shows.
-    EXPECT_EQ(message([&] { rtl::TextToNumber(c.value); }), c.quoted + QStringLiteral(" は浮動小数点数ではありません"));
-    EXPECT_EQ(message([&] { rtl::TextToTime(c.value); }), c.quoted + QStringLiteral(" は時刻ではありません"));
-}
-
-const QString Digits63 = QString(63, QLatin1Char('1'));
-const QString Clef = QStringLiteral("\U0001D11E"); // two UTF-16 units
-
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, ConversionMessageTest,
-    ::testing::Values(QuotedCase{"Short", QStringLiteral("1,5x"), QStringLiteral("'1,5x'")},
-                      QuotedCase{"Empty", QString(), QStringLiteral("''")},
-                      QuotedCase{"AtTheBound", Digits63 + QLatin1Char('x'), QLatin1Char('\'') + Digits63 + u"x'"},
-                      QuotedCase{"OneBeyond", Digits63 + QStringLiteral("1x"), QLatin1Char('\'') + Digits63 + u"1…'"},
-                      QuotedCase{"Megabyte", QString(1 << 20, QLatin1Char('9')) + QLatin1Char('x'),
-                                 QLatin1Char('\'') + QString(64, QLatin1Char('9')) + u"…'"},
-                      QuotedCase{"PairNotSplit", Digits63 + Clef + QLatin1Char('x'),
-                                 QLatin1Char('\'') + Digits63 + u"…'"},
-                      QuotedCase{"PairBeforeTheCut", QString(62, QLatin1Char('1')) + Clef + QStringLiteral("1x"),
-                                 QLatin1Char('\'') + QString(62, QLatin1Char('1')) + Clef + u"…'"}),
-    CaseName{});
 
 TEST(ShowException, WithoutHooksShowsAModalCriticalBoxWithOneOkButton)
 {

@@ -46,7 +46,7 @@ TerminalAnswer UsageErrorAnswer(const QString &problem)
 
 } // namespace
 
-std::variant<WindowStart, TerminalAnswer> ReadCommandLine(const QStringList &arguments)
+CommandLineRequest ParseCommandLine(const QStringList &arguments)
 {
     const auto parser = std::make_shared<QCommandLineParser>();
     parser->setApplicationDescription(
@@ -136,7 +136,7 @@ std::variant<WindowStart, TerminalAnswer> ReadCommandLine(const QStringList &arg
     parser->setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
     if (!parser->parse(arguments))
-        return UsageErrorAnswer(parser->errorText());
+        return UsageProblem{parser->errorText()};
     const QStringList files = parser->positionalArguments();
     if (parser->isSet(help))
         return [parser]() -> int { parser->showHelp(); };
@@ -145,8 +145,8 @@ std::variant<WindowStart, TerminalAnswer> ReadCommandLine(const QStringList &arg
     const bool computing = parser->isSet(compute);
     const bool fitting = parser->isSet(fit);
     if (int(computing) + int(fitting) + int(parser->isSet(info)) > 1)
-        return UsageErrorAnswer(
-            QCoreApplication::translate("Quorvane", "--info, --compute, --fit はどれか 1 つだけ使えます。"));
+        return UsageProblem{
+            QCoreApplication::translate("Quorvane", "--info, --compute, --fit はどれか 1 つだけ使えます。")};
     // Which of --compute and --fit each option goes with.
     struct Belonging {
         const QCommandLineOption &option;
@@ -170,20 +170,43 @@ std::variant<WindowStart, TerminalAnswer> ReadCommandLine(const QStringList &arg
             continue;
         const QString name = belonging.option.names().constFirst();
         if (!belonging.fit)
-            return UsageErrorAnswer(
-                QCoreApplication::translate("Quorvane", "--%1 は --compute と一緒に使います。").arg(name));
+            return UsageProblem{
+                QCoreApplication::translate("Quorvane", "--%1 は --compute と一緒に使います。").arg(name)};
         if (!belonging.compute)
-            return UsageErrorAnswer(
-                QCoreApplication::translate("Quorvane", "--%1 は --fit と一緒に使います。").arg(name));
-        return UsageErrorAnswer(
-            QCoreApplication::translate("Quorvane", "--%1 は --compute か --fit と一緒に使います。").arg(name));
+            return UsageProblem{QCoreApplication::translate("Quorvane", "--%1 は --fit と一緒に使います。").arg(name)};
+        return UsageProblem{
+            QCoreApplication::translate("Quorvane", "--%1 は --compute か --fit と一緒に使います。").arg(name)};
     }
     if (computing && !files.isEmpty())
-        return UsageErrorAnswer(
-            QCoreApplication::translate("Quorvane", "余分な引数があります: %1").arg(files.join(u' ')));
+        return UsageProblem{QCoreApplication::translate("Quorvane", "余分な引数があります: %1").arg(files.join(u' '))};
     const auto given = [&](const QCommandLineOption &option) {
         return parser->isSet(option) ? std::optional(parser->value(option)) : std::nullopt;
     };
+    if (computing) {
+        return ComputeArguments{
+            parser->value(compute), given(capacity), given(video),         given(audio),       given(time),
+            given(container),       given(fps),      parser->values(from), parser->isSet(json)};
+    }
+    if (fitting) {
+        if (files.isEmpty())
+            return UsageProblem{QCoreApplication::translate("Quorvane", "--fit に録画ファイルの名前がありません。")};
+        return FitArguments{files,       given(capacity), given(medium), given(capacityOf),   given(container),
+                            given(same), given(audio),    given(margin), parser->isSet(json), given(script)};
+    }
+    if (parser->isSet(info)) {
+        if (files.isEmpty())
+            return UsageProblem{QCoreApplication::translate("Quorvane", "--info に録画ファイルの名前がありません。")};
+        return InfoArguments{files};
+    }
+    const QString settingsFile = parser->value(settings);
+    if (parser->isSet(settings) && settingsFile.isEmpty())
+        return UsageProblem{QCoreApplication::translate("Quorvane", "--settings に設定ファイルの名前がありません。")};
+    return WindowStart{settingsFile, files};
+}
+
+std::variant<WindowStart, TerminalAnswer> ReadCommandLine(const QStringList &arguments)
+{
+    const CommandLineRequest request = ParseCommandLine(arguments);
     const auto runUsageChecked = [](auto print) -> TerminalAnswer {
         return [print] {
             try {
@@ -193,29 +216,15 @@ std::variant<WindowStart, TerminalAnswer> ReadCommandLine(const QStringList &arg
             }
         };
     };
-    if (computing) {
-        const ComputeArguments asked{
-            parser->value(compute), given(capacity), given(video),         given(audio),       given(time),
-            given(container),       given(fps),      parser->values(from), parser->isSet(json)};
-        return runUsageChecked([asked] { return PrintComputation(asked); });
-    }
-    if (fitting) {
-        if (files.isEmpty())
-            return UsageErrorAnswer(
-                QCoreApplication::translate("Quorvane", "--fit に録画ファイルの名前がありません。"));
-        const FitArguments asked{files,       given(capacity), given(medium), given(capacityOf),   given(container),
-                                 given(same), given(audio),    given(margin), parser->isSet(json), given(script)};
-        return runUsageChecked([asked] { return PrintFitPlan(asked); });
-    }
-    if (parser->isSet(info)) {
-        if (files.isEmpty())
-            return UsageErrorAnswer(
-                QCoreApplication::translate("Quorvane", "--info に録画ファイルの名前がありません。"));
-        return [files] { return PrintRecordings(files); };
-    }
-    const QString settingsFile = parser->value(settings);
-    if (parser->isSet(settings) && settingsFile.isEmpty())
-        return UsageErrorAnswer(
-            QCoreApplication::translate("Quorvane", "--settings に設定ファイルの名前がありません。"));
-    return WindowStart{settingsFile, files};
+    if (const auto *start = std::get_if<WindowStart>(&request))
+        return *start;
+    if (const auto *problem = std::get_if<UsageProblem>(&request))
+        return UsageErrorAnswer(problem->message);
+    if (const auto *info = std::get_if<InfoArguments>(&request))
+        return [files = info->files] { return PrintRecordings(files); };
+    if (const auto *asked = std::get_if<ComputeArguments>(&request))
+        return runUsageChecked([asked = *asked] { return PrintComputation(asked); });
+    if (const auto *asked = std::get_if<FitArguments>(&request))
+        return runUsageChecked([asked = *asked] { return PrintFitPlan(asked); });
+    return std::get<TerminalAnswer>(request);
 }

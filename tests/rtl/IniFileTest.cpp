@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 // The settings file format: reading, in-place writing, atomic saving, and the integer and file-name rules.
 #include "IniFile.h"
-#include "DialogRecorder.h"
+#include "CaseName.h"
 #include "Exception.h"
 #include "FileNames.h"
+#include "QStringPrinter.h"
 #include "TempFiles.h"
 
 #include <QDir>

@@ -1,167 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: MIT
+// --fit: the recordings' rates planned for a disc, a capacity or a folder's free space.
 #include "CommandLine.h"
 
 #include "Calculation.h"
 #include "EncodeScript.h"
+#include "Json.h"
 #include "Media.h"
 #include "NumberText.h"
 #include "Planner.h"
 #include "Recording.h"
-#include "RecordingSet.h"
+#include "Terminal.h"
+#include "TextTable.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QRegularExpression>
 
 #include <cmath>
 #include <cstdio>
 
 namespace {
-
-QString JsonString(const QString &text)
-{
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
-}
-
-QString JsonNumber(const std::optional<double> &value, int decimals)
-{
-    return value ? QString::number(*value, 'f', decimals) : QStringLiteral("null");
-}
-
-// A number as JSON in full: read back, it is the same double.
-QString JsonNumber(const std::optional<double> &value)
-{
-    return value ? QString::number(*value, 'g', 17) : QStringLiteral("null");
-}
-
-// An object of the keys and their values (already JSON), in their order.
-QString JsonObject(const QList<std::pair<const char *, QString>> &members)
-{
-    QStringList parts;
-    for (const auto &[key, value] : members)
-        parts << QStringLiteral("\"%1\": %2").arg(QLatin1String(key), value);
-    return u'{' + parts.join(QStringLiteral(", ")) + u'}';
-}
-
-QString JsonLine(const QString &file, const Recording &recording)
-{
-    return QStringLiteral(R"({"file": %1, "duration": %2, "duration_s": %3, "size_mb": %4, "video_kbps": %5, )"
-                          R"("audio_kbps": %6})")
-        .arg(JsonString(file),
-             recording.seconds ? JsonString(DurationText(std::round(*recording.seconds))) : QStringLiteral("null"),
-             JsonNumber(recording.seconds, 3), JsonNumber(recording.sizeMBytes, 6), JsonNumber(recording.videoKbps, 1),
-             JsonNumber(recording.audioKbps, 1));
-}
-
-void PrintError(const QString &message)
-{
-    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(message));
-}
-
-Quantity QuantityNamed(const QString &name)
-{
-    if (name == u"capacity")
-        return Quantity::Capacity;
-    if (name == u"video")
-        return Quantity::VideoRate;
-    if (name == u"audio")
-        return Quantity::AudioRate;
-    if (name == u"time")
-        return Quantity::RecordTime;
-    throw UsageError(QCoreApplication::translate("CommandLine",
-                                                 "--compute には capacity, video, audio, time のどれかを指定します: %1")
-                         .arg(name));
-}
-
-// One known value: as given on the command line, else from the recording, else a usage error.
-struct Known {
-    const char *option;
-    const std::optional<QString> &text;
-    std::optional<double> fromRecording;
-};
-
-// H:MM:SS or H:MM in days, with any number of hours.
-long double DurationDays(const QString &text)
-{
-    static const QRegularExpression form(QStringLiteral(R"(^(\d+):([0-5]?\d)(?::([0-5]?\d))?$)"));
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch())
-        throw rtl::Exception(
-            QCoreApplication::translate("CommandLine", "'%1' は時間（H:MM:SS）ではありません").arg(text));
-    const auto field = [&](int i) { return match.captured(i).toDouble(); };
-    return ((field(1) * 60 + field(2)) * 60 + field(3)) / 86400.0L;
-}
-
-long double Value(const Known &known, bool isTime)
-{
-    const QString option = QString::fromLatin1(known.option);
-    if (known.text) {
-        try {
-            return isTime ? DurationDays(*known.text) : rtl::TextToNumber(*known.text, rtl::NumberSeparators{});
-        } catch (const rtl::Exception &error) {
-            throw UsageError(QStringLiteral("%1: %2").arg(option, error.message()));
-        }
-    }
-    if (known.fromRecording)
-        return *known.fromRecording;
-    throw UsageError(QCoreApplication::translate("CommandLine", "%1 の値がありません").arg(option));
-}
-
-// The recordings, read in parallel; raises rtl::Exception naming each file that cannot be read, one a line.
-QList<Recording> ReadRecordings(const QStringList &files)
-{
-    QList<Recording> recordings = StartReading(files).results();
-    QStringList problems;
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        if (!recordings[i].problem.isEmpty())
-            problems << QStringLiteral("%1: %2").arg(files[i], recordings[i].problem);
-    }
-    // one line each, as the error's own line begins
-    if (!problems.isEmpty())
-        throw rtl::Exception(problems.join(QStringLiteral("\n%1: ").arg(QCoreApplication::applicationName())));
-    return recordings;
-}
-
-// The recordings --from names, as one set; raises UsageError naming each that cannot be read.
-Recording RecordingSet(const QStringList &files)
-{
-    try {
-        return CombinedRecording(ReadRecordings(files));
-    } catch (const rtl::Exception &error) {
-        throw UsageError(error.message());
-    }
-}
-
-Packaging PackagingOf(const ComputeArguments &arguments, const Recording &recordings)
-{
-    Packaging packaging;
-    if (arguments.container) {
-        const auto container = ContainerNamed(*arguments.container);
-        if (!container)
-            throw UsageError(
-                QCoreApplication::translate("CommandLine", "--container には %1 のどれかを指定します: %2")
-                    .arg(ContainerNames(AllContainers()).join(QStringLiteral(", ")), *arguments.container));
-        packaging.container = *container;
-    } else if (!arguments.from.isEmpty()) {
-        packaging.measuredOverhead = recordings.Overhead();
-    }
-    if (arguments.fps) {
-        bool ok = false;
-        const double fps = arguments.fps->toDouble(&ok);
-        if (!ok || !IsSensibleFrameRate(fps))
-            throw UsageError(
-                QCoreApplication::translate("CommandLine", "--fps には %1 から %2 までの数を指定します: %3")
-                    .arg(MinFrameRate)
-                    .arg(MaxFrameRate)
-                    .arg(*arguments.fps));
-        packaging.frameRate = fps;
-    }
-    return packaging;
-}
 
 // A number an option gives, finite; a usage error naming the option where it is none.
 double OptionNumber(const char *option, const QString &text)
@@ -313,58 +171,6 @@ const char *HeldName(Held held)
 QString SameName(SameBy same)
 {
     return same == SameBy::Quality ? QStringLiteral("quality") : QStringLiteral("rate");
-}
-
-// Cells a terminal gives the text: two for East Asian wide characters, none for combining marks.
-int DisplayWidth(const QString &text)
-{
-    int width = 0;
-    for (const char32_t c : text.toUcs4()) {
-        const auto category = QChar::category(c);
-        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing)
-            continue;
-        const bool wide =
-            (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0x33FF) ||
-            (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
-            (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-            (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
-        width += wide ? 2 : 1;
-    }
-    return width;
-}
-
-// A file name as the table shows it: a control character in it would move the terminal's cursor or change its
-// state, so it shows as "?", as ls shows it.
-QString Printable(QString text)
-{
-    for (QChar &c : text) {
-        if (c.category() == QChar::Other_Control)
-            c = u'?';
-    }
-    return text;
-}
-
-// Rows in columns two spaces apart, each column as wide as its widest cell; the columns `rightAligned` names
-// (numbers) to the right. No blanks end a line.
-QString TableText(const QList<QStringList> &rows, const QList<bool> &rightAligned)
-{
-    QList<int> widths(rightAligned.size(), 0);
-    for (const QStringList &row : rows) {
-        for (qsizetype i = 0; i < row.size(); ++i)
-            widths[i] = std::max(widths[i], DisplayWidth(row[i]));
-    }
-    QString text;
-    for (const QStringList &row : rows) {
-        QString line;
-        for (qsizetype i = 0; i < row.size(); ++i) {
-            const QString padding(widths[i] - DisplayWidth(row[i]), u' ');
-            line += (i ? QStringLiteral("  ") : QString()) + (rightAligned[i] ? padding + row[i] : row[i] + padding);
-        }
-        while (line.endsWith(u' '))
-            line.chop(1);
-        text += line + u'\n';
-    }
-    return text;
 }
 
 // How the room was given, for the plan's summary.
@@ -529,62 +335,6 @@ int RunFit(const FitArguments &arguments)
 }
 
 } // namespace
-
-int PrintRecordings(const QStringList &files)
-{
-    int status = 0;
-    const QList<Recording> recordings = StartReading(files).results();
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        if (recordings[i].problem.isEmpty()) {
-            std::printf("%s\n", qUtf8Printable(JsonLine(files[i], recordings[i])));
-        } else {
-            PrintError(QStringLiteral("%1: %2").arg(files[i], recordings[i].problem));
-            status = 2;
-        }
-        std::fflush(stdout);
-    }
-    return status;
-}
-
-int PrintComputation(const ComputeArguments &arguments)
-{
-    const Quantity unknown = QuantityNamed(arguments.unknown);
-    const Recording recording = arguments.from.isEmpty() ? Recording{} : RecordingSet(arguments.from);
-    const Packaging packaging = PackagingOf(arguments, recording);
-    const auto fileSize = arguments.from.isEmpty() ? std::nullopt : std::optional(recording.sizeMBytes);
-    const auto days = recording.seconds ? std::optional(std::round(*recording.seconds) / 86400) : std::nullopt;
-    const auto value = [&](Quantity quantity, const Known &known) {
-        return quantity == unknown ? 0.0L : Value(known, quantity == Quantity::RecordTime);
-    };
-    const long double C = value(Quantity::Capacity, {"--capacity", arguments.capacity, fileSize});
-    const long double V = value(Quantity::VideoRate, {"--video", arguments.video, recording.videoKbps});
-    const long double A = value(Quantity::AudioRate, {"--audio", arguments.audio, recording.audioKbps});
-    const long double T = value(Quantity::RecordTime, {"--time", arguments.time, days});
-    long double result = 0;
-    try {
-        result = Calculate(unknown, C, V, A, T, packaging);
-    } catch (const rtl::Exception &error) {
-        PrintError(error.message());
-        return 1;
-    }
-    if (!FieldHolds(unknown, result)) {
-        PrintError(result < 0 ? QCoreApplication::translate("CommandLine", "エラー：結果が負の値 %1 になります")
-                                    .arg(static_cast<double>(result), 0, 'g', 7)
-                              : QCoreApplication::translate("CommandLine", "エラー：結果 %1 は欄の桁数に収まりません")
-                                    .arg(static_cast<double>(result), 0, 'g', 7));
-        return 2;
-    }
-    const QString text = ResultText(unknown, result);
-    if (arguments.json)
-        std::printf("%s\n",
-                    qUtf8Printable(JsonObject(
-                        {{"quantity", JsonString(arguments.unknown)},
-                         {"value", JsonNumber(double(unknown == Quantity::RecordTime ? result * 86400 : result))},
-                         {"text", JsonString(text)}})));
-    else
-        std::printf("%s\n", qUtf8Printable(text));
-    return 0;
-}
 
 int PrintFitPlan(const FitArguments &arguments)
 {
