@@ -5,6 +5,8 @@
 
 #include "Calculation.h"
 #include "EncodeScript.h"
+#include "Exception.h"
+#include "Files.h"
 #include "Json.h"
 #include "Media.h"
 #include "NumberText.h"
@@ -16,6 +18,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 
@@ -196,7 +199,7 @@ Room RoomOf(const FitChoices &choices, qsizetype files)
                : QCoreApplication::translate("CommandLine", "%1、データ").arg(caption)};
 }
 
-void PrintPlanTable(const PlanRequest &request, const Plan &plan, const Room &room)
+void PrintPlanTable(FILE *out, const PlanRequest &request, const Plan &plan, const Room &room)
 {
     QList<QStringList> rows{
         {QCoreApplication::translate("CommandLine", "ファイル"), QCoreApplication::translate("CommandLine", "録画時間"),
@@ -219,7 +222,7 @@ void PrintPlanTable(const PlanRequest &request, const Plan &plan, const Room &ro
                             encode.bitsPerPixel ? QString::number(*encode.bitsPerPixel, 'f', 3) : none,
                             MBytesText(encode.bytes)};
     }
-    std::printf("%s\n", qUtf8Printable(TableText(rows, {false, true, true, true, true, true, true, true})));
+    std::fprintf(out, "%s\n", qUtf8Printable(TableText(rows, {false, true, true, true, true, true, true, true})));
 
     const QString mb = QStringLiteral("%1 MB");
     QList<QStringList> summary{
@@ -236,7 +239,7 @@ void PrintPlanTable(const PlanRequest &request, const Plan &plan, const Room &ro
         {QCoreApplication::translate("CommandLine", "揃えたもの"),
          request.same == SameBy::Quality ? QCoreApplication::translate("CommandLine", "画質（ビット/画素）")
                                          : QCoreApplication::translate("CommandLine", "ビデオビットレート")}};
-    std::printf("%s", qUtf8Printable(TableText(summary, {false, false})));
+    std::fprintf(out, "%s", qUtf8Printable(TableText(summary, {false, false})));
 
     const auto heldFiles = [&](Held held) {
         QStringList files;
@@ -247,25 +250,28 @@ void PrintPlanTable(const PlanRequest &request, const Plan &plan, const Room &ro
         return files.join(QStringLiteral(", "));
     };
     if (const QString files = heldFiles(Held::VideoLimit); !files.isEmpty())
-        std::printf("%s\n", qUtf8Printable(QCoreApplication::translate("CommandLine",
-                                                                       "%1 のビデオの上限 %2 kbit/s で抑えた録画: %3")
-                                               .arg(QString::fromLatin1(request.limits->caption))
-                                               .arg(request.limits->maxVideoKbps)
-                                               .arg(files)));
+        std::fprintf(
+            out, "%s\n",
+            qUtf8Printable(QCoreApplication::translate("CommandLine", "%1 のビデオの上限 %2 kbit/s で抑えた録画: %3")
+                               .arg(QString::fromLatin1(request.limits->caption))
+                               .arg(request.limits->maxVideoKbps)
+                               .arg(files)));
     if (const QString files = heldFiles(Held::TotalLimit); !files.isEmpty())
-        std::printf("%s\n", qUtf8Printable(QCoreApplication::translate(
-                                               "CommandLine", "%1 のビデオと音声の上限 %2 kbit/s で抑えた録画: %3")
-                                               .arg(QString::fromLatin1(request.limits->caption))
-                                               .arg(request.limits->maxTotalKbps)
-                                               .arg(files)));
+        std::fprintf(out, "%s\n",
+                     qUtf8Printable(QCoreApplication::translate("CommandLine",
+                                                                "%1 のビデオと音声の上限 %2 kbit/s で抑えた録画: %3")
+                                        .arg(QString::fromLatin1(request.limits->caption))
+                                        .arg(request.limits->maxTotalKbps)
+                                        .arg(files)));
     if (const QString files = heldFiles(Held::Floor); !files.isEmpty())
-        std::printf("%s\n", qUtf8Printable(QCoreApplication::translate("CommandLine",
-                                                                       "最低の画質 %1 ビット/画素まで上げた録画: %2")
-                                               .arg(FloorBitsPerPixel)
-                                               .arg(files)));
+        std::fprintf(
+            out, "%s\n",
+            qUtf8Printable(QCoreApplication::translate("CommandLine", "最低の画質 %1 ビット/画素まで上げた録画: %2")
+                               .arg(FloorBitsPerPixel)
+                               .arg(files)));
 }
 
-void PrintPlanJson(const PlanRequest &request, const Plan &plan, const std::optional<Medium> &medium)
+void PrintPlanJson(FILE *out, const PlanRequest &request, const Plan &plan, const std::optional<Medium> &medium)
 {
     const auto optionalInt = [](const std::optional<int> &value) {
         return value ? QString::number(*value) : QStringLiteral("null");
@@ -274,29 +280,30 @@ void PrintPlanJson(const PlanRequest &request, const Plan &plan, const std::opti
         const PlanSource &source = request.sources[i];
         const PlannedEncode &encode = plan.encodes[i];
         const char *held = HeldName(encode.held);
-        std::printf("%s\n", qUtf8Printable(JsonObject(
-                                {{"file", JsonString(source.file)},
-                                 {"duration_s", JsonNumber(source.seconds)},
-                                 {"width", optionalInt(source.width)},
-                                 {"height", optionalInt(source.height)},
-                                 {"fps", JsonNumber(source.frameRate)},
-                                 {"video_kbps", JsonNumber(encode.videoKbps)},
-                                 {"audio_kbps", JsonNumber(encode.audioKbps)},
-                                 {"bits_per_pixel", JsonNumber(encode.bitsPerPixel)},
-                                 {"size_mb", JsonNumber(encode.bytes / 1e6)},
-                                 {"held", held ? JsonString(QLatin1String(held)) : QStringLiteral("null")}})));
+        std::fprintf(
+            out, "%s\n",
+            qUtf8Printable(JsonObject({{"file", JsonString(source.file)},
+                                       {"duration_s", JsonNumber(source.seconds)},
+                                       {"width", optionalInt(source.width)},
+                                       {"height", optionalInt(source.height)},
+                                       {"fps", JsonNumber(source.frameRate)},
+                                       {"video_kbps", JsonNumber(encode.videoKbps)},
+                                       {"audio_kbps", JsonNumber(encode.audioKbps)},
+                                       {"bits_per_pixel", JsonNumber(encode.bitsPerPixel)},
+                                       {"size_mb", JsonNumber(encode.bytes / 1e6)},
+                                       {"held", held ? JsonString(QLatin1String(held)) : QStringLiteral("null")}})));
     }
     const QString null = QStringLiteral("null");
-    std::printf("%s\n",
-                qUtf8Printable(JsonObject(
-                    {{"total_mb", JsonNumber(plan.totalBytes / 1e6)},
-                     {"medium_mb", JsonNumber(plan.capacityBytes / 1e6)},
-                     {"free_mb", JsonNumber(plan.FreeBytes() / 1e6)},
-                     {"medium", medium ? JsonString(QLatin1String(FactsOf(*medium).name)) : null},
-                     {"video_format", request.limits ? JsonString(QLatin1String(request.limits->caption)) : null},
-                     {"container", JsonString(ContainerName(request.container))},
-                     {"same", JsonString(SameName(request.same))},
-                     {"margin_percent", JsonNumber(request.marginPercent)}})));
+    std::fprintf(out, "%s\n",
+                 qUtf8Printable(JsonObject(
+                     {{"total_mb", JsonNumber(plan.totalBytes / 1e6)},
+                      {"medium_mb", JsonNumber(plan.capacityBytes / 1e6)},
+                      {"free_mb", JsonNumber(plan.FreeBytes() / 1e6)},
+                      {"medium", medium ? JsonString(QLatin1String(FactsOf(*medium).name)) : null},
+                      {"video_format", request.limits ? JsonString(QLatin1String(request.limits->caption)) : null},
+                      {"container", JsonString(ContainerName(request.container))},
+                      {"same", JsonString(SameName(request.same))},
+                      {"margin_percent", JsonNumber(request.marginPercent)}})));
 }
 
 int RunFit(const FitArguments &arguments)
@@ -324,13 +331,23 @@ int RunFit(const FitArguments &arguments)
     request.capacityBytes = room.bytes;
 
     const Plan plan = FitPlan(request);
+    // With the script on standard output, the plan goes to standard error.
+    const bool scriptToStdout = arguments.script == QStringLiteral("-");
+    FILE *const planOut = scriptToStdout ? stderr : stdout;
     if (arguments.json)
-        PrintPlanJson(request, plan, choices.medium);
+        PrintPlanJson(planOut, request, plan, choices.medium);
     else
-        PrintPlanTable(request, plan, room);
-    std::fflush(stdout);
-    if (arguments.script)
+        PrintPlanTable(planOut, request, plan, room);
+    std::fflush(planOut);
+    if (scriptToStdout) {
+        const QByteArray script = EncodeScript(request, plan).toUtf8();
+        if (std::fwrite(script.constData(), 1, size_t(script.size()), stdout) != size_t(script.size()) ||
+            std::fflush(stdout) != 0)
+            throw rtl::Exception(
+                QCoreApplication::translate("CommandLine", "スクリプトを書けません：%1").arg(rtl::ErrorText(errno)));
+    } else if (arguments.script) {
         WriteEncodeScript(*arguments.script, EncodeScript(request, plan), arguments.files);
+    }
     return 0;
 }
 

@@ -4,6 +4,7 @@
 // JSON lines that say the same.
 #include "Answers.h"
 #include "CaseName.h"
+#include "Files.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -372,5 +373,15 @@ TEST_F(FitTest, WritesTheEncodeScriptAfterThePlan)
     EXPECT_EQ(unwritten.status, 2);
     EXPECT_EQ(unwritten.out, written.out);
     EXPECT_EQ(unwritten.err,
-              Said(QStringLiteral("スクリプト %1 を書けません：No such file or directory").arg(nowhere)));
+              Said(QStringLiteral("スクリプト %1 を書けません：%2").arg(nowhere, rtl::ErrorText(ENOENT))));
+}
+
+TEST_F(FitTest, AScriptOnStandardOutputPutsThePlanOnStandardError)
+{
+    const Answer answer = Fit({QStringLiteral("--capacity"), QStringLiteral("100"), QStringLiteral("--script"),
+                               QStringLiteral("-"), QStringLiteral("a.ts"), QStringLiteral("b.ts")});
+    EXPECT_EQ(answer.status, 0) << answer.err.toStdString();
+    EXPECT_TRUE(answer.out.startsWith(QStringLiteral("#!/bin/sh\n"))) << answer.out.toStdString();
+    EXPECT_TRUE(answer.err.startsWith(QStringLiteral("ファイル"))) << answer.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("-")));
 }
