@@ -761,6 +761,18 @@ rate</translation>
         <source>上限・下限に掛かった録画：%1</source>
         <translation>Held at a limit or the floor: %1</translation>
     </message>
+    <message>
+        <source>実測ビデオ
+（kbit/s）</source>
+        <translation>Measured video
+(kbit/s)</translation>
+    </message>
+    <message>
+        <source>実測サイズ
+（MB）</source>
+        <translation>Measured size
+(MB)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>

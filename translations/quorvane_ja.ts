@@ -753,6 +753,16 @@
         <source>上限・下限に掛かった録画：%1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>実測ビデオ
+（kbit/s）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>実測サイズ
+（MB）</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
