@@ -362,4 +362,12 @@ TEST(Accessibility, TheSetOfRecordingsIsATableOfNamedCellsWithNamedControls)
         EXPECT_EQ(labels[0], dialog->findChild<QLabel *>(QString::fromLatin1(labelName)));
         EXPECT_EQ(Accessible(labels[0])->text(QAccessible::Name), caption);
     }
+
+    // 合わせる adds the plan's columns, read as the others
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdFit")), Qt::LeftButton);
+    ASSERT_EQ(cells->columnCount(), 12);
+    EXPECT_EQ(cells->columnDescription(8), Utf8("計画ビデオ\n（kbit/s）"));
+    EXPECT_EQ(cells->columnDescription(11), Utf8("上限"));
+    // the recording's own audio rate, which the plan keeps
+    EXPECT_EQ(cells->cellAt(0, 9)->text(QAccessible::Name), Utf8("320"));
 }
