@@ -14,7 +14,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTableWidget>
+#include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 #include <tuple>
@@ -307,7 +308,9 @@ TEST(Accessibility, TheSetOfRecordingsIsATableOfNamedCellsWithNamedControls)
     EXPECT_EQ(Accessible(dialog)->role(), QAccessible::Dialog);
     EXPECT_EQ(Accessible(dialog)->text(QAccessible::Name), Utf8("録画の一覧"));
 
-    QAccessibleInterface *table = Accessible(dialog->tblRecordings);
+    auto *view = dialog->findChild<QTableView *>(QStringLiteral("tblRecordings"));
+    ASSERT_NE(view, nullptr);
+    QAccessibleInterface *table = Accessible(view);
     EXPECT_EQ(table->role(), QAccessible::Table);
     EXPECT_EQ(table->text(QAccessible::Name), Utf8("録画の一覧"));
     QAccessibleTableInterface *cells = table->tableInterface();
@@ -329,29 +332,42 @@ TEST(Accessibility, TheSetOfRecordingsIsATableOfNamedCellsWithNamedControls)
     }
     EXPECT_EQ(cells->cellAt(1, 0)->text(QAccessible::Name), Utf8("clip.mkv"));
 
-    const std::pair<QWidget *, QString> buttons[] = {
-        {dialog->cmdAdd, Utf8("追加…")},
-        {dialog->cmdRemove, Utf8("削除")},
-        {dialog->cmdFit, Utf8("合わせる")},
-        {dialog->cmdExport, Utf8("エンコード用スクリプトを書き出す…")},
+    const std::pair<const char *, QString> buttons[] = {
+        {"cmdAdd", Utf8("追加…")},    {"cmdRemove", Utf8("削除")},
+        {"cmdFit", Utf8("合わせる")}, {"cmdExport", Utf8("エンコード用スクリプトを書き出す…")},
+        {"cmdClose", Utf8("閉じる")},
     };
-    for (const auto &[button, name] : buttons) {
+    for (const auto &[objectName, name] : buttons) {
+        SCOPED_TRACE(objectName);
+        auto *button = dialog->findChild<QPushButton *>(QString::fromLatin1(objectName));
+        ASSERT_NE(button, nullptr);
         EXPECT_EQ(Accessible(button)->role(), QAccessible::Button);
         EXPECT_EQ(Accessible(button)->text(QAccessible::Name), name);
     }
     // On Linux Qt names a combo box by its entry; the caption labels it.
-    const std::tuple<QComboBox *, QString, QString> choices[] = {
-        {dialog->cboMedium, Utf8("メディア(M)"), Utf8("DVD 4.7 GB")},
-        {dialog->cboFormat, Utf8("形式(F)"), Utf8("Matroska (MKV) ファイル")},
-        {dialog->cboSame, Utf8("各録画で揃えるもの(S)"), Utf8("画質（ビット/画素）")},
+    const std::tuple<const char *, const char *, QString, QString> choices[] = {
+        {"cboMedium", "lblMedium", Utf8("メディア(M)"), Utf8("DVD 4.7 GB")},
+        {"cboFormat", "lblFormat", Utf8("形式(F)"), Utf8("Matroska (MKV) ファイル")},
+        {"cboSame", "lblSame", Utf8("各録画で揃えるもの(S)"), Utf8("画質（ビット/画素）")},
     };
-    for (const auto &[choice, caption, value] : choices) {
-        SCOPED_TRACE(caption.toStdString());
+    for (const auto &[objectName, labelName, caption, value] : choices) {
+        SCOPED_TRACE(objectName);
+        auto *choice = dialog->findChild<QComboBox *>(QString::fromLatin1(objectName));
+        ASSERT_NE(choice, nullptr);
         QAccessibleInterface *iface = Accessible(choice);
         EXPECT_EQ(iface->role(), QAccessible::ComboBox);
         EXPECT_EQ(iface->text(QAccessible::Value), value);
         const std::vector<QObject *> labels = Related(iface, QAccessible::Label);
         ASSERT_EQ(labels.size(), 1u);
+        EXPECT_EQ(labels[0], dialog->findChild<QLabel *>(QString::fromLatin1(labelName)));
         EXPECT_EQ(Accessible(labels[0])->text(QAccessible::Name), caption);
     }
+
+    // 合わせる adds the plan's columns, read as the others
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdFit")), Qt::LeftButton);
+    ASSERT_EQ(cells->columnCount(), 12);
+    EXPECT_EQ(cells->columnDescription(8), Utf8("計画ビデオ\n（kbit/s）"));
+    EXPECT_EQ(cells->columnDescription(11), Utf8("上限"));
+    // the recording's own audio rate, which the plan keeps
+    EXPECT_EQ(cells->cellAt(0, 9)->text(QAccessible::Name), Utf8("320"));
 }

@@ -2,21 +2,22 @@
 // SPDX-License-Identifier: MIT
 // The set of recordings one by one: the dialog's table of the checked-in recordings, removing and adding
 // recordings with the window's fields following, fitting a set onto a target, the held recordings, the exported
-// script and the error box of a set that cannot fit.
+// script and the error box of a set that cannot fit. The dialog's controls are found by their object names, the
+// table's cells in its view's model.
 #include "RecordingSetDialog.h"
 #include "MainWindowFixture.h"
+#include "RecordingSetModel.h"
 #include "TestRecordings.h"
 #include "TimePicker.h"
 
 #include <NValEdit/NValEdit.h>
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStorageInfo>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include <gmock/gmock.h>
@@ -28,7 +29,94 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Column = RecordingSetDialog::Column;
+using Column = RecordingSetModel::Column;
+// The columns the table shows of a set, and of a set with its plan.
+constexpr int SetColumns = Column::PlannedVideoColumn;
+constexpr int PlanColumns = Column::RealVideoColumn;
+
+// A number as the table and the summary write it.
+double NumberIn(const QString &text)
+{
+    bool ok = false;
+    const double value = QString(text).remove(u',').toDouble(&ok);
+    EXPECT_TRUE(ok) << text.toStdString();
+    return value;
+}
+
+template <typename Control>
+Control *Child(const QObject *dialog, const QString &name)
+{
+    auto *control = dialog->findChild<Control *>(name);
+    EXPECT_NE(control, nullptr) << name.toStdString();
+    return control;
+}
+
+// What the dialog's table shows: its view's model.
+struct ShownTable {
+    QTableView *view;
+    const QAbstractItemModel *model;
+
+    explicit ShownTable(const QObject *dialog)
+        : view(Child<QTableView>(dialog, u"tblRecordings"_s))
+        , model(view->model())
+    {
+    }
+    int Rows() const { return model->rowCount(); }
+    int Columns() const { return model->columnCount(); }
+    QVariant Data(int row, int column, int role = Qt::DisplayRole) const
+    {
+        return model->index(row, column).data(role);
+    }
+    QString Text(int row, int column) const { return Data(row, column).toString(); }
+    double Number(int row, int column) const { return NumberIn(Text(row, column)); }
+    QStringList Files() const
+    {
+        QStringList files;
+        for (int row = 0; row < Rows(); ++row)
+            files << Text(row, Column::FileColumn);
+        return files;
+    }
+    // As clicks with Ctrl on each row select them.
+    void SelectRows(std::initializer_list<int> rows) const
+    {
+        view->clearSelection();
+        for (int row : rows)
+            view->selectionModel()->select(model->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+};
+
+// The dialog's controls by their object names.
+struct Controls {
+    ShownTable table;
+    QPushButton *cmdAdd;
+    QPushButton *cmdRemove;
+    QComboBox *cboMedium;
+    QComboBox *cboFormat;
+    QComboBox *cboSame;
+    QPushButton *cmdFit;
+    QLabel *lblSummary;
+    QPushButton *cmdExport;
+
+    explicit Controls(const QObject *dialog)
+        : table(dialog)
+        , cmdAdd(Child<QPushButton>(dialog, u"cmdAdd"_s))
+        , cmdRemove(Child<QPushButton>(dialog, u"cmdRemove"_s))
+        , cboMedium(Child<QComboBox>(dialog, u"cboMedium"_s))
+        , cboFormat(Child<QComboBox>(dialog, u"cboFormat"_s))
+        , cboSame(Child<QComboBox>(dialog, u"cboSame"_s))
+        , cmdFit(Child<QPushButton>(dialog, u"cmdFit"_s))
+        , lblSummary(Child<QLabel>(dialog, u"lblSummary"_s))
+        , cmdExport(Child<QPushButton>(dialog, u"cmdExport"_s))
+    {
+    }
+
+    // The summary says that files are being read from the start to the end of a reading.
+    void WaitForReading() const
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return lblSummary->text() != u"録画ファイルを読んでいます…"_s; }, 20000));
+    }
+};
 
 // The window with the recordings opened as a set and its dialog shown by the window's button.
 struct OpenedSet {
@@ -47,37 +135,7 @@ struct OpenedSet {
         EXPECT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog && dialog->isVisible());
     }
-
-    QTableWidget *Table() const { return dialog->tblRecordings; }
-    QString Text(int row, int column) const { return Table()->item(row, column)->text(); }
-    QStringList Files() const
-    {
-        QStringList files;
-        for (int row = 0; row < Table()->rowCount(); ++row)
-            files << Text(row, Column::FileColumn);
-        return files;
-    }
-    void SelectRows(std::initializer_list<int> rows) const
-    {
-        Table()->clearSelection();
-        for (int row : rows)
-            Table()->selectionModel()->select(Table()->model()->index(row, 0),
-                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
-    void WaitForReading() const
-    {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->IsReading(); }, 20000));
-    }
 };
-
-// A number as the table and the summary write it.
-double NumberIn(const QString &text)
-{
-    bool ok = false;
-    const double value = QString(text).remove(u',').toDouble(&ok);
-    EXPECT_TRUE(ok) << text.toStdString();
-    return value;
-}
 
 // The summary's "予測の合計 X MB ／ target：Y MB、空き Z MB" as {X, Y, Z}.
 std::array<double, 3> SummaryFigures(const QLabel *summary)
@@ -110,8 +168,9 @@ void ChooseFormat(QComboBox *format, const QString &caption)
 TEST(RecordingSetDialog, ListsEachRecordingWithItsValues)
 {
     OpenedSet set({QStringLiteral("two-audio.ts"), QStringLiteral("clip.mp4"), QStringLiteral("clip.mkv")});
+    const Controls c(set.dialog);
     EXPECT_EQ(set.w->cmdSetView->text(), QStringLiteral("録画の一覧（3 件）…"));
-    ASSERT_EQ(set.Table()->rowCount(), 3);
+    ASSERT_EQ(c.table.Rows(), 3);
     const QStringList rows[] = {
         {u"two-audio.ts"_s, u"0:00:04"_s, u"0.7"_s, u"1,059"_s, u"320"_s, u"320×240"_s, u"25"_s, u"0.552"_s},
         {u"clip.mp4"_s, u"0:00:04"_s, u"0.3"_s, u"550"_s, u"126"_s, u"320×240"_s, u"25"_s, u"0.286"_s},
@@ -120,14 +179,14 @@ TEST(RecordingSetDialog, ListsEachRecordingWithItsValues)
     for (int row = 0; row < 3; ++row) {
         QStringList shown;
         for (int column = Column::FileColumn; column <= Column::BitsPerPixelColumn; ++column)
-            shown << set.Text(row, column);
+            shown << c.table.Text(row, column);
         EXPECT_EQ(shown, rows[row]);
-        EXPECT_EQ(set.Table()->item(row, Column::FileColumn)->toolTip(),
+        EXPECT_EQ(c.table.Data(row, Column::FileColumn, Qt::ToolTipRole).toString(),
                   QDir::toNativeSeparators(RecordingFile(rows[row][0].toLatin1().constData())));
     }
-    EXPECT_EQ(set.Table()->columnCount(), Column::PlannedVideoColumn);
-    EXPECT_EQ(set.dialog->lblSummary->text(), QStringLiteral("3 件の録画、全部で 0:00:12、1.4 MB"));
-    EXPECT_FALSE(set.dialog->cmdExport->isEnabled());
+    EXPECT_EQ(c.table.Columns(), SetColumns);
+    EXPECT_EQ(c.lblSummary->text(), QStringLiteral("3 件の録画、全部で 0:00:12、1.4 MB"));
+    EXPECT_FALSE(c.cmdExport->isEnabled());
 }
 
 TEST(RecordingSetDialog, TheWindowShowsItsButtonOnlyOnceASetIsOpen)
@@ -155,17 +214,20 @@ TEST(RecordingSetDialog, FollowsTheSetOpenedInTheWindow)
     Drop(set.w.window.get(),
          {QUrl::fromLocalFile(RecordingFile("two-audio.ts")), QUrl::fromLocalFile(RecordingFile("clip.mkv"))});
     ASSERT_TRUE(loaded.wait(ShownWindow::ReadingTimeoutMs));
-    EXPECT_EQ(set.Files(), (QStringList{QStringLiteral("two-audio.ts"), QStringLiteral("clip.mkv")}));
+    EXPECT_EQ(ShownTable(set.dialog).Files(),
+              (QStringList{QStringLiteral("two-audio.ts"), QStringLiteral("clip.mkv")}));
     EXPECT_EQ(set.w->findChildren<RecordingSetDialog *>().size(), 1);
 }
 
 TEST(RecordingSetDialog, RemovingARecordingUpdatesTheListAndTheWindowsFields)
 {
     OpenedSet set({QStringLiteral("two-audio.ts"), QStringLiteral("clip.mp4"), QStringLiteral("clip.mkv")});
-    set.SelectRows({0, 2});
-    ASSERT_TRUE(set.dialog->cmdRemove->isEnabled());
-    QTest::mouseClick(set.dialog->cmdRemove, Qt::LeftButton);
-    EXPECT_EQ(set.Files(), QStringList{QStringLiteral("clip.mp4")});
+    const Controls c(set.dialog);
+    EXPECT_FALSE(c.cmdRemove->isEnabled());
+    c.table.SelectRows({0, 2});
+    ASSERT_TRUE(c.cmdRemove->isEnabled());
+    QTest::mouseClick(c.cmdRemove, Qt::LeftButton);
+    EXPECT_EQ(c.table.Files(), QStringList{QStringLiteral("clip.mp4")});
     EXPECT_DOUBLE_EQ(static_cast<double>(set.w->nvaMem->Value()), 0.342025);
     EXPECT_EQ(set.w->nvaRateV->text(), QStringLiteral("550"));
     EXPECT_EQ(set.w->nvaRateA->text(), QStringLiteral("126"));
@@ -173,53 +235,54 @@ TEST(RecordingSetDialog, RemovingARecordingUpdatesTheListAndTheWindowsFields)
     EXPECT_EQ(set.w->CurrentPackaging().container, Container::Mp4);
     EXPECT_EQ(set.w->windowTitle(), QStringLiteral("Quorvane"));
     EXPECT_EQ(set.w->cmdSetView->text(), QStringLiteral("録画の一覧（1 件）…"));
-    EXPECT_EQ(set.dialog->lblSummary->text(), QStringLiteral("1 件の録画、全部で 0:00:04、0.3 MB"));
+    EXPECT_EQ(c.lblSummary->text(), QStringLiteral("1 件の録画、全部で 0:00:04、0.3 MB"));
     EXPECT_TRUE(set.w.dialogs.errors.empty());
+    // the removed rows' selection went with them
+    EXPECT_TRUE(c.table.view->selectionModel()->selectedRows().isEmpty());
 
     // the window's values come from the set, so its last recording stays
-    set.SelectRows({0});
-    EXPECT_FALSE(set.dialog->cmdRemove->isEnabled());
+    c.table.SelectRows({0});
+    EXPECT_FALSE(c.cmdRemove->isEnabled());
     set.dialog->cmdRemoveClick();
-    EXPECT_EQ(set.Table()->rowCount(), 1);
+    EXPECT_EQ(c.table.Rows(), 1);
 }
 
 TEST(RecordingSetDialog, AddedFilesAreReadWithoutBlockingAndTheWindowFollows)
 {
     OpenedSet set({QStringLiteral("clip.mp4")});
+    const Controls c(set.dialog);
     // the file already there is left out
     set.dialog->AddFiles({RecordingFile("clip.mkv"), RecordingFile("clip.mp4")});
-    EXPECT_FALSE(set.dialog->cmdAdd->isEnabled() && set.dialog->IsReading());
-    set.WaitForReading();
-    QApplication::processEvents();
-    EXPECT_EQ(set.Files(), (QStringList{QStringLiteral("clip.mp4"), QStringLiteral("clip.mkv")}));
+    EXPECT_FALSE(c.cmdAdd->isEnabled());
+    c.WaitForReading();
+    EXPECT_EQ(c.table.Files(), (QStringList{QStringLiteral("clip.mp4"), QStringLiteral("clip.mkv")}));
 
     Drop(set.dialog, {QUrl::fromLocalFile(RecordingFile("two-audio.ts"))});
-    set.WaitForReading();
-    QApplication::processEvents();
-    EXPECT_EQ(set.Files(),
+    c.WaitForReading();
+    EXPECT_EQ(c.table.Files(),
               (QStringList{QStringLiteral("clip.mp4"), QStringLiteral("clip.mkv"), QStringLiteral("two-audio.ts")}));
     EXPECT_DOUBLE_EQ(static_cast<double>(set.w->nvaMem->Value()), 0.342025 + 0.341338 + 0.7285);
     EXPECT_EQ(set.w->dtpRecTime->text(), QStringLiteral("0:00:12"));
     EXPECT_THAT(set.w->windowTitle().toStdString(), ::testing::HasSubstr("3 件の録画から"));
-    EXPECT_TRUE(set.dialog->cmdAdd->isEnabled());
+    EXPECT_TRUE(c.cmdAdd->isEnabled());
     EXPECT_TRUE(set.w.dialogs.errors.empty());
 }
 
 TEST(RecordingSetDialog, AddingAFileThatIsNoRecordingNamesItAndAddsNothing)
 {
     OpenedSet set({QStringLiteral("clip.mp4")});
+    const Controls c(set.dialog);
     const QString size = set.w->nvaMem->text();
-    set.dialog->cmdFitClick();
-    ASSERT_EQ(set.Table()->columnCount(), Column::ColumnCount);
-    const QString planned = set.Text(0, Column::PlannedVideoColumn);
+    QTest::mouseClick(c.cmdFit, Qt::LeftButton);
+    ASSERT_EQ(c.table.Columns(), PlanColumns);
+    const QString planned = c.table.Text(0, Column::PlannedVideoColumn);
     set.dialog->AddFiles({RecordingFile("clip.mkv"), RecordingFile("text.mp4")});
-    set.WaitForReading();
-    QApplication::processEvents();
-    EXPECT_EQ(set.Files(), QStringList{QStringLiteral("clip.mp4")});
+    c.WaitForReading();
+    EXPECT_EQ(c.table.Files(), QStringList{QStringLiteral("clip.mp4")});
     // the set stays, and so does its plan
-    ASSERT_EQ(set.Table()->columnCount(), Column::ColumnCount);
-    EXPECT_EQ(set.Text(0, Column::PlannedVideoColumn), planned);
-    EXPECT_TRUE(set.dialog->cmdExport->isEnabled());
+    ASSERT_EQ(c.table.Columns(), PlanColumns);
+    EXPECT_EQ(c.table.Text(0, Column::PlannedVideoColumn), planned);
+    EXPECT_TRUE(c.cmdExport->isEnabled());
     EXPECT_EQ(set.w->nvaMem->text(), size);
     ASSERT_EQ(set.w.dialogs.errors.size(), 1u);
     EXPECT_THAT(set.w.dialogs.errors[0].text.toStdString(),
@@ -272,25 +335,24 @@ class FittingASet : public ::testing::TestWithParam<FitCase> {};
 // Each recording's predicted size comes from its planned rates, they add up to the total, and the total fits.
 TEST_P(FittingASet, PlansRatesWhosePredictedSizesAddUpAndFit)
 {
-    const FitCase &c = GetParam();
+    const FitCase &fit = GetParam();
     FabricatedSet set({QStringLiteral("/rec/film.ts"), QStringLiteral("/rec/news.ts"), QStringLiteral("/rec/drama.ts")},
                       {Broadcast(1920, 1080, 120), Broadcast(1440, 1080, 30), Broadcast(720, 480, 54)});
-    RecordingSetDialog *d = set.dialog;
-    set.w->nvaMem->SetValue(c.capacityField);
-    ChooseTarget(d->cboMedium, QString::fromUtf8(c.target));
-    ChooseFormat(d->cboFormat, QString::fromUtf8(c.format));
-    QTest::mouseClick(d->cmdFit, Qt::LeftButton);
+    const Controls c(set.dialog);
+    set.w->nvaMem->SetValue(fit.capacityField);
+    ChooseTarget(c.cboMedium, QString::fromUtf8(fit.target));
+    ChooseFormat(c.cboFormat, QString::fromUtf8(fit.format));
+    QTest::mouseClick(c.cmdFit, Qt::LeftButton);
     ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
 
-    QTableWidget *table = d->tblRecordings;
-    ASSERT_EQ(table->columnCount(), Column::ColumnCount);
+    ASSERT_EQ(c.table.Columns(), PlanColumns);
     const double minutes[] = {120, 30, 54};
     double sum = 0;
     for (int row = 0; row < 3; ++row) {
         SCOPED_TRACE(row);
-        const double video = NumberIn(table->item(row, Column::PlannedVideoColumn)->text());
-        const double audio = NumberIn(table->item(row, Column::PlannedAudioColumn)->text());
-        const double size = NumberIn(table->item(row, Column::PredictedSizeColumn)->text());
+        const double video = c.table.Number(row, Column::PlannedVideoColumn);
+        const double audio = c.table.Number(row, Column::PlannedAudioColumn);
+        const double size = c.table.Number(row, Column::PredictedSizeColumn);
         EXPECT_GT(video, 100);
         EXPECT_EQ(audio, 256);
         // the streams and what a container adds to them
@@ -300,21 +362,19 @@ TEST_P(FittingASet, PlansRatesWhosePredictedSizesAddUpAndFit)
         sum += size;
     }
     // the same bits per pixel for each: the larger picture gets the higher rate
-    EXPECT_GT(NumberIn(table->item(0, Column::PlannedVideoColumn)->text()),
-              NumberIn(table->item(1, Column::PlannedVideoColumn)->text()));
-    EXPECT_GT(NumberIn(table->item(1, Column::PlannedVideoColumn)->text()),
-              NumberIn(table->item(2, Column::PlannedVideoColumn)->text()));
-    const auto [total, capacity, free] = SummaryFigures(d->lblSummary);
+    EXPECT_GT(c.table.Number(0, Column::PlannedVideoColumn), c.table.Number(1, Column::PlannedVideoColumn));
+    EXPECT_GT(c.table.Number(1, Column::PlannedVideoColumn), c.table.Number(2, Column::PlannedVideoColumn));
+    const auto [total, capacity, free] = SummaryFigures(c.lblSummary);
     EXPECT_NEAR(sum, total, 3 * 0.05 + 0.05);
     EXPECT_LE(total, capacity);
     EXPECT_NEAR(free, capacity - total, 0.1);
     EXPECT_GT(total, capacity * 0.9);
-    EXPECT_TRUE(d->cmdExport->isEnabled());
+    EXPECT_TRUE(c.cmdExport->isEnabled());
 
     // a change of the set makes the plan stale
-    d->cboSame->setCurrentIndex(1);
-    EXPECT_EQ(table->columnCount(), Column::PlannedVideoColumn);
-    EXPECT_FALSE(d->cmdExport->isEnabled());
+    c.cboSame->setCurrentIndex(1);
+    EXPECT_EQ(c.table.Columns(), SetColumns);
+    EXPECT_FALSE(c.cmdExport->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(RecordingSetDialog, FittingASet,
@@ -340,20 +400,20 @@ QStringList Entries(const QComboBox *choice)
 TEST(RecordingSetDialog, OffersTheFormatsOfTheTarget)
 {
     FabricatedSet set({QStringLiteral("/rec/film.ts")}, {Broadcast(1920, 1080, 120)});
-    RecordingSetDialog *d = set.dialog;
+    const Controls c(set.dialog);
     const QStringList files = {QStringLiteral("MPEG-TS ファイル"), QStringLiteral("Blu-ray (M2TS) ファイル"),
                                QStringLiteral("MP4 ファイル"), QStringLiteral("Matroska (MKV) ファイル")};
-    EXPECT_EQ(d->cboMedium->currentText(), QStringLiteral("DVD 4.7 GB"));
-    EXPECT_EQ(Entries(d->cboFormat), files + QStringList{QStringLiteral("DVD-Video ディスク")});
-    EXPECT_EQ(d->cboFormat->currentText(), QStringLiteral("Matroska (MKV) ファイル"));
-    ChooseFormat(d->cboFormat, QStringLiteral("MP4 ファイル"));
-    ChooseTarget(d->cboMedium, QStringLiteral("BD 25 GB"));
-    EXPECT_EQ(Entries(d->cboFormat), files + QStringList{QStringLiteral("Blu-ray ディスク")});
-    EXPECT_EQ(d->cboFormat->currentText(), QStringLiteral("MP4 ファイル"));
-    ChooseFormat(d->cboFormat, QStringLiteral("Blu-ray ディスク"));
-    ChooseTarget(d->cboMedium, QStringLiteral("CD-R"));
-    EXPECT_EQ(Entries(d->cboFormat), files);
-    EXPECT_EQ(d->cboFormat->currentText(), QStringLiteral("Matroska (MKV) ファイル"));
+    EXPECT_EQ(c.cboMedium->currentText(), QStringLiteral("DVD 4.7 GB"));
+    EXPECT_EQ(Entries(c.cboFormat), files + QStringList{QStringLiteral("DVD-Video ディスク")});
+    EXPECT_EQ(c.cboFormat->currentText(), QStringLiteral("Matroska (MKV) ファイル"));
+    ChooseFormat(c.cboFormat, QStringLiteral("MP4 ファイル"));
+    ChooseTarget(c.cboMedium, QStringLiteral("BD 25 GB"));
+    EXPECT_EQ(Entries(c.cboFormat), files + QStringList{QStringLiteral("Blu-ray ディスク")});
+    EXPECT_EQ(c.cboFormat->currentText(), QStringLiteral("MP4 ファイル"));
+    ChooseFormat(c.cboFormat, QStringLiteral("Blu-ray ディスク"));
+    ChooseTarget(c.cboMedium, QStringLiteral("CD-R"));
+    EXPECT_EQ(Entries(c.cboFormat), files);
+    EXPECT_EQ(c.cboFormat->currentText(), QStringLiteral("Matroska (MKV) ファイル"));
 }
 
 // The same quality needs each picture: where one is unknown the plan gives all the same rate.
@@ -363,22 +423,21 @@ TEST(RecordingSetDialog, TheSameQualityIsOfferedOnlyWhereEveryPictureIsKnown)
     unknownPicture.width.reset();
     FabricatedSet set({QStringLiteral("/rec/film.ts"), QStringLiteral("/rec/old.ts")},
                       {Broadcast(1920, 1080, 60), unknownPicture});
-    RecordingSetDialog *d = set.dialog;
-    EXPECT_FALSE(d->cboSame->isEnabled());
-    EXPECT_EQ(d->cboSame->currentText(), QStringLiteral("ビデオビットレート"));
-    EXPECT_EQ(d->tblRecordings->item(1, Column::PictureColumn)->text(), QStringLiteral("—"));
-    EXPECT_EQ(d->tblRecordings->item(1, Column::BitsPerPixelColumn)->text(), QStringLiteral("—"));
-    QTest::mouseClick(d->cmdFit, Qt::LeftButton);
+    const Controls c(set.dialog);
+    EXPECT_FALSE(c.cboSame->isEnabled());
+    EXPECT_EQ(c.cboSame->currentText(), QStringLiteral("ビデオビットレート"));
+    EXPECT_EQ(c.table.Text(1, Column::PictureColumn), QStringLiteral("—"));
+    EXPECT_EQ(c.table.Text(1, Column::BitsPerPixelColumn), QStringLiteral("—"));
+    QTest::mouseClick(c.cmdFit, Qt::LeftButton);
     ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
-    EXPECT_EQ(d->tblRecordings->item(0, Column::PlannedVideoColumn)->text(),
-              d->tblRecordings->item(1, Column::PlannedVideoColumn)->text());
+    EXPECT_EQ(c.table.Text(0, Column::PlannedVideoColumn), c.table.Text(1, Column::PlannedVideoColumn));
 
     // a single recording has nothing to be the same as
     FabricatedSet one({QStringLiteral("/rec/film.ts")}, {Broadcast(1920, 1080, 60)});
-    EXPECT_FALSE(one.dialog->cboSame->isEnabled());
+    EXPECT_FALSE(Controls(one.dialog).cboSame->isEnabled());
     FabricatedSet two({QStringLiteral("/rec/film.ts"), QStringLiteral("/rec/news.ts")},
                       {Broadcast(1920, 1080, 60), Broadcast(1440, 1080, 30)});
-    EXPECT_TRUE(two.dialog->cboSame->isEnabled());
+    EXPECT_TRUE(Controls(two.dialog).cboSame->isEnabled());
 }
 
 // On a DVD-Video, the full-HD film would be planned above the disc's largest video rate: it is held there, and the
@@ -387,15 +446,15 @@ TEST(RecordingSetDialog, NamesTheRecordingsALimitHeldBack)
 {
     FabricatedSet set({QStringLiteral("/rec/film.ts"), QStringLiteral("/rec/drama.ts")},
                       {Broadcast(1920, 1080, 30), Broadcast(720, 480, 90)});
-    RecordingSetDialog *d = set.dialog;
-    ChooseTarget(d->cboMedium, QStringLiteral("DVD 4.7 GB"));
-    ChooseFormat(d->cboFormat, QStringLiteral("DVD-Video ディスク"));
-    QTest::mouseClick(d->cmdFit, Qt::LeftButton);
+    const Controls c(set.dialog);
+    ChooseTarget(c.cboMedium, QStringLiteral("DVD 4.7 GB"));
+    ChooseFormat(c.cboFormat, QStringLiteral("DVD-Video ディスク"));
+    QTest::mouseClick(c.cmdFit, Qt::LeftButton);
     ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
-    EXPECT_EQ(d->tblRecordings->item(0, Column::HeldColumn)->text(), QStringLiteral("ビデオの上限"));
-    EXPECT_EQ(d->tblRecordings->item(1, Column::HeldColumn)->text(), QString());
-    EXPECT_LE(NumberIn(d->tblRecordings->item(0, Column::PlannedVideoColumn)->text()), 9800);
-    EXPECT_THAT(d->lblSummary->text().toStdString(),
+    EXPECT_EQ(c.table.Text(0, Column::HeldColumn), QStringLiteral("ビデオの上限"));
+    EXPECT_EQ(c.table.Text(1, Column::HeldColumn), QString());
+    EXPECT_LE(c.table.Number(0, Column::PlannedVideoColumn), 9800);
+    EXPECT_THAT(c.lblSummary->text().toStdString(),
                 ::testing::AllOf(::testing::HasSubstr("／ DVD 4.7 GB（DVD-Video ディスク）："),
                                  ::testing::HasSubstr("\n上限・下限に掛かった録画：film.ts（ビデオの上限）"),
                                  ::testing::Not(::testing::HasSubstr("drama.ts"))));
@@ -404,29 +463,29 @@ TEST(RecordingSetDialog, NamesTheRecordingsALimitHeldBack)
 TEST(RecordingSetDialog, ExportsThePlansEncodeScript)
 {
     OpenedSet set({QStringLiteral("two-audio.ts"), QStringLiteral("clip.mp4"), QStringLiteral("clip.mkv")});
-    RecordingSetDialog *d = set.dialog;
-    ChooseTarget(d->cboMedium, QStringLiteral("記憶容量欄の値"));
+    const Controls c(set.dialog);
+    ChooseTarget(c.cboMedium, QStringLiteral("記憶容量欄の値"));
     set.w->nvaMem->SetValue(2);
-    QTest::mouseClick(d->cmdFit, Qt::LeftButton);
+    QTest::mouseClick(c.cmdFit, Qt::LeftButton);
     ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
 
     const TempFolder folder;
     const QString path = folder.Path(QStringLiteral("encode.sh"));
     AnswerFileDialog(path);
-    QTest::mouseClick(d->cmdExport, Qt::LeftButton);
+    QTest::mouseClick(c.cmdExport, Qt::LeftButton);
     EXPECT_TRUE(set.w.dialogs.errors.empty());
     const QString script = QString::fromUtf8(ReadBytes(path));
     EXPECT_TRUE(script.startsWith(QStringLiteral("#!/bin/sh")));
     for (const char *file : {"two-audio.ts", "clip.mp4", "clip.mkv"})
         EXPECT_THAT(script.toStdString(), ::testing::HasSubstr(file));
     EXPECT_TRUE(QFileInfo(path).isExecutable());
-    EXPECT_THAT(d->lblSummary->text().toStdString(),
+    EXPECT_THAT(c.lblSummary->text().toStdString(),
                 ::testing::EndsWith("書き出しました：" + QDir::toNativeSeparators(path).toStdString()));
 
     // a cancelled save writes nothing
     QFile::remove(path);
     AnswerFileDialog(QString());
-    QTest::mouseClick(d->cmdExport, Qt::LeftButton);
+    QTest::mouseClick(c.cmdExport, Qt::LeftButton);
     EXPECT_FALSE(QFile::exists(path));
 }
 
@@ -434,35 +493,35 @@ TEST(RecordingSetDialog, ExportsThePlansEncodeScript)
 TEST(RecordingSetDialog, ASetThatCannotFitShowsTheErrorBoxAndNoPlan)
 {
     OpenedSet set({QStringLiteral("two-audio.ts"), QStringLiteral("clip.mp4"), QStringLiteral("clip.mkv")});
-    RecordingSetDialog *d = set.dialog;
-    ChooseTarget(d->cboMedium, QStringLiteral("記憶容量欄の値"));
+    const Controls c(set.dialog);
+    ChooseTarget(c.cboMedium, QStringLiteral("記憶容量欄の値"));
     set.w->nvaMem->SetValue(0.1L);
-    QTest::mouseClick(d->cmdFit, Qt::LeftButton);
+    QTest::mouseClick(c.cmdFit, Qt::LeftButton);
     ASSERT_EQ(set.w.dialogs.errors.size(), 1u);
     EXPECT_FALSE(set.w.dialogs.errors[0].text.isEmpty());
-    EXPECT_EQ(d->tblRecordings->columnCount(), Column::PlannedVideoColumn);
-    EXPECT_FALSE(d->cmdExport->isEnabled());
-    EXPECT_EQ(d->lblSummary->text(), QStringLiteral("3 件の録画、全部で 0:00:12、1.4 MB"));
+    EXPECT_EQ(c.table.Columns(), SetColumns);
+    EXPECT_FALSE(c.cmdExport->isEnabled());
+    EXPECT_EQ(c.lblSummary->text(), QStringLiteral("3 件の録画、全部で 0:00:12、1.4 MB"));
 }
 
 // The folder's free space is the target; cancelling the folder's dialog keeps the target before.
 TEST(RecordingSetDialog, FitsIntoAFoldersFreeSpace)
 {
     OpenedSet set({QStringLiteral("clip.mp4"), QStringLiteral("clip.mkv")});
-    RecordingSetDialog *d = set.dialog;
-    const QString before = d->cboMedium->currentText();
+    const Controls c(set.dialog);
+    const QString before = c.cboMedium->currentText();
     AnswerFileDialog(QString(), true);
-    ChooseTarget(d->cboMedium, QStringLiteral("フォルダーの空き容量…"));
-    EXPECT_EQ(d->cboMedium->currentText(), before);
+    ChooseTarget(c.cboMedium, QStringLiteral("フォルダーの空き容量…"));
+    EXPECT_EQ(c.cboMedium->currentText(), before);
 
     const TempFolder folder;
     AnswerFileDialog(folder.dir.path(), true);
-    ChooseTarget(d->cboMedium, QStringLiteral("フォルダーの空き容量…"));
-    EXPECT_THAT(d->cboMedium->currentText().toStdString(),
+    ChooseTarget(c.cboMedium, QStringLiteral("フォルダーの空き容量…"));
+    EXPECT_THAT(c.cboMedium->currentText().toStdString(),
                 ::testing::StartsWith(QDir::toNativeSeparators(folder.dir.path()).toStdString() + " の空き容量（"));
-    QTest::mouseClick(d->cmdFit, Qt::LeftButton);
+    QTest::mouseClick(c.cmdFit, Qt::LeftButton);
     ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
-    const double capacity = SummaryFigures(d->lblSummary)[1];
+    const double capacity = SummaryFigures(c.lblSummary)[1];
     // other programs write meanwhile
     EXPECT_NEAR(capacity, static_cast<double>(QStorageInfo(folder.dir.path()).bytesAvailable()) / 1e6, 200);
 }

@@ -245,7 +245,14 @@ def read_set_view(Atspi):
         return
     fit.get_action_iface().do_action(0)
     columns = wait_for(lambda: table.get_table_iface().get_n_columns() == 12)
-    check(columns, "合わせる adds the plan's four columns to the table")
+    if check(columns, "合わせる adds the plan's four columns to the table"):
+        cells = table.get_table_iface()
+        headers = ["計画ビデオ\n（kbit/s）", "計画音声\n（kbit/s）", "予測サイズ\n（MB）", "上限"]
+        shown_headers = [cells.get_column_description(i) for i in range(8, 12)]
+        check(shown_headers == headers, "the plan's column headers are %r, not %r" % (headers, shown_headers))
+        # the recording's own audio rate, which the plan keeps
+        planned = cells.get_accessible_at(0, 9).get_name()
+        check(planned == "320", "the first row's planned audio says 320, not %r" % planned)
 
 
 if __name__ == "__main__":

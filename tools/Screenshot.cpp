@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -24,10 +25,12 @@ QWidget *FittedSet(TfrmMain &window)
 {
     window.OpenRecordingSet();
     auto *dialog = window.findChild<RecordingSetDialog *>();
-    dialog->cboMedium->setCurrentIndex(dialog->cboMedium->findData(static_cast<int>(Medium::Dvd)));
+    auto *medium = dialog->findChild<QComboBox *>(QStringLiteral("cboMedium"));
+    medium->setCurrentIndex(medium->findData(static_cast<int>(Medium::Dvd)));
     // the medium's own video format comes after the files' containers
-    dialog->cboFormat->setCurrentIndex(dialog->cboFormat->count() - 1);
-    dialog->cmdFitClick();
+    auto *format = dialog->findChild<QComboBox *>(QStringLiteral("cboFormat"));
+    format->setCurrentIndex(format->count() - 1);
+    dialog->findChild<QPushButton *>(QStringLiteral("cmdFit"))->click();
     return dialog;
 }
 

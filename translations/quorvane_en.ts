@@ -186,6 +186,10 @@
         <source>--same quality には画面サイズとフレームレートが要ります。分からない録画: %1</source>
         <translation>--same quality needs the picture size and frame rate; not known for: %1</translation>
     </message>
+    <message>
+        <source>スクリプトを書けません：%1</source>
+        <translation>Cannot write the script: %1</translation>
+    </message>
 </context>
 <context>
     <name>ContainerMenu</name>
@@ -266,6 +270,14 @@
     <message>
         <source>スクリプト %1 を書けません：%2</source>
         <translation>Cannot write the script %1: %2</translation>
+    </message>
+    <message>
+        <source>録画 %1 そのものです</source>
+        <translation>it is the recording %1</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>not a regular file</translation>
     </message>
 </context>
 <context>
@@ -761,6 +773,18 @@ rate</translation>
     <message>
         <source>上限・下限に掛かった録画：%1</source>
         <translation>Held at a limit or the floor: %1</translation>
+    </message>
+    <message>
+        <source>実測ビデオ
+（kbit/s）</source>
+        <translation>Measured video
+(kbit/s)</translation>
+    </message>
+    <message>
+        <source>実測サイズ
+（MB）</source>
+        <translation>Measured size
+(MB)</translation>
     </message>
 </context>
 <context>

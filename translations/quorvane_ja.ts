@@ -186,6 +186,10 @@
         <source>--same quality には画面サイズとフレームレートが要ります。分からない録画: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>スクリプトを書けません：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ContainerMenu</name>
@@ -265,6 +269,14 @@
     </message>
     <message>
         <source>スクリプト %1 を書けません：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>録画 %1 そのものです</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -751,6 +763,16 @@
     </message>
     <message>
         <source>上限・下限に掛かった録画：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>実測ビデオ
+（kbit/s）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>実測サイズ
+（MB）</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

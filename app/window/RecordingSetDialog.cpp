@@ -8,8 +8,7 @@
 #include "Exception.h"
 #include "RecordingFiles.h"
 #include "RecordingSet.h"
-
-#include "FloatText.h"
+#include "RecordingSetModel.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -25,13 +24,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <iterator>
 #include <utility>
 
 namespace {
@@ -44,21 +42,6 @@ constexpr int AskFolderTarget = -3; // asks for a folder
 // The format choice's entry for the medium's own video format; the others hold their Container.
 constexpr int VideoDiscItem = -1;
 
-QString Number(double value, int decimals)
-{
-    return nvaledit::LocalizeNumber(nvaledit::FormatFixed(value, decimals, true));
-}
-
-QString MBytes(double bytes)
-{
-    return Number(bytes / 1e6, 1);
-}
-
-QString Optional(const std::optional<double> &value, int decimals)
-{
-    return value ? Number(*value, decimals) : QStringLiteral("—");
-}
-
 // Raises rtl::Exception naming the file when a value the plan needs is unknown.
 void CheckPlannable(const QString &path, const Recording &recording)
 {
@@ -66,64 +49,6 @@ void CheckPlannable(const QString &path, const Recording &recording)
         throw rtl::Exception(QCoreApplication::translate(
                                  "RecordingSetDialog", "%1 の録画時間か音声ビットレートが分からないので計画できません")
                                  .arg(QDir::toNativeSeparators(path)));
-}
-
-std::optional<double> BitsPerPixel(const Recording &recording)
-{
-    const PlanSource source{{}, 0, recording.width, recording.height, recording.frameRate};
-    const auto pixels = source.PixelsPerSecond();
-    if (!pixels || !recording.videoKbps || *pixels <= 0)
-        return std::nullopt;
-    return *recording.videoKbps * 1000 / *pixels;
-}
-
-QString HeldCaption(Held held)
-{
-    switch (held) {
-    case Held::No:
-        break;
-    case Held::VideoLimit:
-        return QCoreApplication::translate("RecordingSetDialog", "ビデオの上限");
-    case Held::TotalLimit:
-        return QCoreApplication::translate("RecordingSetDialog", "合計の上限");
-    case Held::Floor:
-        return QCoreApplication::translate("RecordingSetDialog", "下限");
-    }
-    return {};
-}
-
-// The table's column headers, in the columns' order.
-constexpr const char *HeaderTexts[] = {
-    QT_TRANSLATE_NOOP("RecordingSetDialog", "ファイル"),
-    QT_TRANSLATE_NOOP("RecordingSetDialog", "録画時間"),
-    QT_TRANSLATE_NOOP("RecordingSetDialog", "サイズ\n（MB）"),
-    QT_TRANSLATE_NOOP("RecordingSetDialog", "ビデオ\n（kbit/s）"),
-    QT_TRANSLATE_NOOP("RecordingSetDialog", "音声\n（kbit/s）"),
-    QT_TRANSLATE_NOOP("RecordingSetDialog", "画面サイズ"),
-    QT_TRANSLATE_NOOP("RecordingSetDialog", "フレーム\nレート"),
-    QT_TRANSLATE_NOOP("RecordingSetDialog", "ビット/画素"),
-    QT_TRANSLATE_NOOP("RecordingSetDialog", "計画ビデオ\n（kbit/s）"),
-    QT_TRANSLATE_NOOP("RecordingSetDialog", "計画音声\n（kbit/s）"),
-    QT_TRANSLATE_NOOP("RecordingSetDialog", "予測サイズ\n（MB）"),
-    QT_TRANSLATE_NOOP("RecordingSetDialog", "上限"),
-};
-static_assert(std::size(HeaderTexts) == RecordingSetDialog::ColumnCount);
-
-// The first `count` columns: a plan's come only with a plan, so that a screen reader finds no empty ones.
-void ShowColumns(QTableWidget *table, int count)
-{
-    table->setColumnCount(count);
-    for (int column = 0; column < count; ++column)
-        table->setHorizontalHeaderItem(
-            column, new QTableWidgetItem(QCoreApplication::translate("RecordingSetDialog", HeaderTexts[column])));
-}
-
-QTableWidgetItem *Cell(const QString &text, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setTextAlignment(alignment);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    return item;
 }
 
 QString FileKey(const QString &path)
@@ -136,11 +61,16 @@ QString FileKey(const QString &path)
 RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMBytes, QWidget *parent)
     : QDialog(parent)
     , FCapacityMBytes(std::move(capacityMBytes))
+    , FModel(new RecordingSetModel(this))
+    , FPaths(FModel->Paths())
+    , FRecordings(FModel->Recordings())
 {
     setWindowTitle(tr("録画の一覧"));
     setAcceptDrops(true);
 
-    tblRecordings = new QTableWidget(this);
+    tblRecordings = new QTableView(this);
+    tblRecordings->setObjectName(QStringLiteral("tblRecordings"));
+    tblRecordings->setModel(FModel);
     tblRecordings->setAccessibleName(tr("録画の一覧"));
     tblRecordings->verticalHeader()->hide();
     tblRecordings->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -150,11 +80,14 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     tblRecordings->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 
     cmdAdd = new QPushButton(tr("追加…"), this);
+    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
     cmdAdd->setAccessibleDescription(tr("録画ファイルを一覧に加えます"));
     cmdRemove = new QPushButton(tr("削除"), this);
+    cmdRemove->setObjectName(QStringLiteral("cmdRemove"));
     cmdRemove->setAccessibleDescription(tr("選んだ録画を一覧から外します"));
 
     cboMedium = new QComboBox(this);
+    cboMedium->setObjectName(QStringLiteral("cboMedium"));
     for (const MediumFacts &facts : AllMedia())
         cboMedium->addItem(MediumCaption(facts.medium), static_cast<int>(facts.medium));
     cboMedium->addItem(tr("記憶容量欄の値"), FieldTarget);
@@ -162,19 +95,25 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     cboMedium->setCurrentIndex(cboMedium->findData(static_cast<int>(Medium::Dvd)));
     FMediumIndex = cboMedium->currentIndex();
     cboFormat = new QComboBox(this);
+    cboFormat->setObjectName(QStringLiteral("cboFormat"));
     cboSame = new QComboBox(this);
+    cboSame->setObjectName(QStringLiteral("cboSame"));
     cboSame->addItem(tr("画質（ビット/画素）"), static_cast<int>(SameBy::Quality));
     cboSame->addItem(tr("ビデオビットレート"), static_cast<int>(SameBy::Rate));
     cmdFit = new QPushButton(tr("合わせる"), this);
+    cmdFit->setObjectName(QStringLiteral("cmdFit"));
     cmdFit->setDefault(true);
     cmdFit->setAccessibleDescription(tr("選んだメディアに入るよう、各録画のビットレートを決めます"));
 
     lblSummary = new QLabel(this);
+    lblSummary->setObjectName(QStringLiteral("lblSummary"));
     lblSummary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     lblSummary->setWordWrap(true);
 
     cmdExport = new QPushButton(tr("エンコード用スクリプトを書き出す…"), this);
+    cmdExport->setObjectName(QStringLiteral("cmdExport"));
     auto *cmdClose = new QPushButton(tr("閉じる"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
 
     auto *listButtons = new QHBoxLayout;
     listButtons->addWidget(cmdAdd);
@@ -182,16 +121,17 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     listButtons->addStretch();
 
     auto *choices = new QGridLayout;
-    const auto addChoice = [&](int column, const QString &caption, QComboBox *combo) {
+    const auto addChoice = [&](int column, const QString &name, const QString &caption, QComboBox *combo) {
         auto *label = new QLabel(caption, this);
+        label->setObjectName(name);
         // On Linux a combo box is named by its entry; a screen reader finds the caption through the label relation.
         label->setBuddy(combo);
         choices->addWidget(label, 0, column);
         choices->addWidget(combo, 1, column);
     };
-    addChoice(0, tr("メディア(&M)"), cboMedium);
-    addChoice(1, tr("形式(&F)"), cboFormat);
-    addChoice(2, tr("各録画で揃えるもの(&S)"), cboSame);
+    addChoice(0, QStringLiteral("lblMedium"), tr("メディア(&M)"), cboMedium);
+    addChoice(1, QStringLiteral("lblFormat"), tr("形式(&F)"), cboFormat);
+    addChoice(2, QStringLiteral("lblSame"), tr("各録画で揃えるもの(&S)"), cboSame);
     choices->addWidget(cmdFit, 1, 3);
     choices->setColumnStretch(4, 1);
 
@@ -222,7 +162,7 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     connect(cboMedium, &QComboBox::activated, this, [this](int index) { rtl::Guarded([&] { ChooseMedium(index); }); });
     connect(cboFormat, &QComboBox::currentIndexChanged, this, [this] { ForgetPlan(); });
     connect(cboSame, &QComboBox::currentIndexChanged, this, [this] { ForgetPlan(); });
-    connect(tblRecordings, &QTableWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
+    connect(tblRecordings->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateButtons(); });
     connect(&FReading, &QFutureWatcherBase::finished, this, [this] { ReadingFinished(); });
 
     resize(sizeHint().expandedTo(QSize(640, 360)));
@@ -236,8 +176,7 @@ void RecordingSetDialog::SetRecordings(const QStringList &paths, const QList<Rec
         FReading.cancel();
         FReading.waitForFinished();
     }
-    FPaths = paths;
-    FRecordings = recordings;
+    FModel->SetRecordings(paths, recordings);
     ShowSet();
 }
 
@@ -270,12 +209,11 @@ void RecordingSetDialog::ReadingFinished()
     const QStringList problems = RefusedFiles(FAdding, read);
     if (!problems.isEmpty()) {
         // the set stays, and so does its plan
-        FPlan ? ShowPlan() : ShowSet();
+        FModel->CurrentPlan() ? ShowPlan() : ShowSet();
         rtl::ShowException(rtl::Exception(problems.join(u'\n')));
         return;
     }
-    FPaths += FAdding;
-    FRecordings += read;
+    FModel->AddRecordings(FAdding, read);
     ShowSet();
     Q_EMIT recordingsChanged(FPaths, FRecordings);
 }
@@ -288,10 +226,8 @@ void RecordingSetDialog::cmdRemoveClick()
     if (rows.isEmpty() || rows.size() >= FPaths.size())
         return;
     std::ranges::sort(rows, std::greater());
-    for (int row : rows) {
-        FPaths.removeAt(row);
-        FRecordings.removeAt(row);
-    }
+    for (int row : rows)
+        FModel->removeRow(row);
     ShowSet();
     Q_EMIT recordingsChanged(FPaths, FRecordings);
 }
@@ -299,15 +235,15 @@ void RecordingSetDialog::cmdRemoveClick()
 void RecordingSetDialog::cmdFitClick()
 {
     ForgetPlan();
-    PlanRequest request = Request();
-    FPlan = FitPlan(request);
-    FRequest = std::move(request);
+    const PlanRequest request = Request();
+    FModel->SetPlan(request, FitPlan(request));
     ShowPlan();
 }
 
 void RecordingSetDialog::cmdExportClick()
 {
-    if (!FPlan)
+    const std::optional<Plan> &plan = FModel->CurrentPlan();
+    if (!plan)
         return;
     const QString folder = QFileInfo(FPaths.constFirst()).path();
     const QString path = QFileDialog::getSaveFileName(this, tr("エンコード用スクリプトを書き出す"),
@@ -315,17 +251,16 @@ void RecordingSetDialog::cmdExportClick()
                                                       tr("シェルスクリプト (*.sh);;すべてのファイル (*)"));
     if (path.isEmpty())
         return;
-    WriteEncodeScript(path, EncodeScript(*FRequest, *FPlan), FPaths);
+    WriteEncodeScript(path, EncodeScript(*FModel->CurrentRequest(), *plan), FModel->Paths());
     lblSummary->setText(lblSummary->text() + u'\n' + tr("書き出しました：%1").arg(QDir::toNativeSeparators(path)));
 }
 
 // A new set, target or format makes the plan before it stale.
 void RecordingSetDialog::ForgetPlan()
 {
-    if (!FPlan)
+    if (!FModel->CurrentPlan())
         return;
-    FPlan.reset();
-    FRequest.reset();
+    FModel->ClearPlan();
     ShowSet();
 }
 
@@ -340,7 +275,7 @@ void RecordingSetDialog::ChooseMedium(int index)
         FFolder = space;
         const QString caption =
             tr("%1 の空き容量（%2 MB）")
-                .arg(QDir::toNativeSeparators(space->folder), MBytes(static_cast<double>(space->freeBytes)));
+                .arg(QDir::toNativeSeparators(space->folder), MBytesText(static_cast<double>(space->freeBytes)));
         const int chosen = cboMedium->findData(FolderTarget);
         if (chosen < 0)
             cboMedium->insertItem(index, caption, FolderTarget);
@@ -429,56 +364,31 @@ QString RecordingSetDialog::TargetCaption() const
 
 void RecordingSetDialog::ShowSet()
 {
-    ShowColumns(tblRecordings, PlannedVideoColumn);
-    tblRecordings->setRowCount(static_cast<int>(FPaths.size()));
     double bytes = 0;
     double seconds = 0;
-    for (int row = 0; row < tblRecordings->rowCount(); ++row) {
-        const Recording &r = FRecordings[row];
-        auto *file = Cell(QFileInfo(FPaths[row]).fileName(), Qt::AlignLeft | Qt::AlignVCenter);
-        file->setToolTip(QDir::toNativeSeparators(FPaths[row]));
-        tblRecordings->setItem(row, FileColumn, file);
-        tblRecordings->setItem(row, DurationColumn,
-                               Cell(r.seconds ? DurationText(std::round(*r.seconds)) : QStringLiteral("—")));
-        tblRecordings->setItem(row, SizeColumn, Cell(MBytes(r.sizeMBytes * 1e6)));
-        tblRecordings->setItem(row, VideoColumn, Cell(Optional(r.videoKbps, 0)));
-        tblRecordings->setItem(row, AudioColumn, Cell(Optional(r.audioKbps, 0)));
-        tblRecordings->setItem(
-            row, PictureColumn,
-            Cell(r.width && r.height ? QStringLiteral("%1×%2").arg(*r.width).arg(*r.height) : QStringLiteral("—")));
-        tblRecordings->setItem(
-            row, FrameRateColumn,
-            Cell(r.frameRate ? nvaledit::LocalizeNumber(nvaledit::PlainText(*r.frameRate)) : QStringLiteral("—")));
-        tblRecordings->setItem(row, BitsPerPixelColumn, Cell(Optional(BitsPerPixel(r), 3)));
+    for (const Recording &r : FRecordings) {
         bytes += r.sizeMBytes * 1e6;
         seconds += r.seconds.value_or(0);
     }
     FitColumns();
     ChooseSameWhereItMatters();
     lblSummary->setText(tr("%n 件の録画、全部で %1、%2 MB", nullptr, static_cast<int>(FPaths.size()))
-                            .arg(DurationText(std::round(seconds)), MBytes(bytes)));
-    FPlan.reset();
-    FRequest.reset();
+                            .arg(DurationText(std::round(seconds)), MBytesText(bytes)));
     UpdateButtons();
 }
 
 void RecordingSetDialog::ShowPlan()
 {
-    ShowColumns(tblRecordings, ColumnCount);
+    const Plan &plan = *FModel->CurrentPlan();
     QStringList held;
-    for (int row = 0; row < tblRecordings->rowCount(); ++row) {
-        const PlannedEncode &encode = FPlan->encodes[row];
-        tblRecordings->setItem(row, PlannedVideoColumn, Cell(Number(encode.videoKbps, 0)));
-        tblRecordings->setItem(row, PlannedAudioColumn, Cell(Number(encode.audioKbps, 0)));
-        tblRecordings->setItem(row, PredictedSizeColumn, Cell(MBytes(encode.bytes)));
-        tblRecordings->setItem(row, HeldColumn, Cell(HeldCaption(encode.held), Qt::AlignLeft | Qt::AlignVCenter));
-        if (encode.held != Held::No)
-            held << tr("%1（%2）").arg(QFileInfo(FPaths[row]).fileName(), HeldCaption(encode.held));
+    for (qsizetype row = 0; row < FPaths.size(); ++row) {
+        if (const Held by = plan.encodes[row].held; by != Held::No)
+            held << tr("%1（%2）").arg(QFileInfo(FPaths[row]).fileName(), HeldCaption(by));
     }
     FitColumns();
-    QString summary =
-        tr("予測の合計 %1 MB ／ %2：%3 MB、空き %4 MB")
-            .arg(MBytes(FPlan->totalBytes), TargetCaption(), MBytes(FPlan->capacityBytes), MBytes(FPlan->FreeBytes()));
+    QString summary = tr("予測の合計 %1 MB ／ %2：%3 MB、空き %4 MB")
+                          .arg(MBytesText(plan.totalBytes), TargetCaption(), MBytesText(plan.capacityBytes),
+                               MBytesText(plan.FreeBytes()));
     if (!held.isEmpty())
         summary += u'\n' + tr("上限・下限に掛かった録画：%1").arg(held.join(tr("、")));
     lblSummary->setText(summary);
@@ -508,7 +418,7 @@ void RecordingSetDialog::UpdateButtons()
     // The window's values come from the set, so its last recording stays.
     cmdRemove->setEnabled(!reading && selected > 0 && selected < FPaths.size());
     cmdFit->setEnabled(!reading && !FPaths.isEmpty());
-    cmdExport->setEnabled(!reading && FPlan.has_value());
+    cmdExport->setEnabled(!reading && FModel->CurrentPlan().has_value());
 }
 
 void RecordingSetDialog::dragEnterEvent(QDragEnterEvent *event)

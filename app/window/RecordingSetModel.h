@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "Planner.h"
+#include "Recording.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
+
+#include <optional>
+
+// The set of recordings as the list shows it, a row each: what the file holds; with a plan, the recording's planned
+// rates, predicted size and what held it; once its encode is done, the real file's size and video rate. A plan's
+// columns come only with a plan, and the real ones only with a real result, so that a screen reader finds no empty
+// columns. A change of the rows drops the plan, which was made for the rows before.
+class RecordingSetModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    // The columns, in their order.
+    enum Column {
+        FileColumn,
+        DurationColumn,
+        SizeColumn,
+        VideoColumn,
+        AudioColumn,
+        PictureColumn,
+        FrameRateColumn,
+        BitsPerPixelColumn,
+        PlannedVideoColumn,
+        PlannedAudioColumn,
+        PredictedSizeColumn,
+        HeldColumn,
+        RealVideoColumn,
+        RealSizeColumn,
+        ColumnCount
+    };
+
+    explicit RecordingSetModel(QObject *parent = nullptr);
+
+    // These rows in place of those before; `recordings` holds the recording of each of `paths`.
+    void SetRecordings(const QStringList &paths, const QList<Recording> &recordings);
+    // Appends rows.
+    void AddRecordings(const QStringList &paths, const QList<Recording> &recordings);
+    const QStringList &Paths() const { return FPaths; }
+    const QList<Recording> &Recordings() const { return FRecordings; }
+
+    // Shows the plan's encodes, one a row in the rows' order, in place of a plan before and its real results; the
+    // request is the one the plan answers. Throws std::invalid_argument when the plan has not an encode a row.
+    void SetPlan(const PlanRequest &request, const Plan &plan);
+    void ClearPlan();
+    const std::optional<Plan> &CurrentPlan() const { return FPlan; }
+    // Set with the plan only.
+    const std::optional<PlanRequest> &CurrentRequest() const { return FRequest; }
+    // What the encode of the row's planned file came to. Does nothing without a plan: the encode was of a plan no
+    // longer shown.
+    void SetReal(qsizetype row, qint64 bytes, double videoKbps);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool removeRows(int row, int count, const QModelIndex &parent = {}) override;
+
+private:
+    struct Real {
+        qint64 bytes;
+        double videoKbps;
+    };
+
+    QString Text(int row, int column) const;
+    bool HasReal() const;
+
+    QStringList FPaths;
+    QList<Recording> FRecordings;
+    std::optional<PlanRequest> FRequest;
+    std::optional<Plan> FPlan;
+    QList<std::optional<Real>> FReal; // a row each while there is a plan
+};
+
+// Bytes as the list and its summary write them: MBytes to a tenth, grouped as the user's locale groups numbers.
+QString MBytesText(double bytes);
+
+// What held a recording's planned video rate, as the list names it; empty where nothing did.
+QString HeldCaption(Held held);
