@@ -3,6 +3,7 @@
 #include "Planner.h"
 
 #include "Exception.h"
+#include "Units.h"
 
 #include <QCoreApplication>
 
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
-constexpr double BytesPerMByte = 1e6;
 
 // The solution aims this much below the target, so that rounding never takes the files past it.
 constexpr double RoundingRoom = 1e-9;
@@ -106,8 +106,8 @@ Term TermOf(const PlanRequest &request, const PlanSource &source)
         throw rtl::Exception(QStringLiteral("%1: %2").arg(
             source.file, Tr(QT_TRANSLATE_NOOP("Planner", "画面サイズかフレームレートが分からないので、"
                                                          "画質をそろえられません"))));
-    term.weight = request.same == SameBy::Quality ? *pixels / 1000 : 1;
-    const double floor = pixels ? FloorBitsPerPixel * *pixels / 1000 : FloorKbps;
+    term.weight = request.same == SameBy::Quality ? *pixels / BitsPerKbit : 1;
+    const double floor = pixels ? FloorBitsPerPixel * *pixels / BitsPerKbit : FloorKbps;
     if (limits) {
         const bool totalHolds = limits->maxTotalKbps - audio < limits->maxVideoKbps;
         term.high = totalHolds ? limits->maxTotalKbps - audio : limits->maxVideoKbps;
@@ -176,7 +176,7 @@ PlannedEncode EncodeOf(const PlanRequest &request, const PlanSource &source, con
         else if (wanted < term.low)
             encode.held = Held::Floor;
         if (const auto pixels = source.PixelsPerSecond())
-            encode.bitsPerPixel = encode.videoKbps * 1000 / *pixels;
+            encode.bitsPerPixel = encode.videoKbps * BitsPerKbit / *pixels;
     }
     // the model at the planned rate, as it is affine in it
     encode.bytes = term.fixedBytes + term.bytesPerKbps * encode.videoKbps;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "Recording.h"
 
+#include "Units.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -30,12 +32,12 @@ std::optional<int> WholePositive(const QString &field)
 std::optional<double> Kbps(const StreamFields &stream)
 {
     if (const auto bitRate = Positive(stream.bitRate))
-        return *bitRate / 1000;
+        return *bitRate / BitsPerKbit;
     const auto bytes = Positive(stream.streamSize);
     const auto msecs = Positive(stream.duration);
     if (!bytes || !msecs)
         return std::nullopt;
-    const double kbps = *bytes * 8 / *msecs;
+    const double kbps = *bytes * BitsPerByte / *msecs; // bits per millisecond are kbit/s
     return std::isfinite(kbps) ? std::optional(kbps) : std::nullopt;
 }
 
@@ -56,10 +58,9 @@ Recording Recording::Refused(const QString &problem)
 
 std::optional<double> Recording::PickerDays() const
 {
-    constexpr double secondsPerDay = 86400;
-    if (!seconds || std::round(*seconds) >= secondsPerDay)
+    if (!seconds || std::round(*seconds) >= SecondsPerDay)
         return std::nullopt;
-    return std::round(*seconds) / secondsPerDay;
+    return std::round(*seconds) / SecondsPerDay;
 }
 
 QStringList Recording::Missing() const
@@ -88,11 +89,11 @@ Recording RecordingFromFields(const MediaFields &fields, qint64 bytes)
     const StreamFields &first = fields.video.isEmpty() ? fields.audio.constFirst() : fields.video.constFirst();
     const auto msecs = Positive(first.duration);
     if (const auto any = msecs ? msecs : Positive(fields.duration))
-        recording.seconds = *any / 1000;
+        recording.seconds = *any / MSecsPerSecond;
     // The start of a cut-off or still growing file: what it shows of its streams says nothing of a recording.
     if (recording.seconds && *recording.seconds < 1)
         return Recording::Refused(QCoreApplication::translate("Recording", "1 秒に満たない断片です"));
-    recording.sizeMBytes = static_cast<double>(bytes) / 1e6;
+    recording.sizeMBytes = static_cast<double>(bytes) / BytesPerMByte;
     recording.format = fields.format;
     if (fields.video.isEmpty()) {
         recording.videoKbps = 0;
@@ -119,10 +120,10 @@ std::optional<double> Recording::Overhead() const
 {
     if (!seconds || !videoKbps || !audioKbps)
         return std::nullopt;
-    const double streamBytes = (*videoKbps + *audioKbps) * 125 * *seconds;
+    const double streamBytes = (*videoKbps + *audioKbps) * BytesPerSecondPerKbps * *seconds;
     if (!(streamBytes > 0))
         return std::nullopt;
-    const double overhead = sizeMBytes * 1e6 / streamBytes;
+    const double overhead = sizeMBytes * BytesPerMByte / streamBytes;
     return std::isfinite(overhead) ? std::optional(overhead) : std::nullopt;
 }
 
