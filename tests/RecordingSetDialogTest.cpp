@@ -445,6 +445,22 @@ TEST(RecordingSetDialog, ASetThatCannotFitShowsTheErrorBoxAndNoPlan)
     EXPECT_EQ(d->lblSummary->text(), QStringLiteral("3 件の録画、全部で 0:00:12、1.4 MB"));
 }
 
+// A recording whose audio rate could not be read cannot be planned: the box names it, and no plan is shown.
+TEST(RecordingSetDialog, ARecordingThatCannotBePlannedIsNamed)
+{
+    Recording unknownAudio = Broadcast(720, 480, 30);
+    unknownAudio.audioKbps.reset();
+    FabricatedSet set({QStringLiteral("/rec/film.ts"), QStringLiteral("/rec/old.ts")},
+                      {Broadcast(1920, 1080, 60), unknownAudio});
+    RecordingSetDialog *d = set.dialog;
+    QTest::mouseClick(d->cmdFit, Qt::LeftButton);
+    ASSERT_EQ(set.w.dialogs.errors.size(), 1u);
+    EXPECT_THAT(set.w.dialogs.errors[0].text.toStdString(),
+                ::testing::StartsWith("/rec/old.ts の音声ビットレートが分からないので計画できません"));
+    EXPECT_EQ(d->tblRecordings->columnCount(), Column::PlannedVideoColumn);
+    EXPECT_FALSE(d->cmdExport->isEnabled());
+}
+
 // The folder's free space is the target; cancelling the folder's dialog keeps the target before.
 TEST(RecordingSetDialog, FitsIntoAFoldersFreeSpace)
 {

@@ -319,6 +319,37 @@
     </message>
 </context>
 <context>
+    <name>PlanTarget</name>
+    <message>
+        <source>%1: フォルダーがありません</source>
+        <translation>%1: no such folder</translation>
+    </message>
+    <message>
+        <source>%1: 空き容量が分かりません</source>
+        <translation>%1: the free space cannot be read</translation>
+    </message>
+    <message>
+        <source>%1 はファイルのコンテナにできません</source>
+        <translation>%1 cannot hold the files</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1、データ</source>
+        <translation>%1, data</translation>
+    </message>
+    <message>
+        <source>容量 %1 MB では計画できません</source>
+        <translation>Cannot plan for a capacity of %1 MB</translation>
+    </message>
+    <message>
+        <source>%1 の空き</source>
+        <translation>free space of %1</translation>
+    </message>
+</context>
+<context>
     <name>Planner</name>
     <message>
         <source>再生時間がありません</source>
@@ -363,6 +394,14 @@
     <message>
         <source>最低の画質（%1 ビット/画素、画面サイズが分からないものは %2 kbit/s）でも %3 MB 多過ぎて入りません</source>
         <translation>Even at the lowest quality (%1 bits per pixel, %2 kbit/s where the picture size is not known) the recordings are %3 MB too many</translation>
+    </message>
+    <message>
+        <source>%1 の録画時間が分からないので計画できません</source>
+        <translation>Cannot plan %1: its recording time is unknown</translation>
+    </message>
+    <message>
+        <source>%1 の音声ビットレートが分からないので計画できません</source>
+        <translation>Cannot plan %1: its audio bit rate is unknown</translation>
     </message>
 </context>
 <context>
@@ -556,10 +595,6 @@
 </context>
 <context>
     <name>RecordingSetDialog</name>
-    <message>
-        <source>%1 の録画時間か音声ビットレートが分からないので計画できません</source>
-        <translation>Cannot plan %1: its recording time or audio bit rate is unknown</translation>
-    </message>
     <message>
         <source>ビデオの上限</source>
         <translation>Video limit</translation>

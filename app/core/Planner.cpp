@@ -6,6 +6,7 @@
 #include "Units.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <algorithm>
 #include <cmath>
@@ -201,6 +202,31 @@ PlanSource PlanSourceOf(const QString &file, const Recording &recording)
                       recording.audioStreams};
     source.hasVideo = recording.videoKbps != 0.0;
     return source;
+}
+
+Unplannable UnplannableBy(const Recording &recording, bool audioForAll)
+{
+    if (!recording.seconds)
+        return Unplannable::Duration;
+    if (!recording.audioKbps && !audioForAll)
+        return Unplannable::AudioRate;
+    return Unplannable::No;
+}
+
+PlanSource PlannableSource(const QString &file, const Recording &recording, bool audioForAll)
+{
+    const QString shown = QDir::toNativeSeparators(file);
+    switch (UnplannableBy(recording, audioForAll)) {
+    case Unplannable::Duration:
+        throw rtl::Exception(
+            Tr(QT_TRANSLATE_NOOP("Planner", "%1 の録画時間が分からないので計画できません")).arg(shown));
+    case Unplannable::AudioRate:
+        throw rtl::Exception(
+            Tr(QT_TRANSLATE_NOOP("Planner", "%1 の音声ビットレートが分からないので計画できません")).arg(shown));
+    case Unplannable::No:
+        break;
+    }
+    return PlanSourceOf(file, recording);
 }
 
 std::optional<double> PlanSource::PixelsPerSecond() const

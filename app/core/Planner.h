@@ -33,6 +33,14 @@ struct PlanSource {
 // duration or audio rate is 0, which the caller refuses or replaces first.
 PlanSource PlanSourceOf(const QString &file, const Recording &recording);
 
+// What keeps a read recording from being planned: its duration unknown, or its audio rate where no rate for all
+// (`audioForAll`) stands for it.
+enum class Unplannable { No, Duration, AudioRate };
+Unplannable UnplannableBy(const Recording &recording, bool audioForAll);
+
+// PlanSourceOf for a recording that can be planned; raises rtl::Exception naming the file and what is unknown.
+PlanSource PlannableSource(const QString &file, const Recording &recording, bool audioForAll);
+
 // The least a plan gives a recording's video: this many bits per pixel, or where the picture is unknown this rate.
 constexpr double FloorBitsPerPixel = 0.02;
 constexpr double FloorKbps = 100;

@@ -474,3 +474,57 @@ TEST(PlannerTest, NoRecordingsTakeNothing)
     EXPECT_EQ(plan.totalBytes, 0);
     EXPECT_EQ(plan.FreeBytes(), double(Dvd));
 }
+
+// A read recording the plan cannot take is named with the value that is unknown; one rate for all stands for an
+// unknown audio rate, and an unknown video rate is no reason.
+struct UnplannableCase {
+    const char *name;
+    std::function<void(Recording &)> spoil;
+    bool audioForAll;
+    Unplannable by;
+    const char *says;
+};
+
+class PlannableSourceTest : public ::testing::TestWithParam<UnplannableCase> {};
+
+TEST_P(PlannableSourceTest, NamesTheFileAndWhatIsUnknown)
+{
+    const UnplannableCase &c = GetParam();
+    Recording recording;
+    recording.seconds = 1800;
+    recording.videoKbps = 5000;
+    recording.audioKbps = 192;
+    recording.audioStreams = 1;
+    recording.width = 1920;
+    recording.height = 1080;
+    recording.frameRate = 29.97;
+    c.spoil(recording);
+    const QString file = QStringLiteral("/rec/news.ts");
+    EXPECT_EQ(UnplannableBy(recording, c.audioForAll), c.by);
+    if (c.by == Unplannable::No) {
+        const PlanSource source = PlannableSource(file, recording, c.audioForAll);
+        EXPECT_EQ(source.file, file);
+        EXPECT_EQ(source.seconds, 1800);
+        EXPECT_TRUE(source.hasVideo);
+        return;
+    }
+    try {
+        PlannableSource(file, recording, c.audioForAll);
+        ADD_FAILURE() << "planned";
+    } catch (const rtl::Exception &error) {
+        EXPECT_TRUE(error.message().startsWith(QStringLiteral("/rec/news.ts の") + QString::fromUtf8(c.says)))
+            << error.message().toStdString();
+    }
+}
+
+const UnplannableCase UnplannableCases[] = {
+    {"AllKnown", [](Recording &) {}, false, Unplannable::No, ""},
+    {"NoDuration", [](Recording &r) { r.seconds.reset(); }, false, Unplannable::Duration, "録画時間"},
+    {"NoDurationWithAnAudioRateForAll", [](Recording &r) { r.seconds.reset(); }, true, Unplannable::Duration,
+     "録画時間"},
+    {"NoAudioRate", [](Recording &r) { r.audioKbps.reset(); }, false, Unplannable::AudioRate, "音声ビットレート"},
+    {"NoAudioRateButOneForAll", [](Recording &r) { r.audioKbps.reset(); }, true, Unplannable::No, ""},
+    {"NoVideoRate", [](Recording &r) { r.videoKbps.reset(); }, false, Unplannable::No, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Recordings, PlannableSourceTest, ::testing::ValuesIn(UnplannableCases), CaseName{});
