@@ -61,8 +61,8 @@ PlanRoom RoomOf(const PlanTarget &target, qsizetype files)
         if (video) {
             room.limits = facts.video;
             room.container = facts.video->container;
-            room.description = Tr(QT_TRANSLATE_NOOP("PlanTarget", "%1、%2"))
-                                   .arg(caption, QString::fromLatin1(facts.video->caption));
+            room.description =
+                Tr(QT_TRANSLATE_NOOP("PlanTarget", "%1、%2")).arg(caption, QString::fromLatin1(facts.video->caption));
         } else {
             room.description = Tr(QT_TRANSLATE_NOOP("PlanTarget", "%1、データ")).arg(caption);
         }
@@ -74,8 +74,7 @@ PlanRoom RoomOf(const PlanTarget &target, qsizetype files)
     } else {
         const auto &folder = std::get<PlanTarget::Folder>(target.room);
         room.capacityBytes = FolderBytes(folder);
-        room.description =
-            Tr(QT_TRANSLATE_NOOP("PlanTarget", "%1 の空き")).arg(QDir::toNativeSeparators(folder.path));
+        room.description = Tr(QT_TRANSLATE_NOOP("PlanTarget", "%1 の空き")).arg(QDir::toNativeSeparators(folder.path));
     }
     return room;
 }

@@ -103,8 +103,11 @@ Recording RecordingFromFields(const MediaFields &fields, qint64 bytes)
         recording.width = WholePositive(video.width);
         recording.height = WholePositive(video.height);
         recording.frameRate = Positive(video.frameRate);
+        recording.videoCodec = video.format;
     }
     recording.audioStreams = static_cast<int>(fields.audio.size());
+    for (const StreamFields &stream : fields.audio)
+        recording.audioCodecs << stream.format;
     double audio = 0;
     for (const StreamFields &stream : fields.audio) {
         const auto kbps = Kbps(stream);
@@ -146,6 +149,8 @@ Recording CombinedRecording(const QList<Recording> &recordings)
     set.height = first.height;
     set.frameRate = first.frameRate;
     set.audioStreams = first.audioStreams;
+    set.videoCodec = first.videoCodec;
+    set.audioCodecs = first.audioCodecs;
     // kbit/s times seconds, so that the sum of the parts is the whole
     double seconds = 0, videoBits = 0, audioBits = 0;
     bool timed = true, videoKnown = true, audioKnown = true;
@@ -159,6 +164,10 @@ Recording CombinedRecording(const QList<Recording> &recordings)
             set.frameRate.reset();
         if (recording.audioStreams != set.audioStreams)
             set.audioStreams = 0;
+        if (recording.videoCodec != set.videoCodec)
+            set.videoCodec.clear();
+        if (recording.audioCodecs != set.audioCodecs)
+            set.audioCodecs.clear();
         timed = timed && recording.seconds;
         if (!timed)
             continue;

@@ -58,25 +58,46 @@ TEST_P(PlanRoomTest, GivesThePlanItsRoomContainerAndLimits)
 
 const RoomCase RoomCases[] = {
     {"DvdVideo", {PlanTarget::Disc{Medium::Dvd}}, 1, 4697.9, Container::Ps, "DVD-Video", "DVD 4.7 GB、DVD-Video"},
-    {"DvdDlVideo", {PlanTarget::Disc{Medium::DvdDl}}, 1, 8539.9, Container::Ps, "DVD-Video", "DVD DL 8.5 GB、DVD-Video"},
-    {"DvdAsMatroska", {PlanTarget::Disc{Medium::Dvd}, Container::Mkv}, 1, 4699.5, Container::Mkv, nullptr,
+    {"DvdDlVideo",
+     {PlanTarget::Disc{Medium::DvdDl}},
+     1,
+     8539.9,
+     Container::Ps,
+     "DVD-Video",
+     "DVD DL 8.5 GB、DVD-Video"},
+    {"DvdAsMatroska",
+     {PlanTarget::Disc{Medium::Dvd}, Container::Mkv},
+     1,
+     4699.5,
+     Container::Mkv,
+     nullptr,
      "DVD 4.7 GB、データ"},
     {"CdWithoutAContainerIsOfData", {PlanTarget::Disc{Medium::Cd}}, 1, 736.4, Container::Mkv, nullptr, "CD-R、データ"},
     {"BdXlVideo", {PlanTarget::Disc{Medium::BdXl}}, 1, 100087.2, Container::M2ts, "Blu-ray", "BD XL 100 GB、Blu-ray"},
-    {"BdAsMp4", {PlanTarget::Disc{Medium::Bd}, Container::Mp4}, 1, 25024.7, Container::Mp4, nullptr,
+    {"BdAsMp4",
+     {PlanTarget::Disc{Medium::Bd}, Container::Mp4},
+     1,
+     25024.7,
+     Container::Mp4,
+     nullptr,
      "BD 25 GB、データ"},
     {"Capacity", {PlanTarget::Capacity{2}}, 4, 2, Container::Mkv, nullptr, ""},
     {"CapacityAsTransportStreams", {PlanTarget::Capacity{4700}, Container::Ts}, 3, 4700, Container::Ts, nullptr, ""},
-    {"FolderAsRead", {PlanTarget::Folder{QStringLiteral("/"), 123'456'789}, Container::M2ts}, 2, 123.456789,
-     Container::M2ts, nullptr, "/ の空き"},
+    {"FolderAsRead",
+     {PlanTarget::Folder{QStringLiteral("/"), 123'456'789}, Container::M2ts},
+     2,
+     123.456789,
+     Container::M2ts,
+     nullptr,
+     "/ の空き"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Targets, PlanRoomTest, ::testing::ValuesIn(RoomCases), CaseName{});
 
 TEST(PlanRoomTest, ADiscLeavesLessForMoreFilesAndACapacityTheSame)
 {
-    for (const PlanTarget &target : {PlanTarget{PlanTarget::Disc{Medium::Dvd}},
-                                     PlanTarget{PlanTarget::Disc{Medium::Bd}, Container::Mkv}}) {
+    for (const PlanTarget &target :
+         {PlanTarget{PlanTarget::Disc{Medium::Dvd}}, PlanTarget{PlanTarget::Disc{Medium::Bd}, Container::Mkv}}) {
         EXPECT_LT(RoomOf(target, 10).capacityBytes, RoomOf(target, 1).capacityBytes);
         // as many files as there is no room for leave none, and no count is too large to ask about
         EXPECT_EQ(RoomOf(target, qsizetype{1} << 40).capacityBytes, 0);
@@ -123,13 +144,26 @@ const NoRoomCase NoRoomCases[] = {
     {"BeyondAnyDisc", [] { return PlanTarget{PlanTarget::Capacity{1e12}}; }, "容量"},
     {"NoFolder", [] { return PlanTarget{PlanTarget::Folder{QStringLiteral("/no/such/folder")}}; },
      "/no/such/folder: フォルダーがありません"},
-    {"AFileForAFolder", [] { return PlanTarget{PlanTarget::Folder{QStringLiteral("/etc/hostname"), 1000}}; },
+    {"AFileForAFolder",
+     [] {
+         return PlanTarget{PlanTarget::Folder{QStringLiteral("/etc/hostname"), 1000}};
+     },
      "フォルダーがありません"},
-    {"FreeSpaceUnknown", [] { return PlanTarget{PlanTarget::Folder{QStringLiteral("/"), -1}}; },
+    {"FreeSpaceUnknown",
+     [] {
+         return PlanTarget{PlanTarget::Folder{QStringLiteral("/"), -1}};
+     },
      "/: 空き容量が分かりません"},
-    {"TheProgramStreamForFiles", [] { return PlanTarget{PlanTarget::Disc{Medium::Dvd}, Container::Ps}; },
+    {"TheProgramStreamForFiles",
+     [] {
+         return PlanTarget{PlanTarget::Disc{Medium::Dvd}, Container::Ps};
+     },
      "DVD (MPEG-PS)"},
-    {"TheFormula", [] { return PlanTarget{PlanTarget::Capacity{100}, Container::AsDesigned}; }, "計算式どおり"},
+    {"TheFormula",
+     [] {
+         return PlanTarget{PlanTarget::Capacity{100}, Container::AsDesigned};
+     },
+     "計算式どおり"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Targets, NoRoomTest, ::testing::ValuesIn(NoRoomCases), CaseName{});
