@@ -229,7 +229,8 @@ TEST(RecordingSetDialog, AddingAFileThatIsNoRecordingNamesItAndAddsNothing)
 
 namespace {
 
-// Hour-long recordings of a broadcast, as a reader gives them.
+// Recordings of a satellite broadcast, as a reader gives them: rates above what a plan gives them on a BD, so that
+// none is held at its own.
 Recording Broadcast(int width, int height, double minutes)
 {
     Recording r;
@@ -237,10 +238,10 @@ Recording Broadcast(int width, int height, double minutes)
     r.width = width;
     r.height = height;
     r.frameRate = 29.97;
-    r.videoKbps = 12000;
+    r.videoKbps = 24000;
     r.audioKbps = 256;
     r.audioStreams = 1;
-    r.sizeMBytes = (12000 + 256) * 0.125 * *r.seconds / 1000;
+    r.sizeMBytes = (24000 + 256) * 0.125 * *r.seconds / 1000;
     r.format = QStringLiteral("MPEG-TS");
     return r;
 }
@@ -319,7 +320,7 @@ TEST_P(FittingASet, PlansRatesWhosePredictedSizesAddUpAndFit)
 
 INSTANTIATE_TEST_SUITE_P(RecordingSetDialog, FittingASet,
                          ::testing::Values(FitCase{"DvdAsMatroskaFiles", "DVD 4.7 GB", "Matroska (MKV) ファイル"},
-                                           FitCase{"BdDlAsTransportStreams", "BD DL 50 GB", "MPEG-TS ファイル"},
+                                           FitCase{"BdAsTransportStreams", "BD 25 GB", "MPEG-TS ファイル"},
                                            FitCase{"TheCapacityFieldAsMp4", "記憶容量欄の値", "MP4 ファイル", 6000}),
                          CaseName());
 
@@ -399,6 +400,24 @@ TEST(RecordingSetDialog, NamesTheRecordingsALimitHeldBack)
                 ::testing::AllOf(::testing::HasSubstr("／ DVD 4.7 GB（DVD-Video ディスク）："),
                                  ::testing::HasSubstr("\n上限・下限に掛かった録画：film.ts（ビデオの上限）"),
                                  ::testing::Not(::testing::HasSubstr("drama.ts"))));
+}
+
+// Room for far more than the recordings hold: none is planned above its own video rate, and the rest stays free.
+TEST(RecordingSetDialog, NamesTheRecordingsHeldAtTheirOwnRate)
+{
+    OpenedSet set({QStringLiteral("two-audio.ts"), QStringLiteral("clip.mp4")});
+    RecordingSetDialog *d = set.dialog;
+    ChooseTarget(d->cboMedium, QStringLiteral("記憶容量欄の値"));
+    set.w->nvaMem->SetValue(100);
+    QTest::mouseClick(d->cmdFit, Qt::LeftButton);
+    ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(set.Text(row, Column::PlannedVideoColumn), set.Text(row, Column::VideoColumn));
+        EXPECT_EQ(set.Text(row, Column::HeldColumn), QStringLiteral("元のレート"));
+    }
+    EXPECT_GT(SummaryFigures(d->lblSummary)[2], 98);
+    EXPECT_THAT(d->lblSummary->text().toStdString(),
+                ::testing::HasSubstr("\n上限・下限に掛かった録画：two-audio.ts（元のレート）、clip.mp4（元のレート）"));
 }
 
 TEST(RecordingSetDialog, ExportsThePlansEncodeScript)

@@ -186,6 +186,14 @@
         <source>--same quality には画面サイズとフレームレートが要ります。分からない録画: %1</source>
         <translation>--same quality needs the picture size and frame rate; not known for: %1</translation>
     </message>
+    <message>
+        <source>元のビデオビットレートで抑えた録画: %1</source>
+        <translation>Held at their own video rate: %1</translation>
+    </message>
+    <message>
+        <source>エンコーダーの上限 %1 kbit/s で抑えた録画: %2</source>
+        <translation>Held at the encoder's limit of %1 kbit/s: %2</translation>
+    </message>
 </context>
 <context>
     <name>ContainerMenu</name>
@@ -402,6 +410,10 @@
     <message>
         <source>%1 の音声ビットレートが分からないので計画できません</source>
         <translation>Cannot plan %1: its audio bit rate is unknown</translation>
+    </message>
+    <message>
+        <source>ビデオビットレートが正しくありません</source>
+        <translation>the video bit rate is not valid</translation>
     </message>
 </context>
 <context>
@@ -795,6 +807,14 @@ rate</translation>
     <message>
         <source>上限・下限に掛かった録画：%1</source>
         <translation>Held at a limit or the floor: %1</translation>
+    </message>
+    <message>
+        <source>元のレート</source>
+        <translation>Own rate</translation>
+    </message>
+    <message>
+        <source>エンコーダーの上限</source>
+        <translation>Encoder limit</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,14 @@
         <source>--same quality には画面サイズとフレームレートが要ります。分からない録画: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>元のビデオビットレートで抑えた録画: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エンコーダーの上限 %1 kbit/s で抑えた録画: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ContainerMenu</name>
@@ -401,6 +409,10 @@
     </message>
     <message>
         <source>%1 の音声ビットレートが分からないので計画できません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ビデオビットレートが正しくありません</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -786,6 +798,14 @@
     </message>
     <message>
         <source>上限・下限に掛かった録画：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>元のレート</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エンコーダーの上限</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -304,6 +304,10 @@ const char *HeldName(Held held)
         return "total_limit";
     case Held::Floor:
         return "floor";
+    case Held::Source:
+        return "source";
+    case Held::EncoderLimit:
+        return "encoder_limit";
     case Held::No:
         break;
     }
@@ -451,6 +455,16 @@ void PrintPlanTable(const PlanRequest &request, const Plan &plan, const Room &ro
                                                "CommandLine", "%1 のビデオと音声の上限 %2 kbit/s で抑えた録画: %3")
                                                .arg(QString::fromLatin1(request.limits->caption))
                                                .arg(request.limits->maxTotalKbps)
+                                               .arg(files)));
+    if (const QString files = heldFiles(Held::Source); !files.isEmpty())
+        std::printf(
+            "%s\n",
+            qUtf8Printable(
+                QCoreApplication::translate("CommandLine", "元のビデオビットレートで抑えた録画: %1").arg(files)));
+    if (const QString files = heldFiles(Held::EncoderLimit); !files.isEmpty())
+        std::printf("%s\n", qUtf8Printable(QCoreApplication::translate("CommandLine",
+                                                                       "エンコーダーの上限 %1 kbit/s で抑えた録画: %2")
+                                               .arg(EncoderMaxVideoKbps(request))
                                                .arg(files)));
     if (const QString files = heldFiles(Held::Floor); !files.isEmpty())
         std::printf("%s\n", qUtf8Printable(QCoreApplication::translate("CommandLine",
