@@ -289,11 +289,12 @@ TEST(English, TheCommandLineAnswersInEnglish)
     // A plan's table, its summary and the lines of the recordings a limit held.
     const ProgramRun plan =
         RunProgram(QStringLiteral("en"), {QStringLiteral("--fit"), QStringLiteral("--medium"), QStringLiteral("dvd"),
-                                          RecordingFile("two-audio.ts"), RecordingFile("clip.mp4")});
+                                          RecordingFile("two-audio.ts"), RecordingFile("empty-video.mkv")});
     EXPECT_EQ(plan.exitCode, 0) << plan.err.toStdString();
     EXPECT_FALSE(HasJapanese(plan.out)) << plan.out.toStdString();
     for (const char *shown : {"File ", " Recording time ", "\nStorage size  4697.8 MB (DVD 4.7 GB, DVD-Video)\n",
-                              "\nSame for all  quality (bits per pixel)\n", "\nHeld at the DVD-Video video limit "})
+                              "\nSame for all  quality (bits per pixel)\n", "\nHeld at the DVD-Video video limit ",
+                              "\nHeld at their own video rate: "})
         EXPECT_TRUE(plan.out.contains(QString::fromLatin1(shown))) << shown << "\n" << plan.out.toStdString();
 }
 

@@ -292,7 +292,8 @@ TEST(RecordingSetDialog, AddingAFileThatIsNoRecordingNamesItAndAddsNothing)
 
 namespace {
 
-// Hour-long recordings of a broadcast, as a reader gives them.
+// Recordings of a satellite broadcast, as a reader gives them: rates above what a plan gives them on a BD, so that
+// none is held at its own.
 Recording Broadcast(int width, int height, double minutes)
 {
     Recording r;
@@ -300,10 +301,10 @@ Recording Broadcast(int width, int height, double minutes)
     r.width = width;
     r.height = height;
     r.frameRate = 29.97;
-    r.videoKbps = 12000;
+    r.videoKbps = 24000;
     r.audioKbps = 256;
     r.audioStreams = 1;
-    r.sizeMBytes = (12000 + 256) * 0.125 * *r.seconds / 1000;
+    r.sizeMBytes = (24000 + 256) * 0.125 * *r.seconds / 1000;
     r.format = QStringLiteral("MPEG-TS");
     return r;
 }
@@ -379,7 +380,7 @@ TEST_P(FittingASet, PlansRatesWhosePredictedSizesAddUpAndFit)
 
 INSTANTIATE_TEST_SUITE_P(RecordingSetDialog, FittingASet,
                          ::testing::Values(FitCase{"DvdAsMatroskaFiles", "DVD 4.7 GB", "Matroska (MKV) ファイル"},
-                                           FitCase{"BdDlAsTransportStreams", "BD DL 50 GB", "MPEG-TS ファイル"},
+                                           FitCase{"BdAsTransportStreams", "BD 25 GB", "MPEG-TS ファイル"},
                                            FitCase{"TheCapacityFieldAsMp4", "記憶容量欄の値", "MP4 ファイル", 6000}),
                          CaseName());
 
@@ -460,6 +461,24 @@ TEST(RecordingSetDialog, NamesTheRecordingsALimitHeldBack)
                                  ::testing::Not(::testing::HasSubstr("drama.ts"))));
 }
 
+// Room for far more than the recordings hold: none is planned above its own video rate, and the rest stays free.
+TEST(RecordingSetDialog, NamesTheRecordingsHeldAtTheirOwnRate)
+{
+    OpenedSet set({QStringLiteral("two-audio.ts"), QStringLiteral("clip.mp4")});
+    const Controls c(set.dialog);
+    ChooseTarget(c.cboMedium, QStringLiteral("記憶容量欄の値"));
+    set.w->nvaMem->SetValue(100);
+    QTest::mouseClick(c.cmdFit, Qt::LeftButton);
+    ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(c.table.Text(row, Column::PlannedVideoColumn), c.table.Text(row, Column::VideoColumn));
+        EXPECT_EQ(c.table.Text(row, Column::HeldColumn), QStringLiteral("元のレート"));
+    }
+    EXPECT_GT(SummaryFigures(c.lblSummary)[2], 98);
+    EXPECT_THAT(c.lblSummary->text().toStdString(),
+                ::testing::HasSubstr("\n上限・下限に掛かった録画：two-audio.ts（元のレート）、clip.mp4（元のレート）"));
+}
+
 TEST(RecordingSetDialog, ExportsThePlansEncodeScript)
 {
     OpenedSet set({QStringLiteral("two-audio.ts"), QStringLiteral("clip.mp4"), QStringLiteral("clip.mkv")});
@@ -502,6 +521,22 @@ TEST(RecordingSetDialog, ASetThatCannotFitShowsTheErrorBoxAndNoPlan)
     EXPECT_EQ(c.table.Columns(), SetColumns);
     EXPECT_FALSE(c.cmdExport->isEnabled());
     EXPECT_EQ(c.lblSummary->text(), QStringLiteral("3 件の録画、全部で 0:00:12、1.4 MB"));
+}
+
+// A recording whose audio rate could not be read cannot be planned: the box names it, and no plan is shown.
+TEST(RecordingSetDialog, ARecordingThatCannotBePlannedIsNamed)
+{
+    Recording unknownAudio = Broadcast(720, 480, 30);
+    unknownAudio.audioKbps.reset();
+    FabricatedSet set({QStringLiteral("/rec/film.ts"), QStringLiteral("/rec/old.ts")},
+                      {Broadcast(1920, 1080, 60), unknownAudio});
+    const Controls c(set.dialog);
+    QTest::mouseClick(c.cmdFit, Qt::LeftButton);
+    ASSERT_EQ(set.w.dialogs.errors.size(), 1u);
+    EXPECT_THAT(set.w.dialogs.errors[0].text.toStdString(),
+                ::testing::StartsWith("/rec/old.ts の音声ビットレートが分からないので計画できません"));
+    EXPECT_EQ(c.table.Columns(), SetColumns);
+    EXPECT_FALSE(c.cmdExport->isEnabled());
 }
 
 // The folder's free space is the target; cancelling the folder's dialog keeps the target before.

@@ -29,6 +29,8 @@
 #include <functional>
 #include <tuple>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 std::optional<double> None()
@@ -74,6 +76,38 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"MatroskaMeasuredFromTheStreams", "clip.mkv", 341338, 4.0, 550.0, 126.1},
                       FileCase{"AudioAlone", "audio-only.ts", 77832, 4.0, 0.0, 128.0},
                       FileCase{"VideoTrackWithoutFrames", "empty-video.mkv", 65983, 4.0, None(), 128.0}),
+    CaseName());
+
+// Each stream's codec as MediaInfo names it, which tells whether the streams go into another container as they are.
+struct CodecCase {
+    std::string name;
+    const char *file;
+    const char *video;
+    QStringList audio;
+};
+
+class RecordingCodecs : public ::testing::TestWithParam<CodecCase> {};
+
+TEST_P(RecordingCodecs, AreNamedForEachStream)
+{
+    const CodecCase &c = GetParam();
+    const Recording r = ReadRecording(RecordingFile(c.file));
+    ASSERT_EQ(r.problem, QString());
+    EXPECT_EQ(r.videoCodec, QString::fromLatin1(c.video));
+    EXPECT_EQ(r.audioCodecs, c.audio);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recording, RecordingCodecs,
+    ::testing::Values(
+        CodecCase{"Mpeg2WithTwoMp2Tracks", "two-audio.ts", "MPEG Video", {u"MPEG Audio"_s, u"MPEG Audio"_s}},
+        CodecCase{"H264AndAacInMp4", "clip.mp4", "AVC", {u"AAC"_s}},
+        CodecCase{"H264AndAacInMatroska", "clip.mkv", "AVC", {u"AAC"_s}},
+        CodecCase{"H264AndAacInATransportStream", "containers/low.ts", "AVC", {u"AAC"_s}},
+        CodecCase{"Mpeg2AndAc3InAProgramStream", "containers/low.vob", "MPEG Video", {u"AC-3"_s}},
+        CodecCase{"AacAlone", "containers/radio.mkv", "", {u"AAC"_s}},
+        CodecCase{"VideoAlone", "containers/video.m2ts", "AVC", {}},
+        CodecCase{"AVideoTrackWithoutFrames", "empty-video.mkv", "MPEG Video", {u"MPEG Audio"_s}}),
     CaseName());
 
 TEST(Recording, GivesThePictureAndFrameRateOfItsVideo)

@@ -190,6 +190,14 @@
         <source>スクリプトを書けません：%1</source>
         <translation>Cannot write the script: %1</translation>
     </message>
+    <message>
+        <source>元のビデオビットレートで抑えた録画: %1</source>
+        <translation>Held at their own video rate: %1</translation>
+    </message>
+    <message>
+        <source>エンコーダーの上限 %1 kbit/s で抑えた録画: %2</source>
+        <translation>Held at the encoder&apos;s limit of %1 kbit/s: %2</translation>
+    </message>
 </context>
 <context>
     <name>ContainerMenu</name>
@@ -331,6 +339,37 @@
     </message>
 </context>
 <context>
+    <name>PlanTarget</name>
+    <message>
+        <source>%1: フォルダーがありません</source>
+        <translation>%1: no such folder</translation>
+    </message>
+    <message>
+        <source>%1: 空き容量が分かりません</source>
+        <translation>%1: the free space cannot be read</translation>
+    </message>
+    <message>
+        <source>%1 はファイルのコンテナにできません</source>
+        <translation>%1 cannot hold the files</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1、データ</source>
+        <translation>%1, data</translation>
+    </message>
+    <message>
+        <source>容量 %1 MB では計画できません</source>
+        <translation>Cannot plan for a capacity of %1 MB</translation>
+    </message>
+    <message>
+        <source>%1 の空き</source>
+        <translation>free space of %1</translation>
+    </message>
+</context>
+<context>
     <name>Planner</name>
     <message>
         <source>録画時間がありません</source>
@@ -375,6 +414,18 @@
     <message>
         <source>最低の画質（%1 ビット/画素、画面サイズが分からないものは %2 kbit/s）でも %3 MB 多過ぎて入りません</source>
         <translation>Even at the lowest quality (%1 bits per pixel, %2 kbit/s where the picture size is not known) the recordings are %3 MB too many</translation>
+    </message>
+    <message>
+        <source>%1 の録画時間が分からないので計画できません</source>
+        <translation>Cannot plan %1: its recording time is unknown</translation>
+    </message>
+    <message>
+        <source>%1 の音声ビットレートが分からないので計画できません</source>
+        <translation>Cannot plan %1: its audio bit rate is unknown</translation>
+    </message>
+    <message>
+        <source>ビデオビットレートが正しくありません</source>
+        <translation>the video bit rate is not valid</translation>
     </message>
 </context>
 <context>
@@ -568,10 +619,6 @@
 </context>
 <context>
     <name>RecordingSetDialog</name>
-    <message>
-        <source>%1 の録画時間か音声ビットレートが分からないので計画できません</source>
-        <translation>Cannot plan %1: its recording time or audio bit rate is unknown</translation>
-    </message>
     <message>
         <source>ビデオの上限</source>
         <translation>Video limit</translation>
@@ -785,6 +832,14 @@ rate</translation>
 （MB）</source>
         <translation>Measured size
 (MB)</translation>
+    </message>
+    <message>
+        <source>元のレート</source>
+        <translation>Own rate</translation>
+    </message>
+    <message>
+        <source>エンコーダーの上限</source>
+        <translation>Encoder limit</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,14 @@
     </message>
     <message>
         <source>スクリプトを書けません：%1</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>元のビデオビットレートで抑えた録画: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エンコーダーの上限 %1 kbit/s で抑えた録画: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -331,6 +339,37 @@
     </message>
 </context>
 <context>
+    <name>PlanTarget</name>
+    <message>
+        <source>%1: フォルダーがありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: 空き容量が分かりません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 はファイルのコンテナにできません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1、データ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>容量 %1 MB では計画できません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の空き</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Planner</name>
     <message>
         <source>録画時間がありません</source>
@@ -374,6 +413,18 @@
     </message>
     <message>
         <source>最低の画質（%1 ビット/画素、画面サイズが分からないものは %2 kbit/s）でも %3 MB 多過ぎて入りません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の録画時間が分からないので計画できません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の音声ビットレートが分からないので計画できません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ビデオビットレートが正しくありません</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -568,10 +619,6 @@
 </context>
 <context>
     <name>RecordingSetDialog</name>
-    <message>
-        <source>%1 の録画時間か音声ビットレートが分からないので計画できません</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>ビデオの上限</source>
         <translation type="unfinished"></translation>
@@ -773,6 +820,14 @@
     <message>
         <source>実測サイズ
 （MB）</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>元のレート</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エンコーダーの上限</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

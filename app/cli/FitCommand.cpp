@@ -165,6 +165,10 @@ const char *HeldName(Held held)
         return "total_limit";
     case Held::Floor:
         return "floor";
+    case Held::Source:
+        return "source";
+    case Held::EncoderLimit:
+        return "encoder_limit";
     case Held::No:
         break;
     }
@@ -263,6 +267,17 @@ void PrintPlanTable(FILE *out, const PlanRequest &request, const Plan &plan, con
                                         .arg(QString::fromLatin1(request.limits->caption))
                                         .arg(request.limits->maxTotalKbps)
                                         .arg(files)));
+    if (const QString files = heldFiles(Held::Source); !files.isEmpty())
+        std::fprintf(
+            out, "%s\n",
+            qUtf8Printable(
+                QCoreApplication::translate("CommandLine", "元のビデオビットレートで抑えた録画: %1").arg(files)));
+    if (const QString files = heldFiles(Held::EncoderLimit); !files.isEmpty())
+        std::fprintf(
+            out, "%s\n",
+            qUtf8Printable(QCoreApplication::translate("CommandLine", "エンコーダーの上限 %1 kbit/s で抑えた録画: %2")
+                               .arg(EncoderMaxVideoKbps(request))
+                               .arg(files)));
     if (const QString files = heldFiles(Held::Floor); !files.isEmpty())
         std::fprintf(
             out, "%s\n",

@@ -3,6 +3,7 @@
 #include "Calculation.h"
 
 #include "Exception.h"
+#include "Units.h"
 
 #include <NValEdit/NValModel.h>
 
@@ -85,8 +86,6 @@ long double LargestAudioRateThatFits(const Size &capacity, long double C, long d
 long double PackagedCalculate(Quantity unknown, long double C, long double V, long double A, long double T,
                               const Packaging &packaging)
 {
-    constexpr long double SecondsPerDay = 86400;
-    constexpr long double BytesPerMByte = 1e6;
     const bool hasVideo = unknown == Quantity::VideoRate || V > 0;
     const bool hasAudio = unknown == Quantity::AudioRate || A > 0;
     const auto capacity = [&](long double v, long double a, long double days) {
@@ -102,7 +101,7 @@ long double PackagedCalculate(Quantity unknown, long double C, long double V, lo
     case Quantity::AudioRate:
         RequireRecordTime(T > MinRecordFraction);
         if (const auto risingFrom = AudioRateRisingFrom(packaging, hasVideo)) {
-            const long double beyond = C * BytesPerMByte / (125 * T * SecondsPerDay);
+            const long double beyond = C * BytesPerMByte / (BytesPerSecondPerKbps * T * SecondsPerDay);
             return LargestAudioRateThatFits([&](long double a) { return capacity(V, a, T); }, C, *risingFrom, beyond);
         }
         return reaching(capacity(V, 0, T), capacity(V, 1, T));
@@ -140,8 +139,7 @@ QString ResultText(Quantity unknown, long double result)
         break;
     }
     // The picker's seconds: the milliseconds rounded, then dropped.
-    constexpr long double MSecsPerDay = 86'400'000;
-    return DurationText(static_cast<double>(std::trunc(std::round(result * MSecsPerDay) / 1000)));
+    return DurationText(static_cast<double>(std::trunc(std::round(result * MSecsPerDay) / MSecsPerSecond)));
 }
 
 bool FieldHolds(Quantity unknown, long double result)
@@ -161,8 +159,10 @@ QString DurationText(double wholeSeconds)
     const auto twoDigits = [](double value) { return QStringLiteral("%1").arg(value, 2, 'f', 0, QLatin1Char('0')); };
     const double magnitude = std::fabs(wholeSeconds);
     return QStringLiteral("%1%2:%3:%4")
-        .arg(wholeSeconds < 0 ? QStringLiteral("-") : QString(), QString::number(std::floor(magnitude / 3600), 'f', 0),
-             twoDigits(std::fmod(std::floor(magnitude / 60), 60)), twoDigits(std::fmod(magnitude, 60)));
+        .arg(wholeSeconds < 0 ? QStringLiteral("-") : QString(),
+             QString::number(std::floor(magnitude / SecondsPerHour), 'f', 0),
+             twoDigits(std::fmod(std::floor(magnitude / SecondsPerMinute), 60)),
+             twoDigits(std::fmod(magnitude, SecondsPerMinute)));
 }
 
 long double Calculate(Quantity unknown, long double C, long double V, long double A, long double T)

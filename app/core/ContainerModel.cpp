@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "ContainerModel.h"
 
+#include "Units.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -281,11 +283,11 @@ ContainerTerms MatroskaTerms(const Streams &s)
 
 ContainerTerms ContainerTermsOf(Container container, const StreamRates &rates, long double seconds, double frameRate)
 {
-    const Streams streams{rates.hasVideo ? rates.video * 125 * seconds : 0,
-                          rates.hasAudio ? rates.audio * 125 * seconds : 0,
+    const Streams streams{rates.hasVideo ? rates.video * BytesPerSecondPerKbps * seconds : 0,
+                          rates.hasAudio ? rates.audio * BytesPerSecondPerKbps * seconds : 0,
                           rates.hasVideo ? frameRate * seconds : 0,
                           rates.hasAudio ? AudioFramesPerSecond * seconds : 0,
-                          rates.hasAudio ? rates.audio * 125 / AudioFramesPerSecond : 0,
+                          rates.hasAudio ? rates.audio * BytesPerSecondPerKbps / AudioFramesPerSecond : 0,
                           seconds,
                           rates.hasVideo,
                           rates.hasAudio};
@@ -315,7 +317,7 @@ long double ContainerBytes(Container container, const StreamRates &rates, long d
 long double PackagedBytes(const Packaging &packaging, const StreamRates &rates, long double seconds)
 {
     if (packaging.measuredOverhead)
-        return (rates.video + rates.audio) * 125 * seconds * *packaging.measuredOverhead;
+        return (rates.video + rates.audio) * BytesPerSecondPerKbps * seconds * *packaging.measuredOverhead;
     return ContainerBytes(packaging.container, rates, seconds, packaging.frameRate);
 }
 
@@ -326,5 +328,5 @@ std::optional<long double> AudioRateRisingFrom(const Packaging &packaging, bool 
         return std::nullopt;
     // where no PES holds two frames, within the spread PackLoneAudio counts
     const long double frameBytes = (LoneAudioPesPayload + PesSpreadReach) / 2 - AdtsHeader;
-    return frameBytes * AudioFramesPerSecond / 125;
+    return frameBytes * AudioFramesPerSecond / BytesPerSecondPerKbps;
 }

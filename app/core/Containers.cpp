@@ -16,13 +16,18 @@ constexpr std::array PsFormats{"MPEG-PS"};
 constexpr std::array Mp4Formats{"MPEG-4"};
 constexpr std::array MkvFormats{"Matroska"};
 
+// What ffmpeg 5.1's muxers take without an encode among the codecs of tuners, cameras and discs: H.264, HEVC and
+// MPEG-2 video, AAC and AC-3 into the transport streams, MP4 and Matroska; the program stream what a DVD-Video holds.
+constexpr std::array FileCodecs{"AVC", "HEVC", "MPEG Video", "AAC", "AC-3"};
+constexpr std::array PsCodecs{"MPEG Video", "AC-3", "MPEG Audio"};
+
 constexpr std::array<ContainerFacts, 6> Table{{
-    {Container::AsDesigned, "formula", QT_TRANSLATE_NOOP("Containers", "計算式どおり"), NoFormat},
-    {Container::Ts, "ts", QT_TRANSLATE_NOOP("Containers", "MPEG-TS"), TsFormats},
-    {Container::M2ts, "m2ts", QT_TRANSLATE_NOOP("Containers", "Blu-ray (M2TS)"), M2tsFormats},
-    {Container::Ps, "ps", QT_TRANSLATE_NOOP("Containers", "DVD (MPEG-PS)"), PsFormats},
-    {Container::Mp4, "mp4", QT_TRANSLATE_NOOP("Containers", "MP4"), Mp4Formats},
-    {Container::Mkv, "mkv", QT_TRANSLATE_NOOP("Containers", "Matroska (MKV)"), MkvFormats},
+    {Container::AsDesigned, "formula", QT_TRANSLATE_NOOP("Containers", "計算式どおり"), NoFormat, NoFormat},
+    {Container::Ts, "ts", QT_TRANSLATE_NOOP("Containers", "MPEG-TS"), TsFormats, FileCodecs},
+    {Container::M2ts, "m2ts", QT_TRANSLATE_NOOP("Containers", "Blu-ray (M2TS)"), M2tsFormats, FileCodecs},
+    {Container::Ps, "ps", QT_TRANSLATE_NOOP("Containers", "DVD (MPEG-PS)"), PsFormats, PsCodecs},
+    {Container::Mp4, "mp4", QT_TRANSLATE_NOOP("Containers", "MP4"), Mp4Formats, FileCodecs},
+    {Container::Mkv, "mkv", QT_TRANSLATE_NOOP("Containers", "Matroska (MKV)"), MkvFormats, FileCodecs},
 }};
 
 } // namespace
@@ -67,6 +72,12 @@ QStringList ContainerNames(std::span<const ContainerFacts> rows)
 QString ContainerCaption(Container container)
 {
     return QCoreApplication::translate("Containers", FactsOf(container).caption);
+}
+
+bool TakesAsItIs(Container container, const QString &codec)
+{
+    return std::ranges::any_of(FactsOf(container).codecs,
+                               [&](const char *name) { return codec == QLatin1String(name); });
 }
 
 std::optional<Container> ContainerOfFormat(const QString &format)

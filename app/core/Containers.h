@@ -18,6 +18,8 @@ struct ContainerFacts {
     const char *name;                     // on the command line and in the settings file
     const char *caption;                  // the window's, before translation (context "Containers")
     std::span<const char *const> formats; // MediaInfo's names for such a file
+    // MediaInfo's names of the codecs whose streams ffmpeg's muxer takes into such a file as they are (-c copy).
+    std::span<const char *const> codecs;
 };
 
 // Every row, the formula first and then the menu's order.
@@ -35,6 +37,10 @@ QStringList ContainerNames(std::span<const ContainerFacts> rows);
 
 // The window's caption in the user's language.
 QString ContainerCaption(Container container);
+
+// Whether ffmpeg's muxer takes a stream of the codec MediaInfo names so into the container as it is; not one whose
+// codec is unknown (empty).
+bool TakesAsItIs(Container container, const QString &codec);
 
 // The container of a file MediaInfo names so ("MPEG-TS", "BDAV", ...); empty for others.
 std::optional<Container> ContainerOfFormat(const QString &format);

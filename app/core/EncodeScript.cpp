@@ -5,6 +5,7 @@
 #include "Exception.h"
 #include "FileNames.h"
 #include "Files.h"
+#include "Units.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -247,7 +248,7 @@ begin() {
 
 QString Megabytes(double bytes)
 {
-    return QString::number(bytes / 1e6, 'f', 1);
+    return QString::number(bytes / BytesPerMByte, 'f', 1);
 }
 
 // One line of the script: its words, already shell words.

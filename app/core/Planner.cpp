@@ -3,8 +3,10 @@
 #include "Planner.h"
 
 #include "Exception.h"
+#include "Units.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +16,6 @@
 namespace {
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
-constexpr double BytesPerMByte = 1e6;
 
 // The solution aims this much below the target, so that rounding never takes the files past it.
 constexpr double RoundingRoom = 1e-9;
@@ -24,8 +25,8 @@ constexpr double RoundingRoom = 1e-9;
 struct Term {
     double weight = 0;        // kbit/s of video per unit of k; 0 without video
     double low = 0;           // the floor (or the limit, where that is lower)
-    double high = Infinity;   // the video disc's limit
-    Held heldHigh = Held::No; // which limit `high` is
+    double high = Infinity;   // the lowest of the video disc's limits, the source's rate, the encoder's most
+    Held heldHigh = Held::No; // which `high` is
     double fixedBytes = 0;    // the file's bytes with its video stream at rate 0
     double bytesPerKbps = 0;
 };
@@ -53,6 +54,8 @@ void CheckSource(const PlanSource &source)
     if ((source.width && *source.width <= 0) || (source.height && *source.height <= 0) ||
         (source.frameRate && !(std::isfinite(*source.frameRate) && *source.frameRate > 0)))
         refuse(QT_TRANSLATE_NOOP("Planner", "画面サイズかフレームレートが正しくありません"));
+    if (source.videoKbps && !(std::isfinite(*source.videoKbps) && *source.videoKbps > 0))
+        refuse(QT_TRANSLATE_NOOP("Planner", "ビデオビットレートが正しくありません"));
 }
 
 void CheckRequest(const PlanRequest &request)
@@ -76,10 +79,26 @@ double AudioKbps(const PlanRequest &request, const PlanSource &source)
 
 double FileBytes(const PlanRequest &request, const PlanSource &source, double videoKbps)
 {
-    const double audio = AudioKbps(request, source);
-    const Packaging packaging{request.container, source.frameRate.value_or(DefaultFrameRate), std::nullopt};
-    const StreamRates rates{videoKbps, audio, source.hasVideo, audio > 0};
-    return static_cast<double>(PackagedBytes(packaging, rates, source.seconds)) + NavigationBytes(request, source);
+    return EncodeBytes(request, source, videoKbps, AudioKbps(request, source));
+}
+
+// The lowest of what holds the recording's video down, and which it is; on a tie its own rate, which lets its
+// streams be copied.
+void HoldDown(Term &term, const PlanRequest &request, const PlanSource &source, double audio)
+{
+    const auto lower = [&](double kbps, Held held) {
+        if (kbps < term.high) {
+            term.high = kbps;
+            term.heldHigh = held;
+        }
+    };
+    if (source.videoKbps)
+        lower(*source.videoKbps, Held::Source);
+    if (const auto &limits = request.limits) {
+        lower(limits->maxVideoKbps, Held::VideoLimit);
+        lower(limits->maxTotalKbps - audio, Held::TotalLimit);
+    }
+    lower(EncoderMaxVideoKbps(request), Held::EncoderLimit);
 }
 
 Term TermOf(const PlanRequest &request, const PlanSource &source)
@@ -106,13 +125,9 @@ Term TermOf(const PlanRequest &request, const PlanSource &source)
         throw rtl::Exception(QStringLiteral("%1: %2").arg(
             source.file, Tr(QT_TRANSLATE_NOOP("Planner", "画面サイズかフレームレートが分からないので、"
                                                          "画質を揃えられません"))));
-    term.weight = request.same == SameBy::Quality ? *pixels / 1000 : 1;
-    const double floor = pixels ? FloorBitsPerPixel * *pixels / 1000 : FloorKbps;
-    if (limits) {
-        const bool totalHolds = limits->maxTotalKbps - audio < limits->maxVideoKbps;
-        term.high = totalHolds ? limits->maxTotalKbps - audio : limits->maxVideoKbps;
-        term.heldHigh = totalHolds ? Held::TotalLimit : Held::VideoLimit;
-    }
+    term.weight = request.same == SameBy::Quality ? *pixels / BitsPerKbit : 1;
+    const double floor = pixels ? FloorBitsPerPixel * *pixels / BitsPerKbit : FloorKbps;
+    HoldDown(term, request, source, audio);
     term.low = std::min(floor, term.high);
     return term;
 }
@@ -176,14 +191,52 @@ PlannedEncode EncodeOf(const PlanRequest &request, const PlanSource &source, con
         else if (wanted < term.low)
             encode.held = Held::Floor;
         if (const auto pixels = source.PixelsPerSecond())
-            encode.bitsPerPixel = encode.videoKbps * 1000 / *pixels;
+            encode.bitsPerPixel = encode.videoKbps * BitsPerKbit / *pixels;
     }
     // the model at the planned rate, as it is affine in it
     encode.bytes = term.fixedBytes + term.bytesPerKbps * encode.videoKbps;
+    const bool ownAudio = !request.audioKbps || source.audioStreams == 0;
+    encode.copy =
+        (!source.hasVideo || encode.held == Held::Source) && ownAudio && StreamsGoInAsTheyAre(request, source);
     return encode;
 }
 
 } // namespace
+
+QString EncodedVideoCodec(const PlanRequest &request)
+{
+    return request.limits && request.container == Container::Ps ? QStringLiteral("MPEG Video") : QStringLiteral("AVC");
+}
+
+double EncoderMaxVideoKbps(const PlanRequest &request)
+{
+    // H.264's MaxBR at level 5.2, the highest x264 sets; MPEG-2's at the high level of the Main profile
+    constexpr double H264Kbps = 240'000, Mpeg2Kbps = 80'000;
+    return EncodedVideoCodec(request) == u"AVC" ? H264Kbps : Mpeg2Kbps;
+}
+
+bool StreamsGoInAsTheyAre(const PlanRequest &request, const PlanSource &source)
+{
+    if (request.limits || (source.hasVideo && !TakesAsItIs(request.container, source.videoCodec)))
+        return false;
+    const int streams = std::max(source.audioStreams, 0);
+    return source.audioCodecs.size() == streams && std::ranges::all_of(source.audioCodecs, [&](const QString &codec) {
+               return TakesAsItIs(request.container, codec);
+           });
+}
+
+double EncodeBytes(const PlanRequest &request, const PlanSource &source, double videoKbps, double audioKbps)
+{
+    const Packaging packaging{request.container, source.frameRate.value_or(DefaultFrameRate), std::nullopt};
+    const StreamRates rates{videoKbps, audioKbps, source.hasVideo, audioKbps > 0};
+    return static_cast<double>(PackagedBytes(packaging, rates, source.seconds)) + NavigationBytes(request, source);
+}
+
+double LeastBytes(const PlanRequest &request, const PlanSource &source)
+{
+    const Term term = TermOf(request, source);
+    return term.fixedBytes + term.bytesPerKbps * term.low;
+}
 
 double NavigationBytes(const PlanRequest &request, const PlanSource &source)
 {
@@ -200,7 +253,36 @@ PlanSource PlanSourceOf(const QString &file, const Recording &recording)
                       recording.audioKbps.value_or(0),
                       recording.audioStreams};
     source.hasVideo = recording.videoKbps != 0.0;
+    if (source.hasVideo)
+        source.videoKbps = recording.videoKbps;
+    source.videoCodec = recording.videoCodec;
+    source.audioCodecs = recording.audioCodecs;
     return source;
+}
+
+Unplannable UnplannableBy(const Recording &recording, bool audioForAll)
+{
+    if (!recording.seconds)
+        return Unplannable::Duration;
+    if (!recording.audioKbps && !audioForAll)
+        return Unplannable::AudioRate;
+    return Unplannable::No;
+}
+
+PlanSource PlannableSource(const QString &file, const Recording &recording, bool audioForAll)
+{
+    const QString shown = QDir::toNativeSeparators(file);
+    switch (UnplannableBy(recording, audioForAll)) {
+    case Unplannable::Duration:
+        throw rtl::Exception(
+            Tr(QT_TRANSLATE_NOOP("Planner", "%1 の録画時間が分からないので計画できません")).arg(shown));
+    case Unplannable::AudioRate:
+        throw rtl::Exception(
+            Tr(QT_TRANSLATE_NOOP("Planner", "%1 の音声ビットレートが分からないので計画できません")).arg(shown));
+    case Unplannable::No:
+        break;
+    }
+    return PlanSourceOf(file, recording);
 }
 
 std::optional<double> PlanSource::PixelsPerSecond() const

@@ -14,7 +14,7 @@
 // What the plan gives the same to every recording: the bits per pixel of the picture, or the video rate.
 enum class SameBy { Quality, Rate };
 
-// One recording to encode, as read: its duration, picture and audio.
+// One recording to encode, as read: its duration, picture, audio, its own video rate and its codecs.
 struct PlanSource {
     QString file;
     double seconds = 0;
@@ -24,14 +24,27 @@ struct PlanSource {
     double audioKbps = 0; // all its audio streams together
     int audioStreams = 1; // 0: none, whatever audioKbps says
     bool hasVideo = true; // a radio recording has none: its encode is its audio alone
+    // Its video's own rate, above which an encode only adds bytes; empty where unknown.
+    std::optional<double> videoKbps = {};
+    // MediaInfo's names of its codecs ("AVC", "AAC", ...): its video's, and each audio stream's; empty where unknown.
+    QString videoCodec = {};
+    QStringList audioCodecs = {};
 
     // Pixels a second; empty where the picture size or frame rate is unknown.
     std::optional<double> PixelsPerSecond() const;
 };
 
-// A read recording as the plan takes it: a rate of 0 is no video stream, an unknown rate is that of one; an unknown
-// duration or audio rate is 0, which the caller refuses or replaces first.
+// A read recording as the plan takes it: a rate of 0 is no video stream, an unknown rate is that of one (and no bound
+// to the plan); an unknown duration or audio rate is 0, which the caller refuses or replaces first.
 PlanSource PlanSourceOf(const QString &file, const Recording &recording);
+
+// What keeps a read recording from being planned: its duration unknown, or its audio rate where no rate for all
+// (`audioForAll`) stands for it.
+enum class Unplannable { No, Duration, AudioRate };
+Unplannable UnplannableBy(const Recording &recording, bool audioForAll);
+
+// PlanSourceOf for a recording that can be planned; raises rtl::Exception naming the file and what is unknown.
+PlanSource PlannableSource(const QString &file, const Recording &recording, bool audioForAll);
 
 // The least a plan gives a recording's video: this many bits per pixel, or where the picture is unknown this rate.
 constexpr double FloorBitsPerPixel = 0.02;
@@ -56,14 +69,30 @@ struct PlanRequest {
     std::optional<VideoDiscFormat> limits = {}; // a video disc's largest rates, and what its files carry
 };
 
+// The codec the encodes' video is made with, as MediaInfo names it: MPEG-2 ("MPEG Video") for a DVD-Video, H.264
+// ("AVC") for a Blu-ray and for files.
+QString EncodedVideoCodec(const PlanRequest &request);
+// The most that codec takes, in kbit/s of video: H.264's level 5.2 (240,000), MPEG-2's high level (80,000). No plan
+// goes above it, whatever the room.
+double EncoderMaxVideoKbps(const PlanRequest &request);
+
+// Whether the recording's streams go into the request's container as they are (-c copy): every codec known and one
+// its muxer takes; never on a video disc, whose streams must be the disc's.
+bool StreamsGoInAsTheyAre(const PlanRequest &request, const PlanSource &source);
+
+// The file the container model predicts for the recording at these rates, with a video disc's navigation.
+double EncodeBytes(const PlanRequest &request, const PlanSource &source, double videoKbps, double audioKbps);
+// The least file the plan may give the recording: at its floor, or where a limit or its own rate is lower, at that.
+double LeastBytes(const PlanRequest &request, const PlanSource &source);
+
 // What a recording's file on the request's video disc carries beside the container's streams: the disc's navigation,
 // where the recording has video; nothing on a disc of data.
 double NavigationBytes(const PlanRequest &request, const PlanSource &source);
 
 // Why a recording's video rate is not the one the rest of the plan gives it: a video disc's limit on the video or
-// on video and audio together holds it down, or the floor holds it up (with the same rate for all, a large
-// picture may need more than the rest get).
-enum class Held { No, VideoLimit, TotalLimit, Floor };
+// on video and audio together holds it down, or its source's own rate, or the most the encoder takes; or the floor
+// holds it up (with the same rate for all, a large picture may need more than the rest get).
+enum class Held { No, VideoLimit, TotalLimit, Floor, Source, EncoderLimit };
 
 // One recording's encode.
 struct PlannedEncode {
@@ -72,6 +101,9 @@ struct PlannedEncode {
     std::optional<double> bitsPerPixel = {};
     double bytes = 0; // the predicted file
     Held held = Held::No;
+    // Its streams go into the file as they are (-c copy) rather than encoded: its video held at its source's rate
+    // (or none), its own audio, codecs the container takes. Its file is the model's at the source's rates.
+    bool copy = false;
 };
 
 struct Plan {

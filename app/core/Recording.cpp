@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "Recording.h"
 
+#include "Units.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -30,12 +32,12 @@ std::optional<int> WholePositive(const QString &field)
 std::optional<double> Kbps(const StreamFields &stream)
 {
     if (const auto bitRate = Positive(stream.bitRate))
-        return *bitRate / 1000;
+        return *bitRate / BitsPerKbit;
     const auto bytes = Positive(stream.streamSize);
     const auto msecs = Positive(stream.duration);
     if (!bytes || !msecs)
         return std::nullopt;
-    const double kbps = *bytes * 8 / *msecs;
+    const double kbps = *bytes * BitsPerByte / *msecs; // bits per millisecond are kbit/s
     return std::isfinite(kbps) ? std::optional(kbps) : std::nullopt;
 }
 
@@ -56,10 +58,9 @@ Recording Recording::Refused(const QString &problem)
 
 std::optional<double> Recording::PickerDays() const
 {
-    constexpr double secondsPerDay = 86400;
-    if (!seconds || std::round(*seconds) >= secondsPerDay)
+    if (!seconds || std::round(*seconds) >= SecondsPerDay)
         return std::nullopt;
-    return std::round(*seconds) / secondsPerDay;
+    return std::round(*seconds) / SecondsPerDay;
 }
 
 QStringList Recording::Missing() const
@@ -88,11 +89,11 @@ Recording RecordingFromFields(const MediaFields &fields, qint64 bytes)
     const StreamFields &first = fields.video.isEmpty() ? fields.audio.constFirst() : fields.video.constFirst();
     const auto msecs = Positive(first.duration);
     if (const auto any = msecs ? msecs : Positive(fields.duration))
-        recording.seconds = *any / 1000;
+        recording.seconds = *any / MSecsPerSecond;
     // The start of a cut-off or still growing file: what it shows of its streams says nothing of a recording.
     if (recording.seconds && *recording.seconds < 1)
         return Recording::Refused(QCoreApplication::translate("Recording", "1 秒に満たない断片です"));
-    recording.sizeMBytes = static_cast<double>(bytes) / 1e6;
+    recording.sizeMBytes = static_cast<double>(bytes) / BytesPerMByte;
     recording.format = fields.format;
     if (fields.video.isEmpty()) {
         recording.videoKbps = 0;
@@ -102,8 +103,11 @@ Recording RecordingFromFields(const MediaFields &fields, qint64 bytes)
         recording.width = WholePositive(video.width);
         recording.height = WholePositive(video.height);
         recording.frameRate = Positive(video.frameRate);
+        recording.videoCodec = video.format;
     }
     recording.audioStreams = static_cast<int>(fields.audio.size());
+    for (const StreamFields &stream : fields.audio)
+        recording.audioCodecs << stream.format;
     double audio = 0;
     for (const StreamFields &stream : fields.audio) {
         const auto kbps = Kbps(stream);
@@ -119,10 +123,10 @@ std::optional<double> Recording::Overhead() const
 {
     if (!seconds || !videoKbps || !audioKbps)
         return std::nullopt;
-    const double streamBytes = (*videoKbps + *audioKbps) * 125 * *seconds;
+    const double streamBytes = (*videoKbps + *audioKbps) * BytesPerSecondPerKbps * *seconds;
     if (!(streamBytes > 0))
         return std::nullopt;
-    const double overhead = sizeMBytes * 1e6 / streamBytes;
+    const double overhead = sizeMBytes * BytesPerMByte / streamBytes;
     return std::isfinite(overhead) ? std::optional(overhead) : std::nullopt;
 }
 
@@ -145,6 +149,8 @@ Recording CombinedRecording(const QList<Recording> &recordings)
     set.height = first.height;
     set.frameRate = first.frameRate;
     set.audioStreams = first.audioStreams;
+    set.videoCodec = first.videoCodec;
+    set.audioCodecs = first.audioCodecs;
     // kbit/s times seconds, so that the sum of the parts is the whole
     double seconds = 0, videoBits = 0, audioBits = 0;
     bool timed = true, videoKnown = true, audioKnown = true;
@@ -158,6 +164,10 @@ Recording CombinedRecording(const QList<Recording> &recordings)
             set.frameRate.reset();
         if (recording.audioStreams != set.audioStreams)
             set.audioStreams = 0;
+        if (recording.videoCodec != set.videoCodec)
+            set.videoCodec.clear();
+        if (recording.audioCodecs != set.audioCodecs)
+            set.audioCodecs.clear();
         timed = timed && recording.seconds;
         if (!timed)
             continue;

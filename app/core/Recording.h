@@ -27,6 +27,10 @@ struct Recording {
     std::optional<int> height = {};
     std::optional<double> frameRate = {};
     int audioStreams = 0; // how many audio streams the file holds
+    // MediaInfo's names of the streams' formats ("AVC", "HEVC", "MPEG Video"; "AAC", "AC-3", "MPEG Audio"): the first
+    // video stream's, empty without video or where not stated, and each audio stream's, empty where not stated.
+    QString videoCodec = {};
+    QStringList audioCodecs = {};
 
     // The recording time as the window's picker takes it: in days, rounded to the second; empty when unknown or a
     // day or longer.
@@ -43,8 +47,8 @@ struct Recording {
 
 // A set of recordings as one: the sizes and the durations add, each rate is the mean weighted by duration (unknown
 // when any recording's rate or duration is), the format, picture size, frame rate and number of audio streams are
-// theirs when they share them. The recordings are all readable ones, and a set is never empty: an empty list
-// throws std::invalid_argument.
+// theirs when they share them, and so are the codecs. The recordings are all readable ones, and a set is never empty:
+// an empty list throws std::invalid_argument.
 Recording CombinedRecording(const QList<Recording> &recordings);
 
 // MediaInfo's answers for one stream, as its text fields: milliseconds, bit/s and bytes.
@@ -56,6 +60,7 @@ struct StreamFields {
     QString width = {};
     QString height = {};
     QString frameRate = {};
+    QString format = {}; // the codec, as MediaInfo names it
 };
 
 // MediaInfo's answers for a file.

@@ -60,8 +60,8 @@ QString FromMediaInfo(const MediaInfoDLL::String &text)
 StreamFields Stream(MediaInfoDLL::MediaInfo &info, MediaInfoDLL::stream_t kind, size_t number)
 {
     const auto field = [&](const wchar_t *name) { return FromMediaInfo(info.Get(kind, number, name)); };
-    return {field(L"Duration"), field(L"BitRate"), field(L"StreamSize"),
-            field(L"Width"),    field(L"Height"),  field(L"FrameRate")};
+    return {field(L"Duration"), field(L"BitRate"),   field(L"StreamSize"), field(L"Width"),
+            field(L"Height"),   field(L"FrameRate"), field(L"Format")};
 }
 
 QList<StreamFields> Streams(MediaInfoDLL::MediaInfo &info, MediaInfoDLL::stream_t kind)

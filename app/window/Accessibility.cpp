@@ -5,6 +5,7 @@
 #include "LineEditAccessibleText.h"
 #include "RadioButton.h"
 #include "TimePicker.h"
+#include "Units.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
@@ -82,12 +83,12 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    QVariant currentValue() const override { return Picker()->time().msecsSinceStartOfDay() / 1000; }
+    QVariant currentValue() const override { return Picker()->time().msecsSinceStartOfDay() / MSecsPerSecond; }
     void setCurrentValue(const QVariant &value) override
     {
-        Picker()->setTime(QTime::fromMSecsSinceStartOfDay(value.toInt() * 1000));
+        Picker()->setTime(QTime::fromMSecsSinceStartOfDay(value.toInt() * MSecsPerSecond));
     }
-    QVariant maximumValue() const override { return QTime(23, 59, 59).msecsSinceStartOfDay() / 1000; }
+    QVariant maximumValue() const override { return QTime(23, 59, 59).msecsSinceStartOfDay() / MSecsPerSecond; }
     QVariant minimumValue() const override { return 0; }
     QVariant minimumStepSize() const override { return 1; }
 

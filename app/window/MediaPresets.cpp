@@ -5,6 +5,7 @@
 #include "Calculation.h"
 #include "Dialogs.h"
 #include "Exception.h"
+#include "Units.h"
 
 #include <NValEdit/NValEdit.h>
 
@@ -18,7 +19,7 @@
 namespace {
 
 // The field's tenths of an MByte.
-constexpr long double BytesPerTenth = 100'000;
+constexpr long double BytesPerTenth = BytesPerMByte / 10;
 
 long double MBytesRoundedDown(qint64 bytes)
 {

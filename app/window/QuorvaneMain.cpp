@@ -18,6 +18,7 @@
 #include "RecordingSetDialog.h"
 #include "RecordingsReading.h"
 #include "TimePicker.h"
+#include "Units.h"
 
 #include <NValEdit/NValEdit.h>
 
@@ -403,7 +404,8 @@ void TfrmMain::FillFromRecordings(const QStringList &paths, const QList<Recordin
         nvaRateA->SetValue(*set.audioKbps);
     if (const auto days = set.PickerDays())
         dtpRecTime->SetTime(*days);
-    const auto wholeDays = set.seconds ? std::optional<long double>(std::round(*set.seconds) / 86400) : std::nullopt;
+    const auto wholeDays =
+        set.seconds ? std::optional<long double>(std::round(*set.seconds) / SecondsPerDay) : std::nullopt;
     ShowInTitle(static_cast<int>(paths.size()), wholeDays);
     // One file by its name, a set by its number.
     const auto named = [&](const QString &file) {

@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "EncodeScript.h"
 #include "Exception.h"
+#include "PlanTarget.h"
 #include "RecordingFiles.h"
 #include "RecordingSet.h"
 #include "RecordingSetModel.h"
@@ -41,15 +42,6 @@ constexpr int AskFolderTarget = -3; // asks for a folder
 
 // The format choice's entry for the medium's own video format; the others hold their Container.
 constexpr int VideoDiscItem = -1;
-
-// Raises rtl::Exception naming the file when a value the plan needs is unknown.
-void CheckPlannable(const QString &path, const Recording &recording)
-{
-    if (!recording.seconds || !recording.audioKbps)
-        throw rtl::Exception(QCoreApplication::translate(
-                                 "RecordingSetDialog", "%1 の録画時間か音声ビットレートが分からないので計画できません")
-                                 .arg(QDir::toNativeSeparators(path)));
-}
 
 QString FileKey(const QString &path)
 {
@@ -309,30 +301,20 @@ void RecordingSetDialog::FillFormats()
 PlanRequest RecordingSetDialog::Request() const
 {
     PlanRequest request;
-    for (qsizetype i = 0; i < FPaths.size(); ++i) {
-        CheckPlannable(FPaths[i], FRecordings[i]);
-        request.sources << PlanSourceOf(FPaths[i], FRecordings[i]);
-    }
+    for (qsizetype i = 0; i < FPaths.size(); ++i)
+        request.sources << PlannableSource(FPaths[i], FRecordings[i], false);
     request.same = static_cast<SameBy>(cboSame->currentData().toInt());
     const int format = cboFormat->currentData().toInt();
-    const int target = cboMedium->currentData().toInt();
-    const auto files = static_cast<int>(FPaths.size());
-    if (target >= 0) {
-        const auto medium = static_cast<Medium>(target);
-        if (format == VideoDiscItem) {
-            const VideoDiscFormat &video = *FactsOf(medium).video;
-            request.capacityBytes = UsableBytes(medium, DiscUse::Video, files);
-            request.container = video.container;
-            request.limits = video;
-            return request;
-        }
-        request.capacityBytes = UsableBytes(medium, DiscUse::Data, files);
-    } else if (target == FieldTarget) {
-        request.capacityBytes = std::llround(FCapacityMBytes() * 1'000'000);
-    } else {
-        request.capacityBytes = FFolder->freeBytes;
-    }
-    request.container = static_cast<Container>(format);
+    const auto container = format == VideoDiscItem ? std::nullopt : std::optional(static_cast<Container>(format));
+    const int chosen = cboMedium->currentData().toInt();
+    const auto room = [&]() -> decltype(PlanTarget::room) {
+        if (chosen >= 0)
+            return PlanTarget::Disc{static_cast<Medium>(chosen)};
+        if (chosen == FieldTarget)
+            return PlanTarget::Capacity{static_cast<double>(FCapacityMBytes())};
+        return PlanTarget::Folder{FFolder->folder, FFolder->freeBytes};
+    };
+    RoomOf({room(), container}, request.sources.size()).ApplyTo(request);
     return request;
 }
 

@@ -73,6 +73,10 @@ QString HeldCaption(Held held)
         return QCoreApplication::translate("RecordingSetDialog", "合計の上限");
     case Held::Floor:
         return QCoreApplication::translate("RecordingSetDialog", "下限");
+    case Held::Source:
+        return QCoreApplication::translate("RecordingSetDialog", "元のレート");
+    case Held::EncoderLimit:
+        return QCoreApplication::translate("RecordingSetDialog", "エンコーダーの上限");
     }
     return {};
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "TimePicker.h"
 
+#include "Units.h"
+
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -12,7 +14,7 @@ const QString Format = QStringLiteral("H:mm:ss");
 
 QTime ShownTime(double dateTime)
 {
-    return QTime::fromMSecsSinceStartOfDay(rtl::TimeOfDayMSecs(dateTime) / 1000 * 1000);
+    return QTime::fromMSecsSinceStartOfDay(rtl::TimeOfDayMSecs(dateTime) / MSecsPerSecond * MSecsPerSecond);
 }
 
 } // namespace

@@ -48,8 +48,8 @@ QMap<QString, Recording> Recordings()
     Recording noPicture = Broadcast(4, 3000, 128);
     noPicture.width.reset();
     noPicture.height.reset();
-    return {{QStringLiteral("a.ts"), Broadcast(4, 3000, 320)},
-            {QStringLiteral("b.ts"), Broadcast(4, 3000, 128)},
+    return {{QStringLiteral("a.ts"), Broadcast(4, 20000, 320)},
+            {QStringLiteral("b.ts"), Broadcast(4, 20000, 128)},
             {QStringLiteral("録画.ts"), Broadcast(4, 3000, 128)},
             {QStringLiteral("\x1b[2J.ts"), Broadcast(4, 3000, 128)},
             {QStringLiteral("radio.ts"), radio},

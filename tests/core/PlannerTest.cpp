@@ -14,6 +14,8 @@
 #include <cmath>
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 PlanSource Source(const char *file, double minutes, std::optional<int> width, std::optional<int> height,
@@ -474,3 +476,220 @@ TEST(PlannerTest, NoRecordingsTakeNothing)
     EXPECT_EQ(plan.totalBytes, 0);
     EXPECT_EQ(plan.FreeBytes(), double(Dvd));
 }
+
+// A read recording the plan cannot take is named with the value that is unknown; one rate for all stands for an
+// unknown audio rate, and an unknown video rate is no reason.
+struct UnplannableCase {
+    const char *name;
+    std::function<void(Recording &)> spoil;
+    bool audioForAll;
+    Unplannable by;
+    const char *says;
+};
+
+class PlannableSourceTest : public ::testing::TestWithParam<UnplannableCase> {};
+
+TEST_P(PlannableSourceTest, NamesTheFileAndWhatIsUnknown)
+{
+    const UnplannableCase &c = GetParam();
+    Recording recording;
+    recording.seconds = 1800;
+    recording.videoKbps = 5000;
+    recording.audioKbps = 192;
+    recording.audioStreams = 1;
+    recording.width = 1920;
+    recording.height = 1080;
+    recording.frameRate = 29.97;
+    c.spoil(recording);
+    const QString file = QStringLiteral("/rec/news.ts");
+    EXPECT_EQ(UnplannableBy(recording, c.audioForAll), c.by);
+    if (c.by == Unplannable::No) {
+        const PlanSource source = PlannableSource(file, recording, c.audioForAll);
+        EXPECT_EQ(source.file, file);
+        EXPECT_EQ(source.seconds, 1800);
+        EXPECT_TRUE(source.hasVideo);
+        return;
+    }
+    try {
+        PlannableSource(file, recording, c.audioForAll);
+        ADD_FAILURE() << "planned";
+    } catch (const rtl::Exception &error) {
+        EXPECT_TRUE(error.message().startsWith(QStringLiteral("/rec/news.ts の") + QString::fromUtf8(c.says)))
+            << error.message().toStdString();
+    }
+}
+
+const UnplannableCase UnplannableCases[] = {
+    {"AllKnown", [](Recording &) {}, false, Unplannable::No, ""},
+    {"NoDuration", [](Recording &r) { r.seconds.reset(); }, false, Unplannable::Duration, "録画時間"},
+    {"NoDurationWithAnAudioRateForAll", [](Recording &r) { r.seconds.reset(); }, true, Unplannable::Duration,
+     "録画時間"},
+    {"NoAudioRate", [](Recording &r) { r.audioKbps.reset(); }, false, Unplannable::AudioRate, "音声ビットレート"},
+    {"NoAudioRateButOneForAll", [](Recording &r) { r.audioKbps.reset(); }, true, Unplannable::No, ""},
+    {"NoVideoRate", [](Recording &r) { r.videoKbps.reset(); }, false, Unplannable::No, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Recordings, PlannableSourceTest, ::testing::ValuesIn(UnplannableCases), CaseName{});
+
+// Nothing above the source: re-encoding a recording at more than its own video rate only adds bytes, so the plan
+// holds it there and the others share the rest; nor above what the encoder takes, whatever the room.
+struct SourceRateCase {
+    const char *name;
+    QList<PlanSource> sources;
+    qint64 capacity;
+    Container container;
+    std::optional<VideoDiscFormat> limits;
+    QList<Held> held;
+};
+
+PlanSource WithRate(PlanSource source, double videoKbps)
+{
+    source.videoKbps = videoKbps;
+    return source;
+}
+
+class PlannerSourceRateTest : public ::testing::TestWithParam<SourceRateCase> {};
+
+TEST_P(PlannerSourceRateTest, HoldsARecordingAtItsOwnRateAndTheOthersShareTheRest)
+{
+    const SourceRateCase &c = GetParam();
+    const PlanRequest request{c.sources, c.capacity, c.container, SameBy::Quality, std::nullopt, 2, c.limits};
+    const Plan plan = FitPlan(request);
+    ExpectSound(request, plan);
+    ExpectFree(request, plan);
+    EXPECT_LE(plan.totalBytes, Target(request));
+    bool sharing = false;
+    for (qsizetype i = 0; i < plan.encodes.size(); ++i) {
+        const PlanSource &source = request.sources[i];
+        const PlannedEncode &encode = plan.encodes[i];
+        SCOPED_TRACE(source.file.toStdString());
+        EXPECT_EQ(encode.held, c.held[i]);
+        EXPECT_LE(encode.videoKbps, source.videoKbps.value_or(INFINITY));
+        EXPECT_LE(encode.videoKbps, EncoderMaxVideoKbps(request));
+        if (encode.held == Held::Source) {
+            EXPECT_EQ(encode.videoKbps, *source.videoKbps);
+        } else if (encode.held == Held::EncoderLimit) {
+            EXPECT_EQ(encode.videoKbps, 240'000);
+        }
+        sharing = sharing || encode.held == Held::No;
+    }
+    // where any recording is free to grow, the set fills the room; where none is, the rest stays free
+    if (sharing)
+        EXPECT_GE(plan.totalBytes, 0.995 * Target(request));
+    else
+        EXPECT_LT(plan.totalBytes, 0.9 * Target(request));
+}
+
+const SourceRateCase SourceRateCases[] = {
+    // 45 s of SD on 100 GB: once 17 Gbit/s
+    {"RoomForFarMoreThanTheSource",
+     {WithRate(Source("sd.ts", 0.75, 720, 480, 29.97, 192), 6000)},
+     100'000'000'000,
+     Container::Mkv,
+     std::nullopt,
+     {Held::Source}},
+    {"NoSourceRateStopsAtTheEncodersMost",
+     {Source("sd.ts", 0.75, 720, 480, 29.97, 192)},
+     100'000'000'000,
+     Container::Mkv,
+     std::nullopt,
+     {Held::EncoderLimit}},
+    // the SD episode's 3 Mbit/s are less than its share of a DVD beside the film
+    {"ALowSourceLeavesTheOthersMore",
+     {WithRate(Source("film.ts", 125, 1920, 1080, 23.976, 448), 24000),
+      WithRate(Source("episode.ts", 46, 720, 480, 29.97, 192), 800)},
+     Dvd,
+     Container::Mp4,
+     std::nullopt,
+     {Held::No, Held::Source}},
+    // below the floor too: more would add bytes and no picture
+    {"BelowTheFloor",
+     {WithRate(Source("slides.mkv", 60, 1920, 1080, 30, 128), 200), Source("film.ts", 125, 1920, 1080, 23.976, 448)},
+     Dvd,
+     Container::Mkv,
+     std::nullopt,
+     {Held::Source, Held::No}},
+    // on a DVD-Video the lower of the disc's limit and the recording's own
+    {"TheDiscsLimitBelowTheSource",
+     {WithRate(Source("film.ts", 20, 1920, 1080, 29.97, 192), 24000),
+      WithRate(Source("sd.ts", 10, 720, 480, 29.97, 192), 4000)},
+     Dvd,
+     Container::Ps,
+     *FactsOf(Medium::Dvd).video,
+     {Held::VideoLimit, Held::Source}},
+    {"EqualToTheDiscsLimitIsItsOwn",
+     {WithRate(Source("film.ts", 20, 1920, 1080, 29.97, 192), 9800)},
+     Dvd,
+     Container::Ps,
+     *FactsOf(Medium::Dvd).video,
+     {Held::Source}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sources, PlannerSourceRateTest, ::testing::ValuesIn(SourceRateCases), CaseName{});
+
+// A recording held at its own rate is copied where its streams go into the container as they are; its file is then
+// the model's at its source's rates. On a video disc, with one audio rate for all, or below its own rate it is encoded.
+struct CopyCase {
+    const char *name;
+    Container container;
+    const char *video; // null: no video
+    QStringList audio;
+    bool roomy; // room for more than the source, so that it is held at its own rate
+    bool audioForAll;
+    bool dvdVideo;
+    bool goesIn; // its streams go into the container as they are
+    bool copy;
+};
+
+class PlannerCopyTest : public ::testing::TestWithParam<CopyCase> {};
+
+TEST_P(PlannerCopyTest, CopiesWhatIsHeldAtItsOwnRateAndGoesInAsItIs)
+{
+    const CopyCase &c = GetParam();
+    PlanSource source = WithRate(Source("rec", 30, 1440, 1080, 29.97, 256), 8000);
+    source.hasVideo = c.video != nullptr;
+    source.videoKbps = c.video ? source.videoKbps : std::nullopt;
+    source.videoCodec = QString::fromLatin1(c.video);
+    source.audioCodecs = c.audio;
+    source.audioStreams = static_cast<int>(c.audio.size());
+    source.audioKbps = c.audio.isEmpty() ? 0 : 256;
+    PlanRequest request{{source}, c.roomy ? Bd : 400'000'000, c.container};
+    if (c.audioForAll)
+        request.audioKbps = 256;
+    if (c.dvdVideo)
+        request.limits = *FactsOf(Medium::Dvd).video;
+    EXPECT_EQ(StreamsGoInAsTheyAre(request, source), c.goesIn);
+    const Plan plan = FitPlan(request);
+    ExpectSound(request, plan);
+    const PlannedEncode &encode = plan.encodes[0];
+    EXPECT_EQ(encode.copy, c.copy);
+    if (encode.copy) {
+        EXPECT_TRUE(Near(encode.bytes, EncodeBytes(request, source, source.videoKbps.value_or(0), source.audioKbps)));
+    }
+}
+
+const CopyCase CopyCases[] = {
+    {"H264AndAacIntoMatroska", Container::Mkv, "AVC", {u"AAC"_s}, true, false, false, true, true},
+    {"HevcAndTwoAc3IntoATransportStream",
+     Container::Ts,
+     "HEVC",
+     {u"AC-3"_s, u"AC-3"_s},
+     true,
+     false,
+     false,
+     true,
+     true},
+    {"Mpeg2AndAacIntoMp4", Container::Mp4, "MPEG Video", {u"AAC"_s}, true, false, false, true, true},
+    {"H264AloneIntoM2ts", Container::M2ts, "AVC", {}, true, false, false, true, true},
+    {"Mp2IsEncoded", Container::Mkv, "MPEG Video", {u"MPEG Audio"_s}, true, false, false, false, false},
+    {"OpusIsEncoded", Container::Mp4, "AVC", {u"Opus"_s}, true, false, false, false, false},
+    {"AnUnknownCodecIsEncoded", Container::Mkv, "", {u"AAC"_s}, true, false, false, false, false},
+    {"OneAudioStreamsCodecUnknown", Container::Mkv, "AVC", {u"AAC"_s, QString()}, true, false, false, false, false},
+    {"BelowItsOwnRate", Container::Mkv, "AVC", {u"AAC"_s}, false, false, false, true, false},
+    {"OneAudioRateForAll", Container::Mkv, "AVC", {u"AAC"_s}, true, true, false, true, false},
+    {"ADvdVideosStreamsAreTheDiscs", Container::Ps, "MPEG Video", {u"AC-3"_s}, true, false, true, false, false},
+    {"AacAlone", Container::Mkv, nullptr, {u"AAC"_s}, true, false, false, true, true},
+    {"Mp2AloneIsEncoded", Container::Mp4, nullptr, {u"MPEG Audio"_s}, true, false, false, false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Codecs, PlannerCopyTest, ::testing::ValuesIn(CopyCases), CaseName{});

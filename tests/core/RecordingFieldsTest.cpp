@@ -223,24 +223,53 @@ TEST(RecordingFields, GiveTheFirstVideoStreamsPictureAndFrameRate)
     EXPECT_EQ(radio.frameRate, std::nullopt);
 }
 
-TEST(RecordingSet, KeepsThePictureAndFrameRateTheRecordingsShare)
+// The first video stream's codec and each audio stream's, in their order; one not stated stays empty.
+TEST(RecordingFields, GiveTheFirstVideoStreamsCodecAndEachAudioStreams)
+{
+    const auto stream = [](const char *rate, const char *codec) {
+        return StreamFields{QStringLiteral("60000"),   QString::fromLatin1(rate), {}, {}, {}, {},
+                            QString::fromLatin1(codec)};
+    };
+    const Recording r = RecordingFromFields({QStringLiteral("MPEG-TS"),
+                                             {},
+                                             {stream("8000000", "HEVC"), stream("2000000", "AVC")},
+                                             {stream("128000", "AAC"), stream("96000", ""), stream("448000", "AC-3")}},
+                                            60'000'000);
+    EXPECT_EQ(r.videoCodec, QStringLiteral("HEVC"));
+    EXPECT_EQ(r.audioCodecs, (QStringList{QStringLiteral("AAC"), QString(), QStringLiteral("AC-3")}));
+
+    const Recording radio =
+        RecordingFromFields({QStringLiteral("MPEG-TS"), {}, {}, {stream("128000", "MPEG Audio")}}, 1'000'000);
+    EXPECT_EQ(radio.videoCodec, QString());
+    EXPECT_EQ(radio.audioCodecs, QStringList{QStringLiteral("MPEG Audio")});
+}
+
+TEST(RecordingSet, KeepsThePictureFrameRateAndCodecsTheRecordingsShare)
 {
     Recording hd{{}, 2700, 3600, 5000, 192, QStringLiteral("MPEG-TS")};
     hd.width = 1920;
     hd.height = 1080;
     hd.frameRate = 29.97;
+    hd.videoCodec = QStringLiteral("MPEG Video");
+    hd.audioCodecs = {QStringLiteral("AAC"), QStringLiteral("AAC")};
     const Recording same = CombinedRecording({hd, hd});
     EXPECT_EQ(same.width, 1920);
     EXPECT_EQ(same.height, 1080);
     EXPECT_EQ(same.frameRate, 29.97);
+    EXPECT_EQ(same.videoCodec, hd.videoCodec);
+    EXPECT_EQ(same.audioCodecs, hd.audioCodecs);
 
     Recording film = hd;
     film.frameRate = 23.976;
     film.height = 800;
+    film.videoCodec = QStringLiteral("AVC");
+    film.audioCodecs = {QStringLiteral("AAC")};
     const Recording mixed = CombinedRecording({hd, film});
     EXPECT_EQ(mixed.width, std::nullopt);
     EXPECT_EQ(mixed.height, std::nullopt);
     EXPECT_EQ(mixed.frameRate, std::nullopt);
+    EXPECT_EQ(mixed.videoCodec, QString());
+    EXPECT_EQ(mixed.audioCodecs, QStringList());
 }
 
 TEST(RecordingSet, IsNeverEmpty)

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "Media.h"
+#include "Planner.h"
+
+#include <QString>
+
+#include <optional>
+#include <variant>
+
+// What a plan fills, as the command line (--medium, --capacity, --capacity-of) and the list's choice name it, and the
+// container the files are written in.
+struct PlanTarget {
+    // A disc: as its own video format (DVD-Video, Blu-ray) where no container is given and it has one, else as files
+    // on a disc of data.
+    struct Disc {
+        Medium medium;
+    };
+    // So many MBytes.
+    struct Capacity {
+        double mbytes;
+    };
+    // What the user may still write into a folder: as read when it was chosen, or where not given read now.
+    struct Folder {
+        QString path;
+        std::optional<qint64> freeBytes = {};
+    };
+
+    std::variant<Disc, Capacity, Folder> room;
+    // The files' container; none for a disc's own video format where it has one, else Matroska.
+    std::optional<Container> container = {};
+};
+
+// What a plan needs of its target.
+struct PlanRoom {
+    qint64 capacityBytes = 0; // what the files may take together, a disc's file system and video structure taken off
+    Container container = Container::Mkv;
+    std::optional<VideoDiscFormat> limits = {}; // a video disc's
+    std::optional<Medium> medium = {};
+    // The target for a summary: "DVD 4.7 GB、DVD-Video", "DVD 4.7 GB、データ", "/media/rec の空き"; empty for a
+    // capacity, which its MBytes say.
+    QString description = {};
+
+    // The room, the container and the limits into the request.
+    void ApplyTo(PlanRequest &request) const;
+};
+
+// The target's room for `files` recordings, a file or title each. Raises rtl::Exception where there is none to plan
+// on: a capacity that is not a positive number of MBytes (or beyond any disc or folder), a folder that is not there or
+// whose free space cannot be read, a container that takes no files (the formula, the DVD's program stream).
+PlanRoom RoomOf(const PlanTarget &target, qsizetype files);
