@@ -75,32 +75,12 @@
         <translation>--margin takes a number from 0 to below 50: %1</translation>
     </message>
     <message>
-        <source>%1: フォルダーがありません</source>
-        <translation>%1: no such folder</translation>
-    </message>
-    <message>
-        <source>%1: 空き容量を読めません</source>
-        <translation>%1: the free space cannot be read</translation>
-    </message>
-    <message>
         <source>%1: 録画時間が分かりません</source>
         <translation>%1: the recording time is not known</translation>
     </message>
     <message>
         <source>%1: 音声ビットレートが分かりません。--audio で指定します</source>
         <translation>%1: the audio bit rate is not known; give it with --audio</translation>
-    </message>
-    <message>
-        <source>%1 の空き容量</source>
-        <translation>free space of %1</translation>
-    </message>
-    <message>
-        <source>%1、%2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>%1、データ</source>
-        <translation>%1, data</translation>
     </message>
     <message>
         <source>ファイル</source>
@@ -345,10 +325,6 @@
         <translation>%1: no such folder</translation>
     </message>
     <message>
-        <source>%1: 空き容量が分かりません</source>
-        <translation>%1: the free space cannot be read</translation>
-    </message>
-    <message>
         <source>%1 はファイルのコンテナにできません</source>
         <translation>%1 cannot hold the files</translation>
     </message>
@@ -361,12 +337,16 @@
         <translation>%1, data</translation>
     </message>
     <message>
-        <source>容量 %1 MB では計画できません</source>
-        <translation>Cannot plan for a capacity of %1 MB</translation>
+        <source>%1: 空き容量を読めません</source>
+        <translation>%1: the free space cannot be read</translation>
     </message>
     <message>
-        <source>%1 の空き</source>
-        <translation>free space of %1</translation>
+        <source>記憶容量 %1 MB では計画できません</source>
+        <translation>Cannot plan on a storage size of %1 MB</translation>
+    </message>
+    <message>
+        <source>%1 の空き容量</source>
+        <translation>Free space of %1</translation>
     </message>
 </context>
 <context>

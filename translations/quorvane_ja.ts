@@ -75,31 +75,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: フォルダーがありません</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: 空き容量を読めません</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: 録画時間が分かりません</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1: 音声ビットレートが分かりません。--audio で指定します</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 の空き容量</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1、%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1、データ</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -345,10 +325,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: 空き容量が分かりません</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 はファイルのコンテナにできません</source>
         <translation type="unfinished"></translation>
     </message>
@@ -361,11 +337,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>容量 %1 MB では計画できません</source>
+        <source>%1: 空き容量を読めません</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 の空き</source>
+        <source>記憶容量 %1 MB では計画できません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の空き容量</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10,6 +10,7 @@
 #include "Json.h"
 #include "Media.h"
 #include "NumberText.h"
+#include "PlanTarget.h"
 #include "Planner.h"
 #include "Recording.h"
 #include "Terminal.h"
@@ -41,19 +42,10 @@ double OptionNumber(const char *option, const QString &text)
 
 // What --fit's options ask, checked before any file is read.
 struct FitChoices {
-    std::optional<double> capacityMBytes;
-    std::optional<Medium> medium;
-    std::optional<QString> folder;
-    std::optional<Container> container;
+    PlanTarget target;
     std::optional<SameBy> same;
     std::optional<double> audioKbps;
     double marginPercent = PlanRequest{}.marginPercent;
-
-    // A DVD or BD without a container for files: the disc's own video format.
-    std::optional<VideoDiscFormat> VideoFormat() const
-    {
-        return medium && !container ? FactsOf(*medium).video : std::nullopt;
-    }
 };
 
 FitChoices ChoicesOf(const FitArguments &arguments)
@@ -70,18 +62,20 @@ FitChoices ChoicesOf(const FitArguments &arguments)
         if (!(mbytes > 0 && mbytes < 1e12))
             throw UsageError(QCoreApplication::translate("CommandLine", "--capacity には正の数を指定します: %1")
                                  .arg(*arguments.capacity));
-        choices.capacityMBytes = mbytes;
+        choices.target.room = PlanTarget::Capacity{mbytes};
     }
     if (arguments.medium) {
-        choices.medium = MediumNamed(*arguments.medium);
-        if (!choices.medium)
+        const std::optional<Medium> medium = MediumNamed(*arguments.medium);
+        if (!medium)
             throw UsageError(QCoreApplication::translate("CommandLine", "--medium には %1 のどれかを指定します: %2")
                                  .arg(MediumNames().join(QStringLiteral(", ")), *arguments.medium));
+        choices.target.room = PlanTarget::Disc{*medium};
     }
-    choices.folder = arguments.capacityOf;
+    if (arguments.capacityOf)
+        choices.target.room = PlanTarget::Folder{*arguments.capacityOf};
     if (arguments.container) {
-        choices.container = ContainerNamed(*arguments.container);
-        if (!choices.container || !IsFileContainer(*choices.container)) {
+        choices.target.container = ContainerNamed(*arguments.container);
+        if (!choices.target.container || !IsFileContainer(*choices.target.container)) {
             QStringList names;
             for (const ContainerFacts &row : ModelledContainers()) {
                 if (IsFileContainer(row.container))
@@ -115,17 +109,6 @@ FitChoices ChoicesOf(const FitArguments &arguments)
                     .arg(*arguments.margin));
     }
     return choices;
-}
-
-// A folder's free bytes; raises rtl::Exception where it is no folder.
-qint64 FreeBytesOf(const QString &folder)
-{
-    if (!QFileInfo(folder).isDir())
-        throw rtl::Exception(QCoreApplication::translate("CommandLine", "%1: フォルダーがありません").arg(folder));
-    const std::optional<qint64> bytes = FolderFreeBytes(folder);
-    if (!bytes)
-        throw rtl::Exception(QCoreApplication::translate("CommandLine", "%1: 空き容量を読めません").arg(folder));
-    return *bytes;
 }
 
 // A recording as the plan takes it. Raises rtl::Exception where its duration is unknown, and UsageError where its
@@ -180,30 +163,7 @@ QString SameName(SameBy same)
     return same == SameBy::Quality ? QStringLiteral("quality") : QStringLiteral("rate");
 }
 
-// How the room was given, for the plan's summary.
-struct Room {
-    qint64 bytes = 0;
-    QString description; // the disc or folder; empty for --capacity
-};
-
-Room RoomOf(const FitChoices &choices, qsizetype files)
-{
-    if (choices.capacityMBytes)
-        return {qint64(std::llround(*choices.capacityMBytes * 1e6)), QString()};
-    if (choices.folder)
-        return {FreeBytesOf(*choices.folder),
-                QCoreApplication::translate("CommandLine", "%1 の空き容量").arg(*choices.folder)};
-    const std::optional<VideoDiscFormat> format = choices.VideoFormat();
-    const QString caption = MediumCaption(*choices.medium);
-    // a disc holds far fewer files than an int counts
-    const int count = int(std::min<qsizetype>(files, 1 << 20));
-    return {
-        UsableBytes(*choices.medium, format ? DiscUse::Video : DiscUse::Data, count),
-        format ? QCoreApplication::translate("CommandLine", "%1、%2").arg(caption, QString::fromLatin1(format->caption))
-               : QCoreApplication::translate("CommandLine", "%1、データ").arg(caption)};
-}
-
-void PrintPlanTable(FILE *out, const PlanRequest &request, const Plan &plan, const Room &room)
+void PrintPlanTable(FILE *out, const PlanRequest &request, const Plan &plan, const PlanRoom &room)
 {
     QList<QStringList> rows{
         {QCoreApplication::translate("CommandLine", "ファイル"), QCoreApplication::translate("CommandLine", "録画時間"),
@@ -324,8 +284,9 @@ void PrintPlanJson(FILE *out, const PlanRequest &request, const Plan &plan, cons
 int RunFit(const FitArguments &arguments)
 {
     const FitChoices choices = ChoicesOf(arguments);
-    if (choices.folder)
-        FreeBytesOf(*choices.folder); // before the files are read
+    // a folder that is not there is said before the files are read
+    if (std::holds_alternative<PlanTarget::Folder>(choices.target.room))
+        RoomOf(choices.target, 0);
     const QList<Recording> recordings = ReadRecordings(arguments.files);
 
     PlanRequest request;
@@ -338,19 +299,17 @@ int RunFit(const FitArguments &arguments)
             QCoreApplication::translate("CommandLine",
                                         "--same quality には画面サイズとフレームレートが要ります。分からない録画: %1")
                 .arg(withoutPicture.join(QStringLiteral(", "))));
-    request.limits = choices.VideoFormat();
-    request.container = request.limits ? request.limits->container : choices.container.value_or(Container::Mkv);
     request.audioKbps = choices.audioKbps;
     request.marginPercent = choices.marginPercent;
-    const Room room = RoomOf(choices, request.sources.size());
-    request.capacityBytes = room.bytes;
+    const PlanRoom room = RoomOf(choices.target, request.sources.size());
+    room.ApplyTo(request);
 
     const Plan plan = FitPlan(request);
     // With the script on standard output, the plan goes to standard error.
     const bool scriptToStdout = arguments.script == QStringLiteral("-");
     FILE *const planOut = scriptToStdout ? stderr : stdout;
     if (arguments.json)
-        PrintPlanJson(planOut, request, plan, choices.medium);
+        PrintPlanJson(planOut, request, plan, room.medium);
     else
         PrintPlanTable(planOut, request, plan, room);
     std::fflush(planOut);

@@ -30,7 +30,7 @@ qint64 FolderBytes(const PlanTarget::Folder &folder)
         throw rtl::Exception(Tr(QT_TRANSLATE_NOOP("PlanTarget", "%1: フォルダーがありません")).arg(shown));
     const std::optional<qint64> bytes = folder.freeBytes ? folder.freeBytes : FolderFreeBytes(folder.path);
     if (!bytes || *bytes < 0)
-        throw rtl::Exception(Tr(QT_TRANSLATE_NOOP("PlanTarget", "%1: 空き容量が分かりません")).arg(shown));
+        throw rtl::Exception(Tr(QT_TRANSLATE_NOOP("PlanTarget", "%1: 空き容量を読めません")).arg(shown));
     return *bytes;
 }
 
@@ -69,12 +69,13 @@ PlanRoom RoomOf(const PlanTarget &target, qsizetype files)
     } else if (const auto *capacity = std::get_if<PlanTarget::Capacity>(&target.room)) {
         if (!(std::isfinite(capacity->mbytes) && capacity->mbytes > 0 && capacity->mbytes < MaxMBytes))
             throw rtl::Exception(
-                Tr(QT_TRANSLATE_NOOP("PlanTarget", "容量 %1 MB では計画できません")).arg(capacity->mbytes));
+                Tr(QT_TRANSLATE_NOOP("PlanTarget", "記憶容量 %1 MB では計画できません")).arg(capacity->mbytes));
         room.capacityBytes = std::llround(capacity->mbytes * BytesPerMByte);
     } else {
         const auto &folder = std::get<PlanTarget::Folder>(target.room);
         room.capacityBytes = FolderBytes(folder);
-        room.description = Tr(QT_TRANSLATE_NOOP("PlanTarget", "%1 の空き")).arg(QDir::toNativeSeparators(folder.path));
+        room.description =
+            Tr(QT_TRANSLATE_NOOP("PlanTarget", "%1 の空き容量")).arg(QDir::toNativeSeparators(folder.path));
     }
     return room;
 }

@@ -39,7 +39,7 @@ struct PlanRoom {
     Container container = Container::Mkv;
     std::optional<VideoDiscFormat> limits = {}; // a video disc's
     std::optional<Medium> medium = {};
-    // The target for a summary: "DVD 4.7 GB、DVD-Video", "DVD 4.7 GB、データ", "/media/rec の空き"; empty for a
+    // The target for a summary: "DVD 4.7 GB、DVD-Video", "DVD 4.7 GB、データ", "/media/rec の空き容量"; empty for a
     // capacity, which its MBytes say.
     QString description = {};
 

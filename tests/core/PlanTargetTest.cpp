@@ -89,7 +89,7 @@ const RoomCase RoomCases[] = {
      123.456789,
      Container::M2ts,
      nullptr,
-     "/ の空き"},
+     "/ の空き容量"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Targets, PlanRoomTest, ::testing::ValuesIn(RoomCases), CaseName{});
@@ -114,7 +114,7 @@ TEST(PlanRoomTest, AFolderNotReadBeforeIsReadNow)
     // other programs write meanwhile
     EXPECT_NEAR(double(room.capacityBytes), double(QStorageInfo(folder.path()).bytesAvailable()), 200e6);
     EXPECT_GT(room.capacityBytes, 0);
-    EXPECT_EQ(room.description, folder.path() + QStringLiteral(" の空き"));
+    EXPECT_EQ(room.description, folder.path() + QStringLiteral(" の空き容量"));
 }
 
 // The targets with no room to plan on are refused, saying which.
@@ -153,7 +153,7 @@ const NoRoomCase NoRoomCases[] = {
      [] {
          return PlanTarget{PlanTarget::Folder{QStringLiteral("/"), -1}};
      },
-     "/: 空き容量が分かりません"},
+     "/: 空き容量を読めません"},
     {"TheProgramStreamForFiles",
      [] {
          return PlanTarget{PlanTarget::Disc{Medium::Dvd}, Container::Ps};
