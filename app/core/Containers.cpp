@@ -16,13 +16,18 @@ constexpr std::array PsFormats{"MPEG-PS"};
 constexpr std::array Mp4Formats{"MPEG-4"};
 constexpr std::array MkvFormats{"Matroska"};
 
+constexpr std::array<const char *, 0> NoOption{};
+// A transport stream of 192-byte packets, each with its arrival time: a Blu-ray's.
+constexpr std::array M2tsOptions{"-mpegts_m2ts_mode", "1"};
+
 constexpr std::array<ContainerFacts, 6> Table{{
-    {Container::AsDesigned, "formula", QT_TRANSLATE_NOOP("Containers", "計算式どおり"), NoFormat},
-    {Container::Ts, "ts", QT_TRANSLATE_NOOP("Containers", "MPEG-TS"), TsFormats},
-    {Container::M2ts, "m2ts", QT_TRANSLATE_NOOP("Containers", "Blu-ray (M2TS)"), M2tsFormats},
-    {Container::Ps, "ps", QT_TRANSLATE_NOOP("Containers", "DVD (MPEG-PS)"), PsFormats},
-    {Container::Mp4, "mp4", QT_TRANSLATE_NOOP("Containers", "MP4"), Mp4Formats},
-    {Container::Mkv, "mkv", QT_TRANSLATE_NOOP("Containers", "Matroska (MKV)"), MkvFormats},
+    {Container::AsDesigned, "formula", QT_TRANSLATE_NOOP("Containers", "計算式どおり"), NoFormat, "", NoOption, ""},
+    {Container::Ts, "ts", QT_TRANSLATE_NOOP("Containers", "MPEG-TS"), TsFormats, "mpegts", NoOption, "ts"},
+    {Container::M2ts, "m2ts", QT_TRANSLATE_NOOP("Containers", "Blu-ray (M2TS)"), M2tsFormats, "mpegts", M2tsOptions,
+     "m2ts"},
+    {Container::Ps, "ps", QT_TRANSLATE_NOOP("Containers", "DVD (MPEG-PS)"), PsFormats, "vob", NoOption, "mpg"},
+    {Container::Mp4, "mp4", QT_TRANSLATE_NOOP("Containers", "MP4"), Mp4Formats, "mp4", NoOption, "mp4"},
+    {Container::Mkv, "mkv", QT_TRANSLATE_NOOP("Containers", "Matroska (MKV)"), MkvFormats, "matroska", NoOption, "mkv"},
 }};
 
 } // namespace

@@ -18,6 +18,11 @@ struct ContainerFacts {
     const char *name;                     // on the command line and in the settings file
     const char *caption;                  // the window's, before translation (context "Containers")
     std::span<const char *const> formats; // MediaInfo's names for such a file
+    // How ffmpeg writes such a file: its muxer (-f), the muxer's options for it and the file name's extension; all
+    // empty for the formula, which is no file.
+    const char *muxer;
+    std::span<const char *const> muxerOptions;
+    const char *extension;
 };
 
 // Every row, the formula first and then the menu's order.

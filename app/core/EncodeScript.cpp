@@ -32,28 +32,14 @@ Target TargetOf(const PlanRequest &request)
     return Target::Files;
 }
 
-// ffmpeg's muxer for each container, the options it needs and the file name's extension.
-struct Muxing {
-    Container container;
-    QStringList options;
-    const char *extension;
-};
-
-const std::array<Muxing, 5> &Muxings()
+// ffmpeg's muxer for the container and the options it takes there.
+QStringList MuxerOptions(Container container)
 {
-    static const std::array<Muxing, 5> table{{
-        {Container::Ts, {u"-f"_s, u"mpegts"_s}, "ts"},
-        {Container::M2ts, {u"-f"_s, u"mpegts"_s, u"-mpegts_m2ts_mode"_s, u"1"_s}, "m2ts"},
-        {Container::Ps, {u"-f"_s, u"vob"_s}, "mpg"},
-        {Container::Mp4, {u"-f"_s, u"mp4"_s}, "mp4"},
-        {Container::Mkv, {u"-f"_s, u"matroska"_s}, "mkv"},
-    }};
-    return table;
-}
-
-const Muxing &MuxingOf(Container container)
-{
-    return *std::ranges::find(Muxings(), container, &Muxing::container);
+    const ContainerFacts &facts = FactsOf(container);
+    QStringList options{u"-f"_s, QString::fromLatin1(facts.muxer)};
+    for (const char *option : facts.muxerOptions)
+        options << QString::fromLatin1(option);
+    return options;
 }
 
 // The text as one shell word that the shell takes literally: in single quotes, each ' as '\''.
@@ -278,7 +264,7 @@ QString RecordingPart(int k, const PlanRequest &request, const PlannedEncode &en
     const QStringList passLog{u"-passlogfile"_s, QStringLiteral("\"$passes/%1\"").arg(k)};
     QStringList into;
     if (target != Target::DvdVideo)
-        into << ShellWords(MuxingOf(request.container).options);
+        into << ShellWords(MuxerOptions(request.container));
     into << u"-y"_s << outputWord;
 
     const QString plan =
@@ -311,8 +297,7 @@ QString EncodeScript(const PlanRequest &request, const Plan &plan)
         QCoreApplication::translate("EncodeScript", "すでにあるので、上書きせずにこの録画を飛ばします");
     QString script = QStringLiteral("#!/bin/sh\n# ") + about.arg(request.sources.size()) + QStringLiteral("\n# ") +
                      howItRuns + QLatin1Char('\n') + QString::fromLatin1(Prologue).arg(ShellQuoted(skipped));
-    const QStringList outputs =
-        OutputNames(request.sources, QString::fromLatin1(MuxingOf(request.container).extension));
+    const QStringList outputs = OutputNames(request.sources, QString::fromLatin1(FactsOf(request.container).extension));
     for (int k = 1; k <= request.sources.size(); ++k)
         script += RecordingPart(k, request, plan.encodes[k - 1], outputs[k - 1]);
     return script;
