@@ -118,10 +118,11 @@ QStringList VideoOptions(Target target, const PlanRequest &request, const PlanSo
     const QStringList map{u"-map"_s, u"0:v:0"_s};
     if (target == Target::DvdVideo) {
         // -target sets the DVD's picture size, frame rate, VBV buffer, mux rate and 2048-byte packs, and -f dvd;
-        // what follows it overrides its rates.
-        return map + QStringList{u"-target"_s,  IsPal(source) ? u"pal-dvd"_s : u"ntsc-dvd"_s,
-                                 u"-b:v"_s,     Bits(videoKbps),
-                                 u"-maxrate"_s, MaxVideoBits(*request.limits, audio)};
+        // what follows it overrides its rates. Its largest rate is maxrate:v, 9000 kbit/s, which a plain -maxrate
+        // does not override: mpeg2video then refuses any rate above it.
+        return map + QStringList{u"-target"_s,    IsPal(source) ? u"pal-dvd"_s : u"ntsc-dvd"_s,
+                                 u"-b:v"_s,       Bits(videoKbps),
+                                 u"-maxrate:v"_s, MaxVideoBits(*request.limits, audio)};
     }
     const QStringList x264{u"-c:v"_s,     u"libx264"_s, u"-preset"_s, u"medium"_s,
                            u"-pix_fmt"_s, u"yuv420p"_s, u"-b:v"_s,    Bits(videoKbps)};

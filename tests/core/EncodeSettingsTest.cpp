@@ -80,10 +80,11 @@ TEST_P(EncodeRuns, ReadTheRecordingAndWriteTheOutputInTheLastRunAlone)
         EXPECT_EQ(ValuesAfter(arguments, QStringLiteral("-i")), QStringList{In});
         const bool writes = &run == &encode.OutputRun();
         EXPECT_EQ(arguments.count(Out), writes ? 1 : 0);
-        if (writes)
+        if (writes) {
             EXPECT_EQ(arguments.last(), Out);
-        else
+        } else {
             EXPECT_EQ(arguments.mid(arguments.size() - 3), (QStringList{u"-f"_s, u"null"_s, u"-"_s}));
+        }
         EXPECT_EQ(ValuesAfter(arguments, QStringLiteral("-passlogfile")),
                   run.pass == EncodePass::Only ? QStringList() : QStringList{Log});
     }
@@ -104,7 +105,7 @@ struct RatesCase {
     std::optional<VideoDiscFormat> limits;
     int streams;
     EncoderRates asked;
-    QStringList videoBits; // -b:v's value, then -maxrate's where there is one
+    QStringList videoBits; // -b:v's value, then -maxrate's (-maxrate:v's) where there is one
     QStringList audioBits; // -b:a's value
     int keptStreams;
 };
@@ -120,7 +121,8 @@ TEST_P(EncodeAtRates, AsksTheRatesGivenAndSaysWhatTheAudioGets)
     const RecordingEncode encode = EncodeOf(request, request.sources[0], c.asked);
     for (const EncodeRun &run : encode.runs) {
         const QStringList arguments = run.Arguments(In, Out, Log);
-        EXPECT_EQ(ValuesAfter(arguments, QStringLiteral("-b:v")) + ValuesAfter(arguments, QStringLiteral("-maxrate")),
+        EXPECT_EQ(ValuesAfter(arguments, QStringLiteral("-b:v")) + ValuesAfter(arguments, QStringLiteral("-maxrate")) +
+                      ValuesAfter(arguments, QStringLiteral("-maxrate:v")),
                   c.videoBits);
         EXPECT_EQ(ValuesAfter(arguments, QStringLiteral("-b:a")), c.audioBits);
         EXPECT_EQ(ValuesAfter(arguments, QStringLiteral("-map")).count(QStringLiteral("0:v:0")), 1);
