@@ -210,8 +210,9 @@ RecordingEncode EncodeOf(const PlanRequest &request, const PlanSource &source, c
     const auto passLog = [](const QString &pass) {
         return Words({u"-pass"_s, pass, u"-passlogfile"_s}) << EncodeArgument{{}, EncodePath::PassLog};
     };
+    // The muxer always named (-target names it where there is video), as an output's name need not say it.
     QList<EncodeArgument> into;
-    if (target != Target::DvdVideo)
+    if (target != Target::DvdVideo || !video)
         into << Words(MuxerOptions(request.container));
     into << EncodeArgument{u"-y"_s} << EncodeArgument{{}, EncodePath::Output};
 

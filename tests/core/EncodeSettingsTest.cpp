@@ -80,8 +80,10 @@ TEST_P(EncodeRuns, ReadTheRecordingAndWriteTheOutputInTheLastRunAlone)
         EXPECT_EQ(ValuesAfter(arguments, QStringLiteral("-i")), QStringList{In});
         const bool writes = &run == &encode.OutputRun();
         EXPECT_EQ(arguments.count(Out), writes ? 1 : 0);
+        // A runner writes into a file whose name has no extension to tell ffmpeg the muxer.
         if (writes) {
             EXPECT_EQ(arguments.last(), Out);
+            EXPECT_TRUE(arguments.contains(u"-target"_s) || !ValuesAfter(arguments, u"-f"_s).isEmpty());
         } else {
             EXPECT_EQ(arguments.mid(arguments.size() - 3), (QStringList{u"-f"_s, u"null"_s, u"-"_s}));
         }
