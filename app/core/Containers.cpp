@@ -21,13 +21,21 @@ constexpr std::array MkvFormats{"Matroska"};
 constexpr std::array FileCodecs{"AVC", "HEVC", "MPEG Video", "AAC", "AC-3"};
 constexpr std::array PsCodecs{"MPEG Video", "AC-3", "MPEG Audio"};
 
+constexpr std::array<const char *, 0> NoOption{};
+// A transport stream of 192-byte packets, each with its arrival time: a Blu-ray's.
+constexpr std::array M2tsOptions{"-mpegts_m2ts_mode", "1"};
+
 constexpr std::array<ContainerFacts, 6> Table{{
-    {Container::AsDesigned, "formula", QT_TRANSLATE_NOOP("Containers", "計算式どおり"), NoFormat, NoFormat},
-    {Container::Ts, "ts", QT_TRANSLATE_NOOP("Containers", "MPEG-TS"), TsFormats, FileCodecs},
-    {Container::M2ts, "m2ts", QT_TRANSLATE_NOOP("Containers", "Blu-ray (M2TS)"), M2tsFormats, FileCodecs},
-    {Container::Ps, "ps", QT_TRANSLATE_NOOP("Containers", "DVD (MPEG-PS)"), PsFormats, PsCodecs},
-    {Container::Mp4, "mp4", QT_TRANSLATE_NOOP("Containers", "MP4"), Mp4Formats, FileCodecs},
-    {Container::Mkv, "mkv", QT_TRANSLATE_NOOP("Containers", "Matroska (MKV)"), MkvFormats, FileCodecs},
+    {Container::AsDesigned, "formula", QT_TRANSLATE_NOOP("Containers", "計算式どおり"), NoFormat, NoFormat, "",
+     NoOption, ""},
+    {Container::Ts, "ts", QT_TRANSLATE_NOOP("Containers", "MPEG-TS"), TsFormats, FileCodecs, "mpegts", NoOption, "ts"},
+    {Container::M2ts, "m2ts", QT_TRANSLATE_NOOP("Containers", "Blu-ray (M2TS)"), M2tsFormats, FileCodecs, "mpegts",
+     M2tsOptions, "m2ts"},
+    {Container::Ps, "ps", QT_TRANSLATE_NOOP("Containers", "DVD (MPEG-PS)"), PsFormats, PsCodecs, "vob", NoOption,
+     "mpg"},
+    {Container::Mp4, "mp4", QT_TRANSLATE_NOOP("Containers", "MP4"), Mp4Formats, FileCodecs, "mp4", NoOption, "mp4"},
+    {Container::Mkv, "mkv", QT_TRANSLATE_NOOP("Containers", "Matroska (MKV)"), MkvFormats, FileCodecs, "matroska",
+     NoOption, "mkv"},
 }};
 
 } // namespace

@@ -20,6 +20,11 @@ struct ContainerFacts {
     std::span<const char *const> formats; // MediaInfo's names for such a file
     // MediaInfo's names of the codecs whose streams ffmpeg's muxer takes into such a file as they are (-c copy).
     std::span<const char *const> codecs;
+    // How ffmpeg writes such a file: its muxer (-f), the muxer's options for it and the file name's extension; all
+    // empty for the formula, which is no file.
+    const char *muxer;
+    std::span<const char *const> muxerOptions;
+    const char *extension;
 };
 
 // Every row, the formula first and then the menu's order.
