@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: MIT
 // Planning 10,000 recordings of mixed picture sizes, frame rates and lengths for 100 TB of Blu-ray
-// video: the UHD ones pass the disc's 40 Mbit/s and are held there, the rest share what is left.
+// video: the UHD ones pass the disc's 40 Mbit/s and are held there, the rest share what is left. And the encode
+// loop's step after an output of the first of them: the other 9,999 planned again on the room left.
+#include "EncodeLoop.h"
 #include "Planner.h"
 
 #include <benchmark/benchmark.h>
@@ -54,8 +56,25 @@ void FitTenThousand(benchmark::State &state, SameBy same)
     state.counters["held"] = static_cast<double>(held);
 }
 
+void RecordAnOutput(benchmark::State &state)
+{
+    const EncodeLoop start(TenThousandRecordings(SameBy::Quality));
+    const qsizetype first = start.Order().constFirst();
+    EncodeOutcome outcome = start.RequestFor(first);
+    // half a per cent over its plan: kept, and the rest planned again
+    outcome.bytes = outcome.bytes / 1000 * 1005;
+    for (auto _ : state) {
+        state.PauseTiming();
+        EncodeLoop loop = start;
+        state.ResumeTiming();
+        if (loop.Record(first, outcome) != Verdict::Keep)
+            state.SkipWithError("the output was not kept");
+    }
+}
+
 } // namespace
 
+BENCHMARK(RecordAnOutput)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FitTenThousand, Quality, SameBy::Quality)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FitTenThousand, Rate, SameBy::Rate)->Unit(benchmark::kMillisecond);
 

@@ -238,6 +238,17 @@
     </message>
 </context>
 <context>
+    <name>EncodeLoop</name>
+    <message>
+        <source>%1: エンコードしても %2 MB より小さくならず、残りの容量に入りません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出来上がった出力だけで %1 MB になり、容量から余裕を引いた %2 MB を超えます</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EncodeScript</name>
     <message>
         <source>%1/%2: ビデオ %3 kbit/s、音声 %4 kbit/s、予測 %5 MB</source>
