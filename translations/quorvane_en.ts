@@ -514,10 +514,6 @@
         <translation>What is the same for every recording: quality (bits per pixel; the default where the picture sizes and frame rates are known) or rate (video bit rate)</translation>
     </message>
     <message>
-        <source>エンコードの誤差のために空けておく記憶容量の割合（既定 2 %）</source>
-        <translation>Percent of the storage size kept free for the encoder&apos;s error (default 2 %)</translation>
-    </message>
-    <message>
         <source>--fit と --compute の結果を JSON で 1 行ずつ表示します。</source>
         <translation>Print the result of --fit and --compute as lines of JSON.</translation>
     </message>
@@ -540,6 +536,10 @@
     <message>
         <source>--fit に録画ファイルの名前がありません。</source>
         <translation>--fit needs the names of recordings.</translation>
+    </message>
+    <message>
+        <source>エンコードの誤差のために空けておく記憶容量の割合（既定 1 %）</source>
+        <translation>Percent of the storage size kept free for the encoder&apos;s error (default 1 %)</translation>
     </message>
 </context>
 <context>

@@ -514,10 +514,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>エンコードの誤差のために空けておく記憶容量の割合（既定 2 %）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>--fit と --compute の結果を JSON で 1 行ずつ表示します。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -539,6 +535,10 @@
     </message>
     <message>
         <source>--fit に録画ファイルの名前がありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エンコードの誤差のために空けておく記憶容量の割合（既定 1 %）</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

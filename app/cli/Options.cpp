@@ -115,7 +115,7 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
         QStringLiteral("MODE"));
     const QCommandLineOption margin(
         QStringLiteral("margin"),
-        QCoreApplication::translate("Quorvane", "エンコードの誤差のために空けておく記憶容量の割合（既定 2 %）"),
+        QCoreApplication::translate("Quorvane", "エンコードの誤差のために空けておく記憶容量の割合（既定 1 %）"),
         QStringLiteral("PERCENT"));
     const QCommandLineOption json(
         QStringLiteral("json"),

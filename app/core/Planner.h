@@ -64,8 +64,10 @@ struct PlanRequest {
     qint64 capacityBytes = 0;             // what the files may take together, the file system's share already taken off
     Container container = Container::Mkv; // the encodes' container; never AsDesigned
     SameBy same = SameBy::Quality;
-    std::optional<double> audioKbps = {};       // one audio rate for all with audio, in place of each recording's own
-    double marginPercent = 2;                   // kept free for the encoder's own error
+    std::optional<double> audioKbps = {}; // one audio rate for all with audio, in place of each recording's own
+    // Kept free for what the encode loop cannot measure before the disc is written, and for the encoder's own
+    // error where the encodes are not run through it.
+    double marginPercent = 1;
     std::optional<VideoDiscFormat> limits = {}; // a video disc's largest rates, and what its files carry
 };
 

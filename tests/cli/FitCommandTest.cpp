@@ -269,11 +269,11 @@ TEST_P(FitPlanTest, SaysWhatItPlannedForAndAddsUp)
 INSTANTIATE_TEST_SUITE_P(
     Rooms, FitPlanTest,
     ::testing::Values(
-        PlanCase{"Capacity", {"--capacity", "100", "a.ts", "b.ts"}, "mkv", "quality", nullptr, nullptr, 2},
-        PlanCase{"DvdIsDvdVideo", {"--medium", "dvd", "a.ts"}, "ps", "quality", "dvd", "DVD-Video", 2},
-        PlanCase{"BluRayIsBluRay", {"--medium", "bd-dl", "a.ts"}, "m2ts", "quality", "bd-dl", "Blu-ray", 2},
-        PlanCase{"DvdOfData", {"--medium", "dvd", "--container", "mp4", "a.ts"}, "mp4", "quality", "dvd", nullptr, 2},
-        PlanCase{"CdHoldsData", {"--medium", "cd", "a.ts"}, "mkv", "quality", "cd", nullptr, 2},
+        PlanCase{"Capacity", {"--capacity", "100", "a.ts", "b.ts"}, "mkv", "quality", nullptr, nullptr, 1},
+        PlanCase{"DvdIsDvdVideo", {"--medium", "dvd", "a.ts"}, "ps", "quality", "dvd", "DVD-Video", 1},
+        PlanCase{"BluRayIsBluRay", {"--medium", "bd-dl", "a.ts"}, "m2ts", "quality", "bd-dl", "Blu-ray", 1},
+        PlanCase{"DvdOfData", {"--medium", "dvd", "--container", "mp4", "a.ts"}, "mp4", "quality", "dvd", nullptr, 1},
+        PlanCase{"CdHoldsData", {"--medium", "cd", "a.ts"}, "mkv", "quality", "cd", nullptr, 1},
         PlanCase{"SameRateAndMargin",
                  {"--capacity", "100", "--same", "rate", "--margin", "5", "a.ts", "b.ts"},
                  "mkv",
@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "rate",
                  nullptr,
                  nullptr,
-                 2}),
+                 1}),
     CaseName{});
 
 // Four seconds each on a DVD-Video reach its limits: 9800 kbit/s of video, 10080 of video and audio.
