@@ -75,10 +75,6 @@
         <translation>--margin takes a number from 0 to below 50: %1</translation>
     </message>
     <message>
-        <source>%1: 録画時間が分かりません</source>
-        <translation>%1: the recording time is not known</translation>
-    </message>
-    <message>
         <source>%1: 音声ビットレートが分かりません。--audio で指定します</source>
         <translation>%1: the audio bit rate is not known; give it with --audio</translation>
     </message>

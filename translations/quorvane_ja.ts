@@ -75,10 +75,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: 録画時間が分かりません</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: 音声ビットレートが分かりません。--audio で指定します</source>
         <translation type="unfinished"></translation>
     </message>

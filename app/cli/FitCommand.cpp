@@ -111,17 +111,14 @@ FitChoices ChoicesOf(const FitArguments &arguments)
     return choices;
 }
 
-// A recording as the plan takes it. Raises rtl::Exception where its duration is unknown, and UsageError where its
-// audio rate is and no rate for all is given.
+// A recording as the plan takes it. An unknown audio rate with no rate for all is a usage error, which --audio mends.
 PlanSource SourceOf(const QString &file, const Recording &recording, bool audioForAll)
 {
-    if (!recording.seconds)
-        throw rtl::Exception(QCoreApplication::translate("CommandLine", "%1: 録画時間が分かりません").arg(file));
-    if (!recording.audioKbps && !audioForAll)
+    if (UnplannableBy(recording, audioForAll) == Unplannable::AudioRate)
         throw UsageError(
             QCoreApplication::translate("CommandLine", "%1: 音声ビットレートが分かりません。--audio で指定します")
                 .arg(file));
-    return PlanSourceOf(file, recording);
+    return PlannableSource(file, recording, audioForAll);
 }
 
 QStringList FilesWithoutPicture(const QList<PlanSource> &sources)

@@ -181,7 +181,7 @@ TEST_F(FitTest, ARecordingOfUnknownDurationCannotBePlanned)
                                QStringLiteral("no-duration.ts")});
 
     EXPECT_EQ(answer.status, 2);
-    EXPECT_EQ(answer.err, Said(QStringLiteral("no-duration.ts: 録画時間が分かりません")));
+    EXPECT_EQ(answer.err, Said(QStringLiteral("no-duration.ts の録画時間が分からないので計画できません")));
     EXPECT_EQ(answer.out, QString());
 }
 
