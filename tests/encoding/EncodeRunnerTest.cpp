@@ -657,6 +657,38 @@ TEST_F(EncodeRunTest, AfterTheRunIsKilledAgainGoesOnFromTheFinishedOutputs)
     EXPECT_EQ(FilesIn(WorkFolder()), QStringList{u"record.json"_s});
 }
 
+struct SignalCase {
+    std::string name;
+    int signal;
+};
+
+class EncodeSignal : public EncodeRunTest, public ::testing::WithParamInterface<SignalCase> {};
+
+// As a terminal's Ctrl+C, a logout or a kill: the command line's run stops as Cancel stops it.
+TEST_P(EncodeSignal, StopsTheCommandLinesRunAsCancelDoes)
+{
+    const QStringList sources{Source(u"a.mkv"_s), Source(u"b.mkv"_s)};
+    Fake("FAKE_FFMPEG_HOLD", u"b.mkv"_s);
+    Fake("FAKE_FFMPEG_HELD", Path(u"held"_s));
+    QProcess probe;
+    probe.start(QStringLiteral(ENCODE_PROBE), QStringList{OutFolder()} + sources);
+    for (int i = 0; i < 1000 && !QFileInfo::exists(Path(u"held"_s)); ++i)
+        QThread::msleep(20);
+    ASSERT_TRUE(QFileInfo::exists(Path(u"held"_s))) << probe.readAllStandardError().toStdString();
+    ::kill(static_cast<pid_t>(probe.processId()), GetParam().signal);
+    ASSERT_TRUE(probe.waitForFinished(30000));
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(ProbeLines(probe.readAllStandardOutput()).value(0), u"end\tcancelled"_s);
+    EXPECT_TRUE(EndsSoon(ReadAll(Path(u"held"_s)).trimmed().toLongLong()));
+    EXPECT_EQ(FilesIn(OutFolder()), (QStringList{u".quorvane-encode"_s, u"a.mkv"_s}));
+    EXPECT_EQ(FilesIn(WorkFolder()), QStringList{u"record.json"_s}) << "no part or pass log is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(EncodeRunner, EncodeSignal,
+                         ::testing::Values(SignalCase{"Interrupt", SIGINT}, SignalCase{"Terminate", SIGTERM},
+                                           SignalCase{"Hangup", SIGHUP}),
+                         CaseName());
+
 // A file system of a megabyte, mounted where the outputs go in a user and mount namespace of the probe's own.
 TEST_F(EncodeRunTest, SaysTheDiskIsFullWhereItIs)
 {
