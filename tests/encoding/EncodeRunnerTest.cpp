@@ -37,6 +37,10 @@ using ::testing::Not;
 
 namespace {
 
+// The tables' rows by their names in listings and messages; gtest finds it by argument-dependent lookup, which
+// clang-tidy does not follow.
+using ::PrintTo; // NOLINT(misc-unused-using-decls)
+
 const QString Recordings = QStringLiteral(RECORDINGS_DIR);
 
 using Call = QStringList;

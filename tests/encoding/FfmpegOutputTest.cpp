@@ -10,6 +10,10 @@
 
 namespace {
 
+// The tables' rows by their names in listings and messages; gtest finds it by argument-dependent lookup, which
+// clang-tidy does not follow.
+using ::PrintTo; // NOLINT(misc-unused-using-decls)
+
 // ffmpeg 5.1's -progress for two reports, as it writes them.
 const QByteArray TwoReports = "frame=12\nfps=0.00\nstream_0_0_q=28.0\nbitrate=N/A\ntotal_size=48\n"
                               "out_time_us=480000\nout_time_ms=480000\nout_time=00:00:00.480000\ndup_frames=0\n"

@@ -22,6 +22,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The tables' rows by their names in listings and messages; gtest finds it by argument-dependent lookup, which
+// clang-tidy does not follow.
+using ::PrintTo; // NOLINT(misc-unused-using-decls)
+
 // Makes a recording of `seconds` from ffmpeg's test sources: a moving picture where `rate` is given, and noise, which
 // keeps the AAC encoder at its rate.
 bool MakeRecording(const QString &path, const char *rate, int seconds)
