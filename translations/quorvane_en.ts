@@ -234,6 +234,45 @@
     </message>
 </context>
 <context>
+    <name>EncodeFolder</name>
+    <message>
+        <source>%1 はフォルダーではありません</source>
+        <translation>%1 is not a folder</translation>
+    </message>
+    <message>
+        <source>フォルダー %1 を開けません：%2</source>
+        <translation>Cannot open the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>フォルダー %1 に書けません：%2</source>
+        <translation>Cannot write into the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>作業フォルダー %1 を開けません：%2</source>
+        <translation>Cannot open the work folder %1: %2</translation>
+    </message>
+    <message>
+        <source>フォルダー %1 には別のエンコードが書き出しています</source>
+        <translation>Another encode is writing into the folder %1</translation>
+    </message>
+    <message>
+        <source>作業フォルダー %1 をロックできません：%2</source>
+        <translation>Cannot lock the work folder %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 を読めません：%2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 を %2 にできません：%3</source>
+        <translation>Cannot rename %1 to %2: %3</translation>
+    </message>
+    <message>
+        <source>記録 %1 を書けません：%2</source>
+        <translation>Cannot write the record %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>EncodeLoop</name>
     <message>
         <source>%1: エンコードしても %2 MB より小さくならず、残りの容量に入りません</source>
@@ -242,6 +281,65 @@
     <message>
         <source>出来上がった出力だけで %1 MB になり、容量から余裕を引いた %2 MB を超えます</source>
         <translation>The outputs already made take %1 MB, more than the %2 MB the capacity leaves after the margin</translation>
+    </message>
+</context>
+<context>
+    <name>EncodeRunner</name>
+    <message>
+        <source>ffmpeg が見つかりません。ffmpeg をインストールしてください（Debian では ffmpeg パッケージ：sudo apt install ffmpeg）</source>
+        <translation>ffmpeg was not found. Install ffmpeg (on Debian the ffmpeg package: sudo apt install ffmpeg)</translation>
+    </message>
+    <message>
+        <source>録画 %1 を読めません：%2</source>
+        <translation>Cannot read the recording %1: %2</translation>
+    </message>
+    <message>
+        <source>録画 %1 は通常のファイルではありません</source>
+        <translation>The recording %1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>%1 は録画のひとつです。出力をそこには書きません</source>
+        <translation>%1 is one of the recordings; no output is written there</translation>
+    </message>
+    <message>
+        <source>%1 は通常のファイルではありません。出力をそこには書きません</source>
+        <translation>%1 is not a regular file; no output is written there</translation>
+    </message>
+    <message>
+        <source>ffmpeg（%1）を起動できません：%2</source>
+        <translation>Cannot start ffmpeg (%1): %2</translation>
+    </message>
+    <message>
+        <source>%1 のエンコードで ffmpeg が異常終了しました</source>
+        <translation>ffmpeg crashed while encoding %1</translation>
+    </message>
+    <message>
+        <source>%1 のエンコードで ffmpeg が失敗しました（終了コード %2）</source>
+        <translation>ffmpeg failed while encoding %1 (exit status %2)</translation>
+    </message>
+    <message>
+        <source>%1 を書き終えられません：%2</source>
+        <translation>Cannot finish writing %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 の出力を読み返せません：%2</source>
+        <translation>Cannot read back the output of %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 の出力の長さが %2 秒で、録画の %3 秒と合いません</source>
+        <translation>The output of %1 lasts %2 s, not the recording&apos;s %3 s</translation>
+    </message>
+    <message>
+        <source>%1 の出力にビデオがありません</source>
+        <translation>The output of %1 has no video</translation>
+    </message>
+    <message>
+        <source>%1 の出力の音声が %2 本で、%3 本のはずです</source>
+        <translation>The output of %1 has %2 audio streams instead of %3</translation>
+    </message>
+    <message>
+        <source>%1 は %2 回エンコードしても計画の大きさになりません</source>
+        <translation>%1 does not come out at its planned size after %2 encodes</translation>
     </message>
 </context>
 <context>

@@ -234,6 +234,45 @@
     </message>
 </context>
 <context>
+    <name>EncodeFolder</name>
+    <message>
+        <source>%1 はフォルダーではありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フォルダー %1 を開けません：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フォルダー %1 に書けません：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>作業フォルダー %1 を開けません：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フォルダー %1 には別のエンコードが書き出しています</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>作業フォルダー %1 をロックできません：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 を読めません：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 を %2 にできません：%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>記録 %1 を書けません：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EncodeLoop</name>
     <message>
         <source>%1: エンコードしても %2 MB より小さくならず、残りの容量に入りません</source>
@@ -241,6 +280,65 @@
     </message>
     <message>
         <source>出来上がった出力だけで %1 MB になり、容量から余裕を引いた %2 MB を超えます</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>EncodeRunner</name>
+    <message>
+        <source>ffmpeg が見つかりません。ffmpeg をインストールしてください（Debian では ffmpeg パッケージ：sudo apt install ffmpeg）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>録画 %1 を読めません：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>録画 %1 は通常のファイルではありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 は録画のひとつです。出力をそこには書きません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 は通常のファイルではありません。出力をそこには書きません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ffmpeg（%1）を起動できません：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 のエンコードで ffmpeg が異常終了しました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 のエンコードで ffmpeg が失敗しました（終了コード %2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 を書き終えられません：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の出力を読み返せません：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の出力の長さが %2 秒で、録画の %3 秒と合いません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の出力にビデオがありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 の出力の音声が %2 本で、%3 本のはずです</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 は %2 回エンコードしても計画の大きさになりません</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

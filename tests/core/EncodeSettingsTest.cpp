@@ -20,6 +20,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The tables' rows by their names in listings and messages; gtest finds it by argument-dependent lookup, which
+// clang-tidy does not follow.
+using ::PrintTo; // NOLINT(misc-unused-using-decls)
+
 const QString In = QStringLiteral("<in>");
 const QString Out = QStringLiteral("<out>");
 const QString Log = QStringLiteral("<log>");

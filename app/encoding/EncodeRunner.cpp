@@ -1,0 +1,541 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
+#include "EncodeRunner.h"
+
+#include "EncodeFolder.h"
+#include "Exception.h"
+#include "FfmpegOutput.h"
+#include "RecordingReader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSet>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A loop that keeps asking again past this many second passes will not reach its size this way.
+constexpr int MaxSecondPasses = 4;
+// The lines of a failing ffmpeg's standard error that its error shows.
+constexpr int ErrorLines = 10;
+// How far an output's duration may be from its recording's.
+constexpr double DurationToleranceSeconds = 1;
+
+// What the outputs are encoded for, as the record tells runs apart: their container, and the video disc.
+QString EncodeKind(const PlanRequest &request)
+{
+    QString kind = ContainerName(request.container);
+    if (request.limits)
+        kind += u' ' + QString::fromLatin1(request.limits->caption);
+    return kind;
+}
+
+QString AbsolutePath(const QString &file)
+{
+    const QFileInfo info(file);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+} // namespace
+
+// The recording being encoded and the run of it that is going.
+struct EncodeRunner::Encoding {
+    qsizetype index = 0;
+    int number = 0;
+    EncodeStep step = EncodeStep::Only;
+    bool again = false; // the loop asked for its second pass anew
+    EncoderRates asked;
+    RecordingEncode encode;
+    int firstPassStreams = -1; // the audio streams the pass log was made with
+    int secondPasses = 0;
+    FfmpegProgress progress;
+    FfmpegErrors errors;
+};
+
+EncodeRunner::EncodeRunner(std::unique_ptr<EncodeSchedule> schedule, QString folder, QObject *parent)
+    : QObject(parent)
+    , schedule_(std::move(schedule))
+    , folderPath_(std::move(folder))
+{
+}
+
+EncodeRunner::~EncodeRunner()
+{
+    if (process_) {
+        process_->disconnect(this);
+        KillFfmpeg();
+        process_->waitForFinished();
+    }
+    if (verifying_) {
+        verifying_->disconnect(this);
+        verifying_->wait();
+        delete verifying_;
+    }
+}
+
+void EncodeRunner::Start()
+{
+    if (running_)
+        return;
+    running_ = true;
+    cancelled_ = false;
+    result_ = {};
+    sourceStamps_.clear();
+    workSeconds_ = 0;
+    doneSeconds_ = 0;
+    try {
+        Prepare();
+    } catch (const rtl::Exception &error) {
+        Fail(error.message());
+        return;
+    }
+    clock_.start();
+    Next();
+}
+
+void EncodeRunner::Cancel()
+{
+    if (!running_ || cancelled_)
+        return;
+    cancelled_ = true;
+    // Ends once ffmpeg has, or the output being read back is.
+    if (process_)
+        KillFfmpeg();
+}
+
+// Everything that can refuse the encodes, before any of them begins.
+void EncodeRunner::Prepare()
+{
+    const PlanRequest &request = schedule_->Request();
+    result_.roomBytes = request.capacityBytes;
+    ffmpeg_ = QStandardPaths::findExecutable(u"ffmpeg"_s);
+    if (ffmpeg_.isEmpty())
+        throw rtl::Exception(
+            tr("ffmpeg が見つかりません。ffmpeg をインストールしてください（Debian では ffmpeg パッケージ："
+               "sudo apt install ffmpeg）"));
+
+    QList<struct stat> sources;
+    for (const PlanSource &source : request.sources) {
+        struct stat status {};
+        if (::stat(QFile::encodeName(source.file).constData(), &status) != 0) {
+            const int error = errno;
+            throw rtl::Exception(tr("録画 %1 を読めません：%2").arg(source.file, SystemError(error)));
+        }
+        if (!S_ISREG(status.st_mode))
+            throw rtl::Exception(tr("録画 %1 は通常のファイルではありません").arg(source.file));
+        sources << status;
+        sourceStamps_ << StampOf(status);
+    }
+
+    folder_ = std::make_unique<EncodeFolder>(folderPath_);
+    const QString kind = EncodeKind(request);
+    QList<std::optional<FinishedOutput>> earlier;
+    QStringList claimed; // a recording named twice has two outputs
+    for (qsizetype i = 0; i < request.sources.size(); ++i) {
+        earlier << folder_->FinishedFor(AbsolutePath(request.sources[i].file), StampOf(sources[i]), kind, claimed);
+        if (earlier.last())
+            claimed << earlier.last()->output;
+    }
+
+    // A name held by a file that is not this plan's output is passed over; one that is a recording or no regular
+    // file is refused, as the user may have meant it. Names are told apart without regard to case, as they would be
+    // once the outputs are copied onto a USB stick.
+    QSet<QString> present;
+    for (const QString &name : QDir(folder_->Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System))
+        present.insert(name.toCaseFolded());
+    QStringList refusals;
+    outputs_ = OutputNames(request.sources, request.container, folder_->Path(), [&](qsizetype i, const QString &name) {
+        if (earlier[i] && earlier[i]->output == name)
+            return false;
+        if (!folder_->Status(name, false))
+            return present.contains(name.toCaseFolded());
+        const std::optional<struct stat> target = folder_->Status(name, true);
+        const auto isRecording = [&](const struct stat &source) {
+            return source.st_dev == target->st_dev && source.st_ino == target->st_ino;
+        };
+        if (target && std::ranges::any_of(sources, isRecording))
+            refusals << tr("%1 は録画のひとつです。出力をそこには書きません").arg(folder_->FilePath(name));
+        else if (target && !S_ISREG(target->st_mode))
+            refusals << tr("%1 は通常のファイルではありません。出力をそこには書きません").arg(folder_->FilePath(name));
+        return true;
+    });
+    if (!refusals.isEmpty())
+        throw rtl::Exception(refusals.join(u'\n'));
+
+    for (qsizetype i = 0; i < request.sources.size(); ++i) {
+        if (earlier[i])
+            schedule_->Finished(i, earlier[i]->stamp.bytes);
+    }
+    const Plan &plan = schedule_->Current();
+    for (qsizetype i = 0; i < request.sources.size(); ++i) {
+        const PlanSource &source = request.sources[i];
+        EncodedRecording recording;
+        recording.source = source.file;
+        if (i < plan.encodes.size()) {
+            recording.plannedVideoKbps = plan.encodes[i].videoKbps;
+            recording.plannedBytes = plan.encodes[i].bytes;
+        }
+        if (earlier[i]) {
+            recording.output = folder_->FilePath(earlier[i]->output);
+            recording.earlier = true;
+            recording.askedVideoKbps = earlier[i]->askedVideoKbps;
+            recording.videoKbps = earlier[i]->videoKbps;
+            recording.bytes = earlier[i]->stamp.bytes;
+            result_.totalBytes += recording.bytes;
+        } else if (!schedule_->Done(i)) {
+            workSeconds_ += source.seconds * (source.hasVideo ? 2 : 1);
+        }
+        result_.recordings << recording;
+    }
+}
+
+void EncodeRunner::Next()
+{
+    if (cancelled_) {
+        End(EncodeEnd::Cancelled);
+        return;
+    }
+    const QList<qsizetype> order = schedule_->Order();
+    const auto next = std::ranges::find_if(order, [&](qsizetype i) { return !schedule_->Done(i); });
+    if (next == order.end()) {
+        End(EncodeEnd::Done);
+        return;
+    }
+    const qsizetype count = schedule_->Request().sources.size();
+    int done = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        done += schedule_->Done(i) ? 1 : 0;
+    current_ = std::make_unique<Encoding>();
+    current_->index = *next;
+    current_->number = done + 1;
+    current_->asked = schedule_->RatesFor(*next);
+    current_->step = schedule_->Request().sources[*next].hasVideo ? EncodeStep::First : EncodeStep::Only;
+    RunStep();
+}
+
+void EncodeRunner::RunStep()
+{
+    const PlanRequest &request = schedule_->Request();
+    const qsizetype index = current_->index;
+    current_->encode = EncodeOf(request, request.sources[index], current_->asked);
+    const bool first = current_->step == EncodeStep::First;
+    if (first)
+        current_->firstPassStreams = current_->encode.audioStreams;
+    const EncodeRun &run = first ? current_->encode.runs.first() : current_->encode.OutputRun();
+    current_->progress = {};
+    current_->errors = {};
+
+    // Standard output carries the progress; standard error only what went wrong.
+    QStringList arguments{u"-nostats"_s, u"-progress"_s, u"pipe:1"_s, u"-loglevel"_s, u"warning"_s};
+    arguments << run.Arguments(QFileInfo(request.sources[index].file).absoluteFilePath(), folder_->PartPath(index),
+                               folder_->PassLogPath(index));
+    process_ = new QProcess(this);
+    process_->setProgram(ffmpeg_);
+    process_->setArguments(arguments);
+    process_->setStandardInputFile(QProcess::nullDevice());
+    // A group of its own, so that Cancel ends whatever ffmpeg started and a terminal's Ctrl+C reaches us alone; and
+    // it dies with us, however we end.
+    const pid_t parent = ::getpid();
+    process_->setChildProcessModifier([parent] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(127);
+    });
+    connect(process_, &QProcess::readyReadStandardOutput, this,
+            [this] { OnReports(current_->progress.Feed(process_->readAllStandardOutput())); });
+    connect(process_, &QProcess::readyReadStandardError, this,
+            [this] { current_->errors.Feed(process_->readAllStandardError()); });
+    connect(process_, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+        OnProcessEnded(exitCode, status == QProcess::CrashExit);
+    });
+    connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        const QString reason = process_->errorString();
+        process_->deleteLater();
+        process_ = nullptr;
+        Fail(tr("ffmpeg（%1）を起動できません：%2").arg(ffmpeg_, reason));
+    });
+    process_->start();
+    Report(0, 0);
+}
+
+void EncodeRunner::OnReports(const QList<FfmpegReport> &reports)
+{
+    const double seconds = schedule_->Request().sources[current_->index].seconds;
+    const bool writes = current_->step != EncodeStep::First;
+    for (const FfmpegReport &report : reports) {
+        const double percent =
+            report.end ? 100.0
+                       : std::clamp(static_cast<double>(report.outTimeUs.value_or(0)) / (seconds * 1e4), 0.0, 100.0);
+        Report(percent, writes ? report.totalBytes.value_or(0) : 0);
+    }
+}
+
+void EncodeRunner::OnProcessEnded(int exitCode, bool crashed)
+{
+    current_->errors.Feed(process_->readAllStandardError());
+    OnReports(current_->progress.Feed(process_->readAllStandardOutput()));
+    process_->deleteLater();
+    process_ = nullptr;
+    if (cancelled_) {
+        End(EncodeEnd::Cancelled);
+        return;
+    }
+    const PlanSource &source = schedule_->Request().sources[current_->index];
+    if (crashed || exitCode != 0) {
+        const QString what =
+            crashed ? tr("%1 のエンコードで ffmpeg が異常終了しました").arg(source.file)
+                    : tr("%1 のエンコードで ffmpeg が失敗しました（終了コード %2）").arg(source.file).arg(exitCode);
+        const QString said = current_->errors.LastLines(ErrorLines);
+        Fail(said.isEmpty() ? what : what + u'\n' + said);
+        return;
+    }
+    doneSeconds_ += source.seconds;
+    if (current_->step == EncodeStep::First) {
+        current_->step = EncodeStep::Second;
+        RunStep();
+        return;
+    }
+    Verify();
+}
+
+// On a thread of its own, as either can take a while with a large file: the output on the disc before it gets its
+// name, and read back.
+void EncodeRunner::Verify()
+{
+    const QString part = folder_->PartPath(current_->index);
+    auto recording = std::make_shared<Recording>();
+    auto syncError = std::make_shared<int>(0);
+    verifying_ = QThread::create([part, recording, syncError] {
+        const int fd = ::open(QFile::encodeName(part).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || ::fsync(fd) != 0)
+            *syncError = errno;
+        if (fd >= 0)
+            ::close(fd);
+        if (*syncError == 0)
+            *recording = ReadRecording(part);
+    });
+    connect(verifying_, &QThread::finished, this, [this, recording, syncError] {
+        verifying_->deleteLater();
+        verifying_ = nullptr;
+        OnVerified(*recording, *syncError);
+    });
+    verifying_->start();
+}
+
+void EncodeRunner::OnVerified(const Recording &recording, int syncError)
+{
+    if (cancelled_) {
+        End(EncodeEnd::Cancelled);
+        return;
+    }
+    const PlanRequest &request = schedule_->Request();
+    const qsizetype index = current_->index;
+    const PlanSource &source = request.sources[index];
+    const QString part = folder_->PartPath(index);
+    if (syncError != 0) {
+        Fail(tr("%1 を書き終えられません：%2").arg(part, SystemError(syncError)));
+        return;
+    }
+    if (!recording.problem.isEmpty()) {
+        Fail(tr("%1 の出力を読み返せません：%2").arg(source.file, recording.problem));
+        return;
+    }
+    if (!recording.seconds || std::abs(*recording.seconds - source.seconds) > DurationToleranceSeconds) {
+        Fail(tr("%1 の出力の長さが %2 秒で、録画の %3 秒と合いません")
+                 .arg(source.file)
+                 .arg(recording.seconds.value_or(0), 0, 'f', 1)
+                 .arg(source.seconds, 0, 'f', 1));
+        return;
+    }
+    if (source.hasVideo && recording.videoKbps == 0.0) {
+        Fail(tr("%1 の出力にビデオがありません").arg(source.file));
+        return;
+    }
+    if (recording.audioStreams != current_->encode.audioStreams) {
+        Fail(tr("%1 の出力の音声が %2 本で、%3 本のはずです")
+                 .arg(source.file)
+                 .arg(recording.audioStreams)
+                 .arg(current_->encode.audioStreams));
+        return;
+    }
+
+    const qint64 bytes = QFileInfo(part).size();
+    ++current_->secondPasses;
+    if (!schedule_->Keep(index, current_->asked, bytes)) {
+        if (current_->secondPasses >= MaxSecondPasses) {
+            Fail(tr("%1 は %2 回エンコードしても計画の大きさになりません").arg(source.file).arg(MaxSecondPasses));
+            return;
+        }
+        folder_->RemovePart(index);
+        current_->asked = schedule_->RatesFor(index);
+        current_->again = true;
+        // The pass log stands for the frames of the streams it was made with.
+        const bool sameStreams = EncodeOf(request, source, current_->asked).audioStreams == current_->firstPassStreams;
+        current_->step = !source.hasVideo ? EncodeStep::Only : sameStreams ? EncodeStep::Second : EncodeStep::First;
+        workSeconds_ += source.seconds * (current_->step == EncodeStep::First ? 2 : 1);
+        RunStep();
+        return;
+    }
+
+    FinishedOutput output{outputs_[index],           {},
+                          AbsolutePath(source.file), sourceStamps_[index],
+                          EncodeKind(request),       current_->asked.videoKbps,
+                          recording.videoKbps};
+    try {
+        // A file that took the name while the output was encoded keeps it.
+        while (!folder_->Publish(index, output)) {
+            output.output =
+                OutputNames({source}, request.container, folder_->Path(), [&](qsizetype, const QString &name) {
+                    for (qsizetype i = 0; i < outputs_.size(); ++i) {
+                        if (i != index && outputs_[i].compare(name, Qt::CaseInsensitive) == 0)
+                            return true;
+                    }
+                    return folder_->Status(name, false).has_value();
+                })[0];
+        }
+    } catch (const rtl::Exception &error) {
+        Fail(error.message());
+        return;
+    }
+    outputs_[index] = output.output;
+    folder_->RemovePassLogs(index);
+    EncodedRecording &result = result_.recordings[index];
+    result.output = folder_->FilePath(output.output);
+    result.askedVideoKbps = current_->asked.videoKbps;
+    result.videoKbps = recording.videoKbps;
+    result.bytes = bytes;
+    result.secondPasses = current_->secondPasses;
+    result_.totalBytes += bytes;
+    Report(100, 0);
+    current_.reset();
+    Next();
+}
+
+void EncodeRunner::Report(double percent, qint64 writtenBytes)
+{
+    const PlanRequest &request = schedule_->Request();
+    const PlanSource &source = request.sources[current_->index];
+    EncodeProgress progress;
+    progress.index = current_->index;
+    progress.number = current_->number;
+    progress.count = static_cast<int>(request.sources.size());
+    progress.source = source.file;
+    progress.output = outputs_[current_->index];
+    progress.step = current_->again && current_->step != EncodeStep::Only ? EncodeStep::Redo : current_->step;
+    progress.percent = percent;
+    progress.setBytes = result_.totalBytes + writtenBytes;
+    progress.roomBytes = result_.roomBytes;
+    const double elapsed = static_cast<double>(clock_.elapsed()) / 1000;
+    const double done = doneSeconds_ + (percent < 100 ? percent / 100 * source.seconds : 0);
+    if (done > 0 && elapsed > 0)
+        progress.secondsLeft = std::max(0.0, workSeconds_ - done) * elapsed / done;
+    Q_EMIT Progressed(progress);
+}
+
+void EncodeRunner::Fail(const QString &error)
+{
+    result_.error = error;
+    End(EncodeEnd::Failed);
+}
+
+// What the run leaves: the finished outputs under their names and the record that names them, nothing else.
+void EncodeRunner::End(EncodeEnd end)
+{
+    if (process_) {
+        process_->disconnect(this);
+        KillFfmpeg();
+        process_->waitForFinished();
+        process_->deleteLater();
+        process_ = nullptr;
+    }
+    current_.reset();
+    folder_.reset();
+    result_.end = end;
+    running_ = false;
+    QMetaObject::invokeMethod(
+        this, [this] { Q_EMIT Ended(result_); }, Qt::QueuedConnection);
+}
+
+void EncodeRunner::KillFfmpeg()
+{
+    const qint64 pid = process_->processId();
+    if (pid <= 0)
+        return;
+    ::kill(static_cast<pid_t>(-pid), SIGKILL);
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+}
+
+namespace {
+
+// Where a signal handler tells the event loop.
+std::array<int, 2> SignalPipe{-1, -1};
+
+void OnSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(SignalPipe[1], &byte, 1);
+}
+
+} // namespace
+
+EncodeResult RunEncodes(std::unique_ptr<EncodeSchedule> schedule, const QString &folder,
+                        const std::function<void(const EncodeProgress &)> &progress)
+{
+    EncodeRunner runner(std::move(schedule), folder);
+    if (progress)
+        QObject::connect(&runner, &EncodeRunner::Progressed, progress);
+    QEventLoop loop;
+    QObject::connect(&runner, &EncodeRunner::Ended, &loop, &QEventLoop::quit);
+
+    constexpr std::array Signals{SIGINT, SIGTERM, SIGHUP};
+    std::array<struct sigaction, Signals.size()> previous{};
+    std::unique_ptr<QSocketNotifier> notifier;
+    if (::pipe2(SignalPipe.data(), O_CLOEXEC | O_NONBLOCK) == 0) {
+        notifier = std::make_unique<QSocketNotifier>(SignalPipe[0], QSocketNotifier::Read);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, &runner, [&runner] {
+            char bytes[16];
+            while (::read(SignalPipe[0], bytes, sizeof bytes) > 0) {}
+            runner.Cancel();
+        });
+        struct sigaction action {};
+        action.sa_handler = OnSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (std::size_t i = 0; i < Signals.size(); ++i)
+            ::sigaction(Signals[i], &action, &previous[i]);
+    }
+
+    runner.Start();
+    loop.exec();
+
+    if (notifier) {
+        for (std::size_t i = 0; i < Signals.size(); ++i)
+            ::sigaction(Signals[i], &previous[i], nullptr);
+        notifier.reset();
+        ::close(SignalPipe[0]);
+        ::close(SignalPipe[1]);
+        SignalPipe = {-1, -1};
+    }
+    return runner.Result();
+}
