@@ -234,6 +234,73 @@
     </message>
 </context>
 <context>
+    <name>EncodeCommand</name>
+    <message>
+        <source>書き出し</source>
+        <translation>writing</translation>
+    </message>
+    <message>
+        <source>1 パス目</source>
+        <translation>pass 1</translation>
+    </message>
+    <message>
+        <source>2 パス目</source>
+        <translation>pass 2</translation>
+    </message>
+    <message>
+        <source>2 パス目をやり直し</source>
+        <translation>pass 2 again</translation>
+    </message>
+    <message>
+        <source>%1/%2 %3、%4 %5 %、%6 / %7 MB</source>
+        <translation>%1/%2 %3, %4 %5 %, %6 / %7 MB</translation>
+    </message>
+    <message>
+        <source>、残り %1</source>
+        <translation>, %1 left</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>出力</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>計画ビデオ kbit/s</source>
+        <translation>Planned video kbit/s</translation>
+    </message>
+    <message>
+        <source>実測ビデオ kbit/s</source>
+        <translation>Measured video kbit/s</translation>
+    </message>
+    <message>
+        <source>計画 MB</source>
+        <translation>Planned MB</translation>
+    </message>
+    <message>
+        <source>実測 MB</source>
+        <translation>Measured MB</translation>
+    </message>
+    <message>
+        <source>前回</source>
+        <translation>earlier</translation>
+    </message>
+    <message>
+        <source>合計 %1 MB、記憶容量 %2 MB から余裕を引いた %3 MB の %4 %</source>
+        <translation>Total %1 MB, %4 % of the %3 MB the storage size of %2 MB leaves after the margin</translation>
+    </message>
+    <message>
+        <source>フォルダー %1 を作れません</source>
+        <translation>Cannot make the folder %1</translation>
+    </message>
+    <message>
+        <source>エンコードを中止しました。できあがった出力は残し、次に同じコマンドで続けます</source>
+        <translation>The encodes were stopped. The finished outputs stay; the same command goes on from them</translation>
+    </message>
+</context>
+<context>
     <name>EncodeFolder</name>
     <message>
         <source>%1 はフォルダーではありません</source>
@@ -634,6 +701,10 @@
     <message>
         <source>エンコードの誤差のために空けておく記憶容量の割合（既定 1 %）</source>
         <translation>Percent of the storage size kept free for the encoder&apos;s error (default 1 %)</translation>
+    </message>
+    <message>
+        <source>計画どおりに ffmpeg でエンコードし、出力をフォルダー FOLDER に書きます。出力ごとに実際のサイズを測って残りを計画し直し、容量を守ります。</source>
+        <translation>Encodes the plan with ffmpeg into the folder FOLDER, measuring each output and planning the rest again so that the storage size is kept.</translation>
     </message>
 </context>
 <context>

@@ -234,6 +234,73 @@
     </message>
 </context>
 <context>
+    <name>EncodeCommand</name>
+    <message>
+        <source>書き出し</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 パス目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 パス目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 パス目をやり直し</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/%2 %3、%4 %5 %、%6 / %7 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>、残り %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出力</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計画ビデオ kbit/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>実測ビデオ kbit/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計画 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>実測 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>前回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>合計 %1 MB、記憶容量 %2 MB から余裕を引いた %3 MB の %4 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フォルダー %1 を作れません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エンコードを中止しました。できあがった出力は残し、次に同じコマンドで続けます</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EncodeFolder</name>
     <message>
         <source>%1 はフォルダーではありません</source>
@@ -633,6 +700,10 @@
     </message>
     <message>
         <source>エンコードの誤差のために空けておく記憶容量の割合（既定 1 %）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計画どおりに ffmpeg でエンコードし、出力をフォルダー FOLDER に書きます。出力ごとに実際のサイズを測って残りを計画し直し、容量を守ります。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -54,10 +54,12 @@ struct FitArguments {
     std::optional<QString> margin;     // percent kept free
     bool json = false;
     std::optional<QString> script; // where to write the encode script
+    std::optional<QString> encode; // the folder to encode into
 };
 
 // Reads the recordings in parallel, plans their video rates and prints the plan: a table in the user's language,
-// or with `json` one JSON object a recording and one for the whole. Writes the encode script where asked. Returns
-// 0, or 2 with the reason on standard error when a file cannot be read or planned, the set does not fit, the
-// folder is not there or the script cannot be written. Raises UsageError for a malformed or missing option.
+// or with `json` one JSON object a recording and one for the whole. Writes the encode script where asked, and runs
+// the encodes into a folder where asked (see RunEncodeCommand). Returns 0, or 2 with the reason on standard error
+// when a file cannot be read or planned, the set does not fit, the folder is not there, the script cannot be written
+// or the encodes fail. Raises UsageError for a malformed or missing option.
 int PrintFitPlan(const FitArguments &arguments);

@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 
 #include "Calculation.h"
+#include "EncodeCommand.h"
 #include "EncodeScript.h"
 #include "Exception.h"
 #include "Files.h"
@@ -319,7 +320,7 @@ int RunFit(const FitArguments &arguments)
     } else if (arguments.script) {
         WriteEncodeScript(*arguments.script, EncodeScript(request, plan), arguments.files);
     }
-    return 0;
+    return arguments.encode ? RunEncodeCommand(request, *arguments.encode, arguments.json) : 0;
 }
 
 } // namespace

@@ -125,8 +125,14 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
         QCoreApplication::translate("Quorvane",
                                     "計画どおりにエンコードする ffmpeg のシェルスクリプトを FILE に書きます。"),
         QStringLiteral("FILE"));
-    parser->addOptions({help, version, settings, info, compute, fit, capacity, medium, capacityOf, video, audio, time,
-                        from, container, fps, same, margin, json, script});
+    const QCommandLineOption encode(
+        QStringLiteral("encode"),
+        QCoreApplication::translate("Quorvane",
+                                    "計画どおりに ffmpeg でエンコードし、出力をフォルダー FOLDER に書きます。"
+                                    "出力ごとに実際のサイズを測って残りを計画し直し、容量を守ります。"),
+        QStringLiteral("FOLDER"));
+    parser->addOptions({help,  version, settings, info,      compute, fit,  capacity, medium, capacityOf, video,
+                        audio, time,    from,     container, fps,     same, margin,   json,   script,     encode});
     parser->addPositionalArgument(
         QStringLiteral("FILE"),
         QCoreApplication::translate("Quorvane", "値を読み込む録画ファイル（複数は 1 組として合計）"),
@@ -165,7 +171,8 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
                                        {capacityOf, false, true},
                                        {same, false, true},
                                        {margin, false, true},
-                                       {script, false, true}}) {
+                                       {script, false, true},
+                                       {encode, false, true}}) {
         if (!parser->isSet(belonging.option) || (computing && belonging.compute) || (fitting && belonging.fit))
             continue;
         const QString name = belonging.option.names().constFirst();
@@ -190,8 +197,9 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
     if (fitting) {
         if (files.isEmpty())
             return UsageProblem{QCoreApplication::translate("Quorvane", "--fit に録画ファイルの名前がありません。")};
-        return FitArguments{files,       given(capacity), given(medium), given(capacityOf),   given(container),
-                            given(same), given(audio),    given(margin), parser->isSet(json), given(script)};
+        return FitArguments{files,        given(capacity), given(medium), given(capacityOf),   given(container),
+                            given(same),  given(audio),    given(margin), parser->isSet(json), given(script),
+                            given(encode)};
     }
     if (parser->isSet(info)) {
         if (files.isEmpty())

@@ -168,7 +168,7 @@ QString FolderOf(const QFileInfo &file)
 
 EncoderRates PlannedRates(const PlannedEncode &encode)
 {
-    return {encode.videoKbps, encode.audioKbps};
+    return {encode.videoKbps, encode.audioKbps, encode.copy};
 }
 
 QStringList EncodeRun::Arguments(const QString &input, const QString &output, const QString &passLog) const
@@ -195,6 +195,14 @@ QStringList EncodeRun::Arguments(const QString &input, const QString &output, co
 
 RecordingEncode EncodeOf(const PlanRequest &request, const PlanSource &source, const EncoderRates &rates)
 {
+    if (rates.copy) {
+        QList<EncodeArgument> arguments = Words({u"-hide_banner"_s, u"-nostdin"_s, u"-i"_s})
+                                          << EncodeArgument{{}, EncodePath::Input};
+        arguments << Words({u"-map"_s, u"0:v:0?"_s, u"-map"_s, u"0:a?"_s, u"-c"_s, u"copy"_s});
+        arguments << Words(MuxerOptions(request.container)) << EncodeArgument{u"-y"_s}
+                  << EncodeArgument{{}, EncodePath::Output};
+        return {{EncodeRun{EncodePass::Only, arguments}}, source.audioKbps, source.audioStreams};
+    }
     const Target target = TargetOf(request);
     const AudioEncode audio = AudioEncodeFor(target, request.container, source, rates.audioKbps);
     const bool video = source.hasVideo;

@@ -18,6 +18,7 @@
 struct EncoderRates {
     double videoKbps = 0;
     double audioKbps = 0;
+    bool copy = false; // the streams go into the file as they are, the rates being the source's
 };
 
 // The plan's own rates for the recording.

@@ -31,6 +31,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Where an encode starts: its first pass where it has two, else its only run (audio alone, a copy).
+EncodeStep FirstStep(const PlanRequest &request, qsizetype index, const EncoderRates &rates)
+{
+    return EncodeOf(request, request.sources[index], rates).runs.size() > 1 ? EncodeStep::First : EncodeStep::Only;
+}
+
 // A loop that keeps asking again past this many second passes will not reach its size this way.
 constexpr int MaxSecondPasses = 4;
 // The lines of a failing ffmpeg's standard error that its error shows.
@@ -227,7 +233,7 @@ void EncodeRunner::Next()
     current_->index = *next;
     current_->number = done + 1;
     current_->asked = schedule_->RatesFor(*next);
-    current_->step = schedule_->Request().sources[*next].hasVideo ? EncodeStep::First : EncodeStep::Only;
+    current_->step = FirstStep(schedule_->Request(), *next, current_->asked);
     RunStep();
 }
 
@@ -392,7 +398,8 @@ void EncodeRunner::OnVerified(const Recording &recording, int syncError)
         current_->again = true;
         // The pass log stands for the frames of the streams it was made with.
         const bool sameStreams = EncodeOf(request, source, current_->asked).audioStreams == current_->firstPassStreams;
-        current_->step = !source.hasVideo ? EncodeStep::Only : sameStreams ? EncodeStep::Second : EncodeStep::First;
+        const EncodeStep start = FirstStep(request, index, current_->asked);
+        current_->step = start == EncodeStep::Only ? start : sameStreams ? EncodeStep::Second : EncodeStep::First;
         workSeconds_ += source.seconds * (current_->step == EncodeStep::First ? 2 : 1);
         RunStep();
         return;

@@ -52,7 +52,7 @@ public:
     EncoderRates RatesFor(qsizetype index) const override
     {
         const auto outcome = loop_.RequestFor(index);
-        return {outcome.requestedVideoKbps, outcome.requestedAudioKbps};
+        return {outcome.requestedVideoKbps, outcome.requestedAudioKbps, loop_.Current().encodes[index].copy};
     }
     qint64 PlannedBytes(qsizetype index) const override { return loop_.RequestFor(index).bytes; }
     bool Keep(qsizetype index, const EncoderRates &asked, qint64 bytes) override
@@ -61,8 +61,8 @@ public:
         outcome.requestedVideoKbps = asked.videoKbps;
         outcome.requestedAudioKbps = asked.audioKbps;
         outcome.bytes = bytes;
-        using Verdict = decltype(loop_.Record(index, outcome));
-        return loop_.Record(index, outcome) == Verdict::Keep;
+        using LoopVerdict = decltype(loop_.Record(index, outcome));
+        return loop_.Record(index, outcome) == LoopVerdict::Keep;
     }
     void Finished(qsizetype index, qint64 bytes) override { loop_.Finished(index, bytes); }
     bool Done(qsizetype index) const override { return loop_.Done(index); }

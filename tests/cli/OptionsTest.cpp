@@ -50,21 +50,18 @@ TEST_P(OptionBelongingTest, IsTakenByItsCommandsAndRefusedElsewhere)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Options, OptionBelongingTest,
-                         ::testing::Values(OptionCase{"Capacity", "capacity", "4700", true, true},
-                                           OptionCase{"Video", "video", "5000", true, false},
-                                           OptionCase{"Audio", "audio", "192", true, true},
-                                           OptionCase{"Time", "time", "1:00:00", true, false},
-                                           OptionCase{"From", "from", "b.ts", true, false},
-                                           OptionCase{"Container", "container", "ts", true, true},
-                                           OptionCase{"Fps", "fps", "25", true, false},
-                                           OptionCase{"Json", "json", nullptr, true, true},
-                                           OptionCase{"Medium", "medium", "dvd", false, true},
-                                           OptionCase{"CapacityOf", "capacity-of", "/media/disc", false, true},
-                                           OptionCase{"Same", "same", "rate", false, true},
-                                           OptionCase{"Margin", "margin", "1", false, true},
-                                           OptionCase{"Script", "script", "encode.sh", false, true}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Options, OptionBelongingTest,
+    ::testing::Values(
+        OptionCase{"Capacity", "capacity", "4700", true, true}, OptionCase{"Video", "video", "5000", true, false},
+        OptionCase{"Audio", "audio", "192", true, true}, OptionCase{"Time", "time", "1:00:00", true, false},
+        OptionCase{"From", "from", "b.ts", true, false}, OptionCase{"Container", "container", "ts", true, true},
+        OptionCase{"Fps", "fps", "25", true, false}, OptionCase{"Json", "json", nullptr, true, true},
+        OptionCase{"Medium", "medium", "dvd", false, true},
+        OptionCase{"CapacityOf", "capacity-of", "/media/disc", false, true},
+        OptionCase{"Same", "same", "rate", false, true}, OptionCase{"Margin", "margin", "1", false, true},
+        OptionCase{"Script", "script", "encode.sh", false, true}, OptionCase{"Encode", "encode", "out", false, true}),
+    CaseName{});
 
 TEST(ComputeArguments, AreTheOptionsAsTyped)
 {
@@ -108,7 +105,7 @@ TEST(FitArguments, AreTheOptionsAsTypedAndTheFilesInTheirOrder)
          QStringLiteral("--container"), QStringLiteral("mkv"), QStringLiteral("a.ts"), QStringLiteral("--same"),
          QStringLiteral("rate"), QStringLiteral("--audio"), QStringLiteral("96"), QStringLiteral("--margin"),
          QStringLiteral("5"), QStringLiteral("--json"), QStringLiteral("--script"), QStringLiteral("plan.sh"),
-         QStringLiteral("c.ts")});
+         QStringLiteral("c.ts"), QStringLiteral("--encode"), QStringLiteral("out")});
 
     EXPECT_EQ(asked.files, (QStringList{QStringLiteral("b.ts"), QStringLiteral("a.ts"), QStringLiteral("c.ts")}));
     EXPECT_EQ(asked.capacity, std::nullopt);
@@ -120,6 +117,7 @@ TEST(FitArguments, AreTheOptionsAsTypedAndTheFilesInTheirOrder)
     EXPECT_EQ(asked.margin, QStringLiteral("5"));
     EXPECT_TRUE(asked.json);
     EXPECT_EQ(asked.script, QStringLiteral("plan.sh"));
+    EXPECT_EQ(asked.encode, QStringLiteral("out"));
 }
 
 // Whether the room is given once is the command's to say, after the options are read.

@@ -105,6 +105,24 @@ INSTANTIATE_TEST_SUITE_P(
                       RunsCase{"AudioAloneOnADvd", Container::Ps, Dvd, false, {EncodePass::Only}}),
     CaseName());
 
+// A recording whose streams go into the container as they are: one run that copies every stream into the muxer.
+TEST(EncodeSettings, ACopyIsOneRunOfTheStreamsAsTheyAre)
+{
+    for (const Container container : {Container::Mkv, Container::Mp4, Container::Ts}) {
+        const PlanRequest request = RequestOf(container, {}, true, 2);
+        const RecordingEncode encode = EncodeOf(request, request.sources[0], {3000, 256, true});
+        ASSERT_EQ(encode.runs.size(), 1);
+        EXPECT_EQ(encode.runs[0].pass, EncodePass::Only);
+        const QStringList arguments = encode.runs[0].Arguments(In, Out, Log);
+        EXPECT_EQ(ValuesAfter(arguments, u"-c"_s), QStringList{u"copy"_s});
+        EXPECT_EQ(ValuesAfter(arguments, u"-map"_s), (QStringList{u"0:v:0?"_s, u"0:a?"_s}));
+        EXPECT_EQ(ValuesAfter(arguments, u"-f"_s), QStringList{QString::fromLatin1(FactsOf(container).muxer)});
+        EXPECT_TRUE(ValuesAfter(arguments, u"-b:v"_s).isEmpty());
+        EXPECT_EQ(arguments.last(), Out);
+        EXPECT_EQ(encode.audioStreams, 2);
+    }
+}
+
 struct RatesCase {
     std::string name;
     Container container;

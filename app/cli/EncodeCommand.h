@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "Planner.h"
+
+#include <QString>
+
+// `--fit ... --encode FOLDER`: runs the plan's encodes with ffmpeg into FOLDER (made where it is missing) in the loop
+// that keeps the room, saying on standard error how far it has come (one line updated in place on a terminal, a line
+// a step otherwise), then prints each recording's planned and real rate and size and the total against the room: a
+// table, or with `json` one JSON object a recording and one for the set. Returns 0 when every output is made, 2 with
+// the reason on standard error when the encodes cannot run or fail, 130 when a signal stopped them.
+int RunEncodeCommand(const PlanRequest &request, const QString &folder, bool json);
