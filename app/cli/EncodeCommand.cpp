@@ -50,15 +50,16 @@ QString StepName(EncodeStep step)
 // "2/3 film.ts、2 パス目 45 %、12.3 / 20.0 MB、残り 0:01:23"
 QString ProgressText(const EncodeProgress &progress)
 {
-    QString text = Tr(QT_TRANSLATE_NOOP("EncodeCommand", "%1/%2 %3、%4 %5 %、%6 / %7 MB"))
-                       .arg(progress.number)
-                       .arg(progress.count)
-                       .arg(Printable(QFileInfo(progress.source).fileName()), StepName(progress.step),
-                            QString::number(std::floor(progress.percent)),
-                            MBytes(static_cast<double>(progress.setBytes)),
-                            MBytes(static_cast<double>(progress.roomBytes)));
+    QString text =
+        Tr(QT_TRANSLATE_NOOP("EncodeCommand", "%1/%2 %3、%4 %5 %、%6 / %7 MB"))
+            .arg(progress.number)
+            .arg(progress.count)
+            .arg(Printable(QFileInfo(progress.source).fileName()), StepName(progress.step),
+                 QString::number(std::floor(progress.percent)), MBytes(static_cast<double>(progress.setBytes)),
+                 MBytes(static_cast<double>(progress.roomBytes)));
     if (progress.secondsLeft)
-        text += Tr(QT_TRANSLATE_NOOP("EncodeCommand", "、残り %1")).arg(DurationText(std::round(*progress.secondsLeft)));
+        text +=
+            Tr(QT_TRANSLATE_NOOP("EncodeCommand", "、残り %1")).arg(DurationText(std::round(*progress.secondsLeft)));
     return text;
 }
 
@@ -103,13 +104,11 @@ double FillPercent(const EncodeResult &result, double targetBytes)
 
 void PrintTable(const EncodeResult &result, double targetBytes)
 {
-    QList<QStringList> rows{{Tr(QT_TRANSLATE_NOOP("EncodeCommand", "ファイル")),
-                             Tr(QT_TRANSLATE_NOOP("EncodeCommand", "出力")),
-                             Tr(QT_TRANSLATE_NOOP("EncodeCommand", "計画ビデオ kbit/s")),
-                             Tr(QT_TRANSLATE_NOOP("EncodeCommand", "実測ビデオ kbit/s")),
-                             Tr(QT_TRANSLATE_NOOP("EncodeCommand", "計画 MB")),
-                             Tr(QT_TRANSLATE_NOOP("EncodeCommand", "実測 MB")),
-                             Tr(QT_TRANSLATE_NOOP("EncodeCommand", "2 パス目"))}};
+    QList<QStringList> rows{
+        {Tr(QT_TRANSLATE_NOOP("EncodeCommand", "ファイル")), Tr(QT_TRANSLATE_NOOP("EncodeCommand", "出力")),
+         Tr(QT_TRANSLATE_NOOP("EncodeCommand", "計画ビデオ kbit/s")),
+         Tr(QT_TRANSLATE_NOOP("EncodeCommand", "実測ビデオ kbit/s")), Tr(QT_TRANSLATE_NOOP("EncodeCommand", "計画 MB")),
+         Tr(QT_TRANSLATE_NOOP("EncodeCommand", "実測 MB")), Tr(QT_TRANSLATE_NOOP("EncodeCommand", "2 パス目"))}};
     const QString none = QStringLiteral("-");
     for (const EncodedRecording &recording : result.recordings) {
         rows << QStringList{Printable(QFileInfo(recording.source).fileName()),
@@ -122,11 +121,12 @@ void PrintTable(const EncodeResult &result, double targetBytes)
                                               : QString::number(recording.secondPasses)};
     }
     std::printf("%s\n", qUtf8Printable(TableText(rows, {false, false, true, true, true, true, true})));
-    std::printf("%s\n", qUtf8Printable(Tr(QT_TRANSLATE_NOOP("EncodeCommand",
-                                                            "合計 %1 MB、記憶容量 %2 MB から余裕を引いた %3 MB の %4 %"))
-                                           .arg(MBytes(static_cast<double>(result.totalBytes)),
-                                                MBytes(static_cast<double>(result.roomBytes)), MBytes(targetBytes),
-                                                QString::number(FillPercent(result, targetBytes), 'f', 1))));
+    std::printf(
+        "%s\n",
+        qUtf8Printable(
+            Tr(QT_TRANSLATE_NOOP("EncodeCommand", "合計 %1 MB、記憶容量 %2 MB から余裕を引いた %3 MB の %4 %"))
+                .arg(MBytes(static_cast<double>(result.totalBytes)), MBytes(static_cast<double>(result.roomBytes)),
+                     MBytes(targetBytes), QString::number(FillPercent(result, targetBytes), 'f', 1))));
 }
 
 const char *EndName(EncodeEnd end)
@@ -192,7 +192,8 @@ int RunEncodeCommand(const PlanRequest &request, const QString &folder, bool jso
     case EncodeEnd::Done:
         return 0;
     case EncodeEnd::Cancelled:
-        PrintError(Tr(QT_TRANSLATE_NOOP("EncodeCommand", "エンコードを中止しました。できあがった出力は残し、次に同じコマンドで続けます")));
+        PrintError(Tr(QT_TRANSLATE_NOOP(
+            "EncodeCommand", "エンコードを中止しました。できあがった出力は残し、次に同じコマンドで続けます")));
         return 130;
     case EncodeEnd::Failed:
         break;

@@ -31,6 +31,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Kills an ffmpeg and whatever it started.
+void KillGroup(QProcess *process)
+{
+    const qint64 pid = process->processId();
+    if (pid <= 0)
+        return;
+    ::kill(static_cast<pid_t>(-pid), SIGKILL);
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+}
+
 // Where an encode starts: its first pass where it has two, else its only run (audio alone, a copy).
 EncodeStep FirstStep(const PlanRequest &request, qsizetype index, const EncoderRates &rates)
 {
@@ -85,9 +95,10 @@ EncodeRunner::EncodeRunner(std::unique_ptr<EncodeSchedule> schedule, QString fol
 
 EncodeRunner::~EncodeRunner()
 {
+    StopAhead();
     if (process_) {
         process_->disconnect(this);
-        KillFfmpeg();
+        KillGroup(process_);
         process_->waitForFinished();
     }
     if (verifying_) {
@@ -122,9 +133,12 @@ void EncodeRunner::Cancel()
     if (!running_ || cancelled_)
         return;
     cancelled_ = true;
-    // Ends once ffmpeg has, or the output being read back is.
+    StopAhead();
+    // Ends once ffmpeg has, or the output being read back is (or at once where the first pass ahead was waited for).
     if (process_)
-        KillFfmpeg();
+        KillGroup(process_);
+    else if (waitingForAhead_)
+        End(EncodeEnd::Cancelled);
 }
 
 // Everything that can refuse the encodes, before any of them begins.
@@ -234,7 +248,89 @@ void EncodeRunner::Next()
     current_->number = done + 1;
     current_->asked = schedule_->RatesFor(*next);
     current_->step = FirstStep(schedule_->Request(), *next, current_->asked);
+    // The pass log stands for the frames of the streams it was made with.
+    const auto sameStreams = [&] {
+        return EncodeOf(schedule_->Request(), schedule_->Request().sources[*next], current_->asked).audioStreams ==
+               aheadDone_.value(*next);
+    };
+    if (current_->step == EncodeStep::First && aheadDone_.contains(*next) && sameStreams()) {
+        current_->step = EncodeStep::Second;
+        current_->firstPassStreams = aheadDone_.value(*next);
+    } else if (current_->step == EncodeStep::First && aheadIndex_ == *next) {
+        waitingForAhead_ = true;
+        Report(0, 0);
+        return;
+    }
     RunStep();
+    StartAhead();
+}
+
+// The first pass of the next recording in the order that needs one, where none runs beside the current encode.
+void EncodeRunner::StartAhead()
+{
+    if (ahead_ || cancelled_ || !current_)
+        return;
+    const PlanRequest &request = schedule_->Request();
+    for (const qsizetype index : schedule_->Order()) {
+        if (index == current_->index || schedule_->Done(index) || aheadTried_.contains(index))
+            continue;
+        const EncoderRates rates = schedule_->RatesFor(index);
+        if (FirstStep(request, index, rates) != EncodeStep::First)
+            continue;
+        const RecordingEncode encode = EncodeOf(request, request.sources[index], rates);
+        QStringList arguments{u"-nostats"_s, u"-progress"_s, u"pipe:1"_s, u"-loglevel"_s, u"warning"_s};
+        arguments << encode.runs.first().Arguments(QFileInfo(request.sources[index].file).absoluteFilePath(),
+                                                   folder_->PartPath(index), folder_->PassLogPath(index));
+        aheadIndex_ = index;
+        aheadTried_.insert(index);
+        ahead_ = StartFfmpeg(arguments);
+        // Only the encode in its turn is reported.
+        ahead_->setStandardOutputFile(QProcess::nullDevice());
+        ahead_->setStandardErrorFile(QProcess::nullDevice());
+        const int streams = encode.audioStreams;
+        connect(ahead_, &QProcess::finished, this, [this, index, streams](int exitCode, QProcess::ExitStatus status) {
+            OnAheadEnded(index, streams, exitCode == 0 && status == QProcess::NormalExit);
+        });
+        connect(ahead_, &QProcess::errorOccurred, this, [this, index, streams](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                OnAheadEnded(index, streams, false);
+        });
+        ahead_->start();
+        return;
+    }
+}
+
+// A first pass ahead that failed is run again in its turn, where its error is seen.
+void EncodeRunner::OnAheadEnded(qsizetype index, int streams, bool succeeded)
+{
+    ahead_->deleteLater();
+    ahead_ = nullptr;
+    aheadIndex_ = -1;
+    if (succeeded) {
+        aheadDone_.insert(index, streams);
+        doneSeconds_ += schedule_->Request().sources[index].seconds;
+    }
+    if (waitingForAhead_ && current_ && current_->index == index) {
+        waitingForAhead_ = false;
+        if (succeeded) {
+            current_->step = EncodeStep::Second;
+            current_->firstPassStreams = streams;
+        }
+        RunStep();
+    }
+    StartAhead();
+}
+
+void EncodeRunner::StopAhead()
+{
+    if (!ahead_)
+        return;
+    ahead_->disconnect(this);
+    KillGroup(ahead_);
+    ahead_->waitForFinished();
+    ahead_->deleteLater();
+    ahead_ = nullptr;
+    aheadIndex_ = -1;
 }
 
 void EncodeRunner::RunStep()
@@ -253,19 +349,7 @@ void EncodeRunner::RunStep()
     QStringList arguments{u"-nostats"_s, u"-progress"_s, u"pipe:1"_s, u"-loglevel"_s, u"warning"_s};
     arguments << run.Arguments(QFileInfo(request.sources[index].file).absoluteFilePath(), folder_->PartPath(index),
                                folder_->PassLogPath(index));
-    process_ = new QProcess(this);
-    process_->setProgram(ffmpeg_);
-    process_->setArguments(arguments);
-    process_->setStandardInputFile(QProcess::nullDevice());
-    // A group of its own, so that Cancel ends whatever ffmpeg started and a terminal's Ctrl+C reaches us alone; and
-    // it dies with us, however we end.
-    const pid_t parent = ::getpid();
-    process_->setChildProcessModifier([parent] {
-        ::setpgid(0, 0);
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != parent)
-            ::_exit(127);
-    });
+    process_ = StartFfmpeg(arguments);
     connect(process_, &QProcess::readyReadStandardOutput, this,
             [this] { OnReports(current_->progress.Feed(process_->readAllStandardOutput())); });
     connect(process_, &QProcess::readyReadStandardError, this,
@@ -283,6 +367,24 @@ void EncodeRunner::RunStep()
     });
     process_->start();
     Report(0, 0);
+}
+
+QProcess *EncodeRunner::StartFfmpeg(const QStringList &arguments)
+{
+    auto *process = new QProcess(this);
+    process->setProgram(ffmpeg_);
+    process->setArguments(arguments);
+    process->setStandardInputFile(QProcess::nullDevice());
+    // A group of its own, so that Cancel ends whatever ffmpeg started and a terminal's Ctrl+C reaches us alone; and
+    // it dies with us, however we end.
+    const pid_t parent = ::getpid();
+    process->setChildProcessModifier([parent] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(127);
+    });
+    return process;
 }
 
 void EncodeRunner::OnReports(const QList<FfmpegReport> &reports)
@@ -469,9 +571,13 @@ void EncodeRunner::Fail(const QString &error)
 // What the run leaves: the finished outputs under their names and the record that names them, nothing else.
 void EncodeRunner::End(EncodeEnd end)
 {
+    StopAhead();
+    aheadDone_.clear();
+    aheadTried_.clear();
+    waitingForAhead_ = false;
     if (process_) {
         process_->disconnect(this);
-        KillFfmpeg();
+        KillGroup(process_);
         process_->waitForFinished();
         process_->deleteLater();
         process_ = nullptr;
@@ -482,15 +588,6 @@ void EncodeRunner::End(EncodeEnd end)
     running_ = false;
     QMetaObject::invokeMethod(
         this, [this] { Q_EMIT Ended(result_); }, Qt::QueuedConnection);
-}
-
-void EncodeRunner::KillFfmpeg()
-{
-    const qint64 pid = process_->processId();
-    if (pid <= 0)
-        return;
-    ::kill(static_cast<pid_t>(-pid), SIGKILL);
-    ::kill(static_cast<pid_t>(pid), SIGKILL);
 }
 
 namespace {

@@ -6,8 +6,10 @@
 #include "EncodeSchedule.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -110,7 +112,10 @@ private:
     void Report(double percent, qint64 writtenBytes);
     void Fail(const QString &error);
     void End(EncodeEnd end);
-    void KillFfmpeg();
+    QProcess *StartFfmpeg(const QStringList &arguments);
+    void StartAhead();
+    void OnAheadEnded(qsizetype index, int streams, bool succeeded);
+    void StopAhead();
 
     std::unique_ptr<EncodeSchedule> schedule_;
     QString folderPath_;
@@ -124,6 +129,14 @@ private:
     std::unique_ptr<Encoding> current_;
     QProcess *process_ = nullptr;
     QThread *verifying_ = nullptr;
+    // The first pass of a recording still to come, run beside the current one: its statistics do not depend on what
+    // the outputs before it teach, and the machine has the cores. Those done, with the audio streams they were made
+    // with.
+    QProcess *ahead_ = nullptr;
+    qsizetype aheadIndex_ = -1;
+    QHash<qsizetype, int> aheadDone_;
+    QSet<qsizetype> aheadTried_;
+    bool waitingForAhead_ = false;
     // The estimate: the recordings' seconds each run goes through, those run, and the time they took.
     QElapsedTimer clock_;
     double workSeconds_ = 0;

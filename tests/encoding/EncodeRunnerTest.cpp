@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -164,6 +165,40 @@ public:
         return inputs;
     }
 
+    static bool IsFirstPass(const Call &call) { return call.last() == u"-"; }
+
+    // The recordings in the order their outputs were written; a first pass may run ahead, beside the encode before.
+    static QStringList OutputsOf(const QList<Call> &calls)
+    {
+        QStringList inputs;
+        for (const Call &call : calls) {
+            if (!IsFirstPass(call))
+                inputs << ValuesAfter(call, u"-i"_s);
+        }
+        return inputs;
+    }
+
+    // Each recording's first pass comes before its output's run.
+    static void ExpectFirstPassesBeforeTheirOutputs(const QList<Call> &calls)
+    {
+        QSet<QString> passed;
+        for (const Call &call : calls) {
+            const QStringList inputs = ValuesAfter(call, u"-i"_s);
+            ASSERT_EQ(inputs.size(), 1);
+            if (IsFirstPass(call)) {
+                passed.insert(inputs[0]);
+            } else if (ValuesAfter(call, u"-passlogfile"_s).size() == 1) {
+                EXPECT_TRUE(passed.contains(inputs[0])) << inputs[0].toStdString();
+            }
+        }
+    }
+
+    static QStringList Sorted(QStringList list)
+    {
+        list.sort();
+        return list;
+    }
+
     Encoded Encode(const PlanRequest &request, const Plan &plan, standin::LoopAnswers answers = {}) const
     {
         standin::EncodeLoop loop(request, plan, std::move(answers));
@@ -204,12 +239,14 @@ TEST_F(EncodeRunTest, WritesEachOutputUnderANameOfItsOwnUntilItIsReadBack)
     ASSERT_EQ(run.result.end, EncodeEnd::Done) << run.result.error.toStdString();
 
     const QList<Call> calls = Calls();
-    EXPECT_EQ(InputsOf(calls), (QStringList{sources[0], sources[0], sources[1], sources[1], sources[2]}));
+    EXPECT_EQ(OutputsOf(calls), sources);
+    EXPECT_EQ(Sorted(InputsOf(calls)), Sorted({sources[0], sources[0], sources[1], sources[1], sources[2]}));
+    ExpectFirstPassesBeforeTheirOutputs(calls);
     const QString work = WorkFolder() + u'/';
     for (qsizetype i = 0; i < calls.size(); ++i) {
         const Call &call = calls[i];
         EXPECT_EQ(call.first(3), (QStringList{u"-nostats"_s, u"-progress"_s, u"pipe:1"_s}));
-        const bool first = i == 0 || i == 2;
+        const bool first = IsFirstPass(call);
         if (first) {
             EXPECT_EQ(call.mid(call.size() - 3), (QStringList{u"-f"_s, u"null"_s, u"-"_s}));
         } else {
@@ -217,7 +254,7 @@ TEST_F(EncodeRunTest, WritesEachOutputUnderANameOfItsOwnUntilItIsReadBack)
             EXPECT_TRUE(call.last().endsWith(u".part"_s)) << call.last().toStdString();
         }
         const QStringList logs = ValuesAfter(call, u"-passlogfile"_s);
-        EXPECT_EQ(logs.size(), i == 4 ? 0 : 1);
+        EXPECT_EQ(logs.size(), ValuesAfter(call, u"-i"_s) == QStringList{sources[2]} ? 0 : 1);
         for (const QString &log : logs)
             EXPECT_TRUE(log.startsWith(work)) << log.toStdString();
     }
@@ -257,11 +294,12 @@ TEST_F(EncodeRunTest, WritesEachOutputUnderANameOfItsOwnUntilItIsReadBack)
         EXPECT_EQ(progress.output, outputs[progress.index]);
         EXPECT_GE(progress.percent, 0);
         EXPECT_LE(progress.percent, 100);
-        if (steps.isEmpty() || steps.last() != progress.step)
+        // a first pass that ran ahead is not reported
+        if (progress.step != EncodeStep::First && (steps.isEmpty() || steps.last() != progress.step))
             steps << progress.step;
     }
-    EXPECT_EQ(steps, (QList<EncodeStep>{EncodeStep::First, EncodeStep::Second, EncodeStep::First, EncodeStep::Second,
-                                        EncodeStep::Only}));
+    EXPECT_EQ(run.progress.first().step, EncodeStep::First);
+    EXPECT_EQ(steps, (QList<EncodeStep>{EncodeStep::Second, EncodeStep::Only}));
     EXPECT_EQ(run.progress.last().setBytes, total);
     EXPECT_EQ(run.progress.last().secondsLeft, 0.0);
 }
@@ -271,7 +309,9 @@ TEST_F(EncodeRunTest, EncodesInTheLoopsOrder)
     const QStringList sources{Source(u"a.mkv"_s), Source(u"b.mkv"_s), Source(u"c.mkv"_s)};
     const Encoded run = Encode(sources, {.order = {2, 0, 1}, .redo = {}});
     ASSERT_EQ(run.result.end, EncodeEnd::Done) << run.result.error.toStdString();
-    EXPECT_EQ(InputsOf(Calls()), (QStringList{sources[2], sources[2], sources[0], sources[0], sources[1], sources[1]}));
+    const QList<Call> calls = Calls();
+    EXPECT_EQ(OutputsOf(calls), (QStringList{sources[2], sources[0], sources[1]}));
+    ExpectFirstPassesBeforeTheirOutputs(calls);
     QList<std::pair<qsizetype, int>> numbers;
     for (const EncodeProgress &progress : run.progress) {
         if (numbers.isEmpty() || numbers.last().first != progress.index)
@@ -362,7 +402,7 @@ TEST_F(EncodeRunTest, StopsAtAFailingFfmpegWithItsLastLinesAndLeavesNothingOfIt)
     EXPECT_THAT(error, HasSubstr("line 21 of what went wrong\n"));
     EXPECT_THAT(error, HasSubstr("line 30 of what went wrong"));
     EXPECT_THAT(error, Not(HasSubstr("line 20 ")));
-    EXPECT_EQ(InputsOf(Calls()), (QStringList{sources[0], sources[0], sources[1]})) << "c is never begun";
+    EXPECT_EQ(OutputsOf(Calls()), QStringList{sources[0]}) << "neither b nor c gets an output";
     EXPECT_EQ(FilesIn(OutFolder()), (QStringList{u".quorvane-encode"_s, u"a.mkv"_s}));
     EXPECT_EQ(FilesIn(WorkFolder()), QStringList{u"record.json"_s});
     EXPECT_EQ(run.result.recordings[0].bytes, SizeOf(Out(u"a.mkv"_s)));
@@ -515,7 +555,9 @@ TEST_F(EncodeRunTest, KeepsTheFinishedOutputsOfAnEarlierRunAndGoesOn)
     qunsetenv("FAKE_FFMPEG_FAIL");
     const Encoded run = Encode(sources);
     ASSERT_EQ(run.result.end, EncodeEnd::Done) << run.result.error.toStdString();
-    EXPECT_EQ(InputsOf(Calls()), (QStringList{sources[1], sources[1], sources[2], sources[2]}));
+    const QList<Call> calls = Calls();
+    EXPECT_EQ(OutputsOf(calls), (QStringList{sources[1], sources[2]}));
+    EXPECT_EQ(Sorted(InputsOf(calls)), Sorted({sources[1], sources[1], sources[2], sources[2]}));
     EXPECT_EQ(run.log->finished, (QList<std::pair<qsizetype, qint64>>{{0, first.st_size}}));
     struct stat again {};
     ASSERT_EQ(::stat(QFile::encodeName(Out(u"a.mkv"_s)).constData(), &again), 0);
@@ -657,7 +699,9 @@ TEST_F(EncodeRunTest, AfterTheRunIsKilledAgainGoesOnFromTheFinishedOutputs)
                      QStringLiteral("output\t%1\t%2\t0").arg(Out(u"b.mkv"_s)).arg(SizeOf(Out(u"b.mkv"_s))),
                      QStringLiteral("output\t%1\t%2\t0").arg(Out(u"c.mkv"_s)).arg(SizeOf(Out(u"c.mkv"_s))),
                      QStringLiteral("finished\t0\t%1").arg(a)}));
-    EXPECT_EQ(InputsOf(Calls()), (QStringList{sources[1], sources[1], sources[2], sources[2]}));
+    const QList<Call> calls = Calls();
+    EXPECT_EQ(OutputsOf(calls), (QStringList{sources[1], sources[2]}));
+    EXPECT_EQ(Sorted(InputsOf(calls)), Sorted({sources[1], sources[1], sources[2], sources[2]}));
     EXPECT_EQ(FilesIn(WorkFolder()), QStringList{u"record.json"_s});
 }
 
