@@ -46,11 +46,10 @@ std::pair<double, double> VideoLine(const PlanRequest &request, const PlanSource
 
 EncodeLoop::EncodeLoop(PlanRequest request)
     : FRequest(std::move(request))
+    , FModels(ModelsOf(FRequest))
     , FPlan(FitPlan(FRequest))
     , FProgress(FRequest.sources.size())
 {
-    for (qsizetype i = 0; i < FProgress.size(); ++i)
-        FProgress[i].leastBytes = LeastBytes(FRequest, FRequest.sources[i]);
 }
 
 double EncodeLoop::TargetBytes() const
@@ -178,8 +177,10 @@ double EncodeLoop::FinishedBytes() const
 double EncodeLoop::OthersLeastBytes(qsizetype index) const
 {
     double bytes = 0;
-    for (qsizetype i = 0; i < FProgress.size(); ++i)
-        bytes += i != index && !FProgress[i].done ? FProgress[i].leastBytes : 0;
+    for (qsizetype i = 0; i < FProgress.size(); ++i) {
+        const RecordingModel &model = FModels[i];
+        bytes += i != index && !FProgress[i].done ? model.fixedBytes + model.bytesPerKbps * model.low : 0;
+    }
     return bytes;
 }
 
@@ -254,10 +255,7 @@ EncodeLoop::Attempt EncodeLoop::Measured(qsizetype index, const EncodeOutcome &o
 
 double EncodeLoop::MostVideoKbps(qsizetype index) const
 {
-    double most = EncoderMaxVideoKbps(FRequest);
-    if (const auto &limits = FRequest.limits)
-        most = std::min({most, limits->maxVideoKbps, limits->maxTotalKbps - FPlan.encodes[index].audioKbps});
-    return most;
+    return FModels[index].mostKbps;
 }
 
 bool EncodeLoop::IsLast(qsizetype index) const

@@ -85,8 +85,7 @@ private:
         double bytes = 0; // the output's, once done
         QList<Attempt> attempts;
         std::optional<double> ceiling;
-        bool encode = false;   // copied once, the output did not fit: encoded instead
-        double leastBytes = 0; // at its floor
+        bool encode = false; // copied once, the output did not fit: encoded instead
     };
 
     double FinishedBytes() const;
@@ -104,6 +103,7 @@ private:
     void Replan();
 
     PlanRequest FRequest;
+    QList<RecordingModel> FModels;
     Plan FPlan;
     QList<Progress> FProgress;
 };
