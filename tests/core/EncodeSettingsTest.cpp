@@ -57,6 +57,7 @@ struct RunsCase {
     std::optional<VideoDiscFormat> limits;
     bool video;
     QList<EncodePass> passes;
+    bool copy = false;
 };
 
 const VideoDiscFormat Dvd = *FactsOf(Medium::Dvd).video;
@@ -69,7 +70,7 @@ TEST_P(EncodeRuns, ReadTheRecordingAndWriteTheOutputInTheLastRunAlone)
 {
     const RunsCase &c = GetParam();
     const PlanRequest request = RequestOf(c.container, c.limits, c.video, 1);
-    const RecordingEncode encode = EncodeOf(request, request.sources[0], {3000, 192});
+    const RecordingEncode encode = EncodeOf(request, request.sources[0], {3000, 192, c.copy});
     QList<EncodePass> passes;
     for (const EncodeRun &run : encode.runs)
         passes << run.pass;
@@ -87,8 +88,13 @@ TEST_P(EncodeRuns, ReadTheRecordingAndWriteTheOutputInTheLastRunAlone)
         } else {
             EXPECT_EQ(arguments.mid(arguments.size() - 3), (QStringList{u"-f"_s, u"null"_s, u"-"_s}));
         }
-        EXPECT_EQ(ValuesAfter(arguments, QStringLiteral("-passlogfile")),
-                  run.pass == EncodePass::Only ? QStringList() : QStringList{Log});
+        const bool twoPass = run.pass == EncodePass::First || run.pass == EncodePass::Second;
+        EXPECT_EQ(ValuesAfter(arguments, QStringLiteral("-passlogfile")), twoPass ? QStringList{Log} : QStringList());
+        // a copy encodes nothing, and asks no rate
+        EXPECT_EQ(ValuesAfter(arguments, QStringLiteral("-c")), c.copy ? QStringList{u"copy"_s} : QStringList());
+        EXPECT_EQ(ValuesAfter(arguments, QStringLiteral("-b:v")).isEmpty() &&
+                      ValuesAfter(arguments, QStringLiteral("-b:a")).isEmpty(),
+                  c.copy);
     }
 }
 
@@ -98,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RunsCase{"DvdVideo", Container::Ps, Dvd, true, {EncodePass::First, EncodePass::Second}},
                       RunsCase{"Bluray", Container::M2ts, Bluray, true, {EncodePass::First, EncodePass::Second}},
                       RunsCase{"AudioAlone", Container::Mp4, {}, false, {EncodePass::Only}},
-                      RunsCase{"AudioAloneOnADvd", Container::Ps, Dvd, false, {EncodePass::Only}}),
+                      RunsCase{"AudioAloneOnADvd", Container::Ps, Dvd, false, {EncodePass::Only}},
+                      RunsCase{"Copy", Container::Mkv, {}, true, {EncodePass::Copy}, true},
+                      RunsCase{"CopyIntoATransportStream", Container::Ts, {}, true, {EncodePass::Copy}, true},
+                      RunsCase{"AudioAloneCopied", Container::Mp4, {}, false, {EncodePass::Copy}, true}),
     CaseName());
 
 struct RatesCase {
