@@ -416,14 +416,6 @@
         <translation>%1/%2: video %3 kbit/s, audio %4 kbit/s, predicted %5 MB</translation>
     </message>
     <message>
-        <source>Quorvane の計画どおり、録画 %1 件を ffmpeg で計画のレートにエンコードし、このスクリプトを実行したフォルダーに書き出します。</source>
-        <translation>Encodes %1 recording(s) with ffmpeg at the rates Quorvane planned, into the folder this script is run in.</translation>
-    </message>
-    <message>
-        <source>出力がすでにある録画は飛ばします。ffmpeg が失敗したらそこで止まり、書きかけの出力を消します。</source>
-        <translation>A recording whose output is there already is skipped. Where ffmpeg fails the script stops and removes the output it was writing.</translation>
-    </message>
-    <message>
         <source>すでにあるので、上書きせずにこの録画を飛ばします</source>
         <translation>already there: not overwritten, this recording is skipped</translation>
     </message>
@@ -438,6 +430,38 @@
     <message>
         <source>通常のファイルではありません</source>
         <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>%1 を作れません。止まった実行が残したものなら、消してからもう一度実行してください</source>
+        <translation>%1 cannot be made: where a run that stopped left it, remove it and run the script again</translation>
+    </message>
+    <message>
+        <source>%1/%2: 出力 %3 MB、予測 %4 MB：2 パス目をやり直します</source>
+        <translation>%1/%2: output %3 MB, predicted %4 MB: the second pass is run again</translation>
+    </message>
+    <message>
+        <source>%1/%2: コピーした %3 MB では残りの録画が入らないので、エンコードします</source>
+        <translation>%1/%2: copied, its %3 MB leave the other recordings too little room: encoded instead</translation>
+    </message>
+    <message>
+        <source>%1 が途中でできていたので、書き出した出力を置けません</source>
+        <translation>%1 appeared meanwhile: the output written cannot take its place</translation>
+    </message>
+    <message>
+        <source>Quorvane の計画どおり、録画 %1 件を ffmpeg でエンコードし、このスクリプトを実行したフォルダーに書き出します。出力ができるたびにその大きさを測り、外れた出力をやり直し、残りの録画を残りの容量に合わせ直します。</source>
+        <translation>Encodes %1 recording(s) with ffmpeg as Quorvane planned, into the folder this script is run in. Each output is measured as it comes: one that misses its plan is made again, and the recordings still to come are planned again on the room left.</translation>
+    </message>
+    <message>
+        <source>出力がすでにある録画は飛ばし、その大きさを数えます。ffmpeg が失敗したらそこで止まり、書きかけの出力を消します。出力の合計が容量を超えたら、そう言って終了コード 3 で終わります。</source>
+        <translation>A recording whose output is there already is skipped, and its size counts. Where ffmpeg fails the script stops and removes the output it was writing. Where the outputs together pass the storage size, it says so and ends with status 3.</translation>
+    </message>
+    <message>
+        <source>出力の合計 %1 MB が容量 %2 MB を %3 MB 超えます</source>
+        <translation>The outputs take %1 MB: %3 MB more than the storage size of %2 MB</translation>
+    </message>
+    <message>
+        <source>出力の合計 %1 MB、容量 %2 MB の %3 %</source>
+        <translation>The outputs take %1 MB, %3 % of the storage size of %2 MB</translation>
     </message>
 </context>
 <context>

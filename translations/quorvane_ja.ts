@@ -416,14 +416,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quorvane の計画どおり、録画 %1 件を ffmpeg で計画のレートにエンコードし、このスクリプトを実行したフォルダーに書き出します。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>出力がすでにある録画は飛ばします。ffmpeg が失敗したらそこで止まり、書きかけの出力を消します。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>すでにあるので、上書きせずにこの録画を飛ばします</source>
         <translation type="unfinished"></translation>
     </message>
@@ -437,6 +429,38 @@
     </message>
     <message>
         <source>通常のファイルではありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 を作れません。止まった実行が残したものなら、消してからもう一度実行してください</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/%2: 出力 %3 MB、予測 %4 MB：2 パス目をやり直します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/%2: コピーした %3 MB では残りの録画が入らないので、エンコードします</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 が途中でできていたので、書き出した出力を置けません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvane の計画どおり、録画 %1 件を ffmpeg でエンコードし、このスクリプトを実行したフォルダーに書き出します。出力ができるたびにその大きさを測り、外れた出力をやり直し、残りの録画を残りの容量に合わせ直します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出力がすでにある録画は飛ばし、その大きさを数えます。ffmpeg が失敗したらそこで止まり、書きかけの出力を消します。出力の合計が容量を超えたら、そう言って終了コード 3 で終わります。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出力の合計 %1 MB が容量 %2 MB を %3 MB 超えます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出力の合計 %1 MB、容量 %2 MB の %3 %</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

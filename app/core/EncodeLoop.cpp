@@ -15,11 +15,6 @@
 
 namespace {
 
-// An output that reaches less than this of the rate asked is of a picture or sound the encoder has nothing more to
-// spend on: asking more would give no more.
-constexpr double FarShort = 0.5;
-// What one output teaches of the encoder is taken within these bounds, so that one odd output asks nothing absurd.
-constexpr double LeastCorrection = 0.25, MostCorrection = 4;
 // The model is affine in the video's rate: its slope over a wide step.
 constexpr double VideoStep = 10000;
 // Audio alone in a transport stream grows in steps: its slope over a quarter of the rate.
@@ -46,11 +41,10 @@ std::pair<double, double> VideoLine(const PlanRequest &request, const PlanSource
 
 EncodeLoop::EncodeLoop(PlanRequest request)
     : FRequest(std::move(request))
+    , FModels(ModelsOf(FRequest))
     , FPlan(FitPlan(FRequest))
     , FProgress(FRequest.sources.size())
 {
-    for (qsizetype i = 0; i < FProgress.size(); ++i)
-        FProgress[i].leastBytes = LeastBytes(FRequest, FRequest.sources[i]);
 }
 
 double EncodeLoop::TargetBytes() const
@@ -60,14 +54,19 @@ double EncodeLoop::TargetBytes() const
 
 QList<qsizetype> EncodeLoop::Order() const
 {
+    QList<qsizetype> order = Order(FRequest, FPlan);
+    order.removeIf([this](qsizetype i) { return FProgress[i].done; });
+    return order;
+}
+
+QList<qsizetype> EncodeLoop::Order(const PlanRequest &request, const Plan &plan)
+{
     QList<qsizetype> order;
-    for (qsizetype i = 0; i < FProgress.size(); ++i) {
-        if (!FProgress[i].done)
-            order << i;
-    }
-    const auto rank = [this](qsizetype i) {
-        const PlannedEncode &encode = FPlan.encodes[i];
-        const int kind = encode.copy ? 0 : encode.held != Held::No || !FRequest.sources[i].hasVideo ? 1 : 2;
+    for (qsizetype i = 0; i < request.sources.size(); ++i)
+        order << i;
+    const auto rank = [&](qsizetype i) {
+        const PlannedEncode &encode = plan.encodes[i];
+        const int kind = encode.copy ? 0 : encode.held != Held::No || !request.sources[i].hasVideo ? 1 : 2;
         return std::pair(kind, encode.bytes);
     };
     std::ranges::stable_sort(order, [&](qsizetype a, qsizetype b) { return rank(a) < rank(b); });
@@ -82,9 +81,8 @@ EncodeOutcome EncodeLoop::RequestFor(qsizetype index) const
     if (planned.copy)
         return request;
     const PlanSource &source = FRequest.sources[index];
-    const double correction = Correction(index);
     if (!source.hasVideo) {
-        request.requestedAudioKbps = planned.audioKbps / correction;
+        request.requestedAudioKbps = planned.audioKbps / Correction(index);
         return request;
     }
     request.requestedAudioKbps = planned.audioKbps;
@@ -94,7 +92,7 @@ EncodeOutcome EncodeLoop::RequestFor(qsizetype index) const
     // where the audio falls short, the video takes up its bytes
     const auto [at0, perKbps] = VideoLine(FRequest, source, planned.audioKbps * AudioCorrection());
     const double video = perKbps > 0 ? std::max(0.0, (aim - at0) / perKbps) : planned.videoKbps;
-    request.requestedVideoKbps = std::min(video / correction, MostVideoKbps(index));
+    request.requestedVideoKbps = std::min(Asked(index, video), MostVideoKbps(index));
     return request;
 }
 
@@ -178,8 +176,10 @@ double EncodeLoop::FinishedBytes() const
 double EncodeLoop::OthersLeastBytes(qsizetype index) const
 {
     double bytes = 0;
-    for (qsizetype i = 0; i < FProgress.size(); ++i)
-        bytes += i != index && !FProgress[i].done ? FProgress[i].leastBytes : 0;
+    for (qsizetype i = 0; i < FProgress.size(); ++i) {
+        const RecordingModel &model = FModels[i];
+        bytes += i != index && !FProgress[i].done ? model.fixedBytes + model.bytesPerKbps * model.low : 0;
+    }
     return bytes;
 }
 
@@ -213,6 +213,31 @@ double EncodeLoop::Correction(qsizetype index) const
         reached += last.reached * FRequest.sources[i].seconds;
     }
     return bounded(reached, asked);
+}
+
+double EncodeLoop::Asked(qsizetype index, double videoKbps) const
+{
+    // An encoder's second pass may answer a rate asked apart from its first pass's with a share of the change alone
+    // (x264 on a picture of noise), which a ratio takes for the whole and approaches ever more slowly: two encodes
+    // of the recording's own at rates apart give the line it answers on.
+    QList<Attempt> encodes;
+    for (const Attempt &attempt : FProgress[index].attempts) {
+        if (!attempt.copy)
+            encodes << attempt;
+    }
+    if (encodes.size() >= 2) {
+        const Attempt &before = encodes[encodes.size() - 2];
+        const Attempt &last = encodes.constLast();
+        if (std::fabs(last.asked - before.asked) > Tolerance * last.asked) {
+            const double slope = (last.reached - before.reached) / (last.asked - before.asked);
+            const double asked =
+                slope > 0 ? last.asked + (videoKbps - last.reached) / std::clamp(slope, LeastCorrection, MostCorrection)
+                          : 0;
+            if (asked > 0)
+                return asked;
+        }
+    }
+    return videoKbps / Correction(index);
 }
 
 double EncodeLoop::AudioCorrection() const
@@ -254,10 +279,7 @@ EncodeLoop::Attempt EncodeLoop::Measured(qsizetype index, const EncodeOutcome &o
 
 double EncodeLoop::MostVideoKbps(qsizetype index) const
 {
-    double most = EncoderMaxVideoKbps(FRequest);
-    if (const auto &limits = FRequest.limits)
-        most = std::min({most, limits->maxVideoKbps, limits->maxTotalKbps - FPlan.encodes[index].audioKbps});
-    return most;
+    return FModels[index].mostKbps;
 }
 
 bool EncodeLoop::IsLast(qsizetype index) const

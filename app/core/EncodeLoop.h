@@ -36,6 +36,12 @@ public:
     static constexpr int MaxRedosToFit = 8;
     // What the finished set fills of the capacity less the margin at least, where not every recording is held.
     static constexpr double LeastFill = 0.99;
+    // An output that reaches less than this of the rate asked is of a picture or sound the encoder has nothing more
+    // to spend on: asking more would give no more.
+    static constexpr double FarShort = 0.5;
+    // What one output teaches of the encoder is taken within these bounds, so that one odd output asks nothing
+    // absurd.
+    static constexpr double LeastCorrection = 0.25, MostCorrection = 4;
 
     // Raises rtl::Exception as FitPlan does.
     explicit EncodeLoop(PlanRequest request);
@@ -51,6 +57,8 @@ public:
     // to the largest, so that the first outputs teach the encoder's error cheaply and the last has room to take up
     // what the others left.
     QList<qsizetype> Order() const;
+    // The same order of all the recordings of a plan, as the encode script takes it.
+    static QList<qsizetype> Order(const PlanRequest &request, const Plan &plan);
 
     // The video and audio rates to ask the encoder for recording `index`: its planned rates corrected by what this
     // recording's earlier outputs (and the set's so far) taught of the encoder's error; bytes = the planned bytes.
@@ -85,14 +93,16 @@ private:
         double bytes = 0; // the output's, once done
         QList<Attempt> attempts;
         std::optional<double> ceiling;
-        bool encode = false;   // copied once, the output did not fit: encoded instead
-        double leastBytes = 0; // at its floor
+        bool encode = false; // copied once, the output did not fit: encoded instead
     };
 
     double FinishedBytes() const;
     double OthersLeastBytes(qsizetype index) const;
     // What the encoder's outputs reach per kbit/s asked: this recording's own so far, else the set's, else 1.
     double Correction(qsizetype index) const;
+    // The video rate to ask of the encoder for recording `index` to reach `videoKbps`: as the line through its own
+    // last two encodes at rates apart says, else corrected by Correction.
+    double Asked(qsizetype index, double videoKbps) const;
     // What the audio of a recording with video reaches per kbit/s asked, as the set's audio alone has shown.
     double AudioCorrection() const;
     // The rate reached by an output of these bytes, as the model counts its other streams.
@@ -104,6 +114,7 @@ private:
     void Replan();
 
     PlanRequest FRequest;
+    QList<RecordingModel> FModels;
     Plan FPlan;
     QList<Progress> FProgress;
 };

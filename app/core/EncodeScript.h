@@ -7,10 +7,13 @@
 #include <QString>
 #include <QStringList>
 
-// A POSIX shell script that encodes each recording of the plan with ffmpeg in two passes at its planned rates:
-// MPEG-2 for a DVD-Video, H.264 with Blu-ray's settings for a Blu-ray, H.264 otherwise; in the plan's container,
-// with a video disc's largest rate as -maxrate. Each output goes into the folder the script runs in, named after its
-// source. File names are data: whatever they hold, the script quotes them, and nothing in a name is ever run. The
+// A POSIX shell script that encodes each recording of the plan with ffmpeg in two passes (or copies it): MPEG-2 for a
+// DVD-Video, H.264 with Blu-ray's settings for a Blu-ray, H.264 otherwise; in the plan's container, with a video
+// disc's largest rate as -maxrate. It measures each output as it comes and keeps the plan's promise as the encode
+// loop does: an output that misses its plan is redone, and the recordings still to come are planned again on the room
+// left; at the end it says what the outputs take of the capacity, or by how much they pass it (status 3). Each output
+// goes into the folder the script runs in, named after its source, written under a hidden name beside it until it is
+// complete. File names are data: whatever they hold, the script quotes them, and nothing in a name is ever run. The
 // script says which recording it is on (k of n) and stops at the first failure.
 QString EncodeScript(const PlanRequest &request, const Plan &plan);
 

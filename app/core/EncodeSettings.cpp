@@ -195,20 +195,23 @@ QStringList EncodeRun::Arguments(const QString &input, const QString &output, co
 
 RecordingEncode EncodeOf(const PlanRequest &request, const PlanSource &source, const EncoderRates &rates)
 {
-    if (rates.copy) {
-        QList<EncodeArgument> arguments = Words({u"-hide_banner"_s, u"-nostdin"_s, u"-i"_s})
-                                          << EncodeArgument{{}, EncodePath::Input};
-        arguments << Words({u"-map"_s, u"0:v:0?"_s, u"-map"_s, u"0:a?"_s, u"-c"_s, u"copy"_s});
-        arguments << Words(MuxerOptions(request.container)) << EncodeArgument{u"-y"_s}
-                  << EncodeArgument{{}, EncodePath::Output};
-        return {{EncodeRun{EncodePass::Only, arguments}}, source.audioKbps, source.audioStreams};
-    }
     const Target target = TargetOf(request);
-    const AudioEncode audio = AudioEncodeFor(target, request.container, source, rates.audioKbps);
-    const bool video = source.hasVideo;
+    const bool video = source.hasVideo && !rates.copy;
+    const QList<EncodeArgument> input = Words({u"-hide_banner"_s, u"-nostdin"_s, u"-i"_s})
+                                        << EncodeArgument{{}, EncodePath::Input};
+    // The muxer always named (-target names it where there is video), as an output's name need not say it.
+    QList<EncodeArgument> into;
+    if (target != Target::DvdVideo || !video)
+        into << Words(MuxerOptions(request.container));
+    into << EncodeArgument{u"-y"_s} << EncodeArgument{{}, EncodePath::Output};
 
-    QList<EncodeArgument> streams = Words({u"-hide_banner"_s, u"-nostdin"_s, u"-i"_s})
-                                    << EncodeArgument{{}, EncodePath::Input};
+    if (rates.copy) {
+        const int streams = std::max(source.audioStreams, 0);
+        const QList<EncodeArgument> copy = Words({u"-map"_s, u"0:v:0?"_s, u"-map"_s, u"0:a?"_s, u"-c"_s, u"copy"_s});
+        return {{EncodeRun{EncodePass::Copy, input + copy + into}}, streams > 0 ? source.audioKbps : 0, streams};
+    }
+    const AudioEncode audio = AudioEncodeFor(target, request.container, source, rates.audioKbps);
+    QList<EncodeArgument> streams = input;
     if (video)
         streams << Words(VideoOptions(target, request, source, rates.videoKbps, audio));
     streams << Words(AudioOptions(audio));
@@ -219,11 +222,6 @@ RecordingEncode EncodeOf(const PlanRequest &request, const PlanSource &source, c
     const auto passLog = [](const QString &pass) {
         return Words({u"-pass"_s, pass, u"-passlogfile"_s}) << EncodeArgument{{}, EncodePath::PassLog};
     };
-    // The muxer always named (-target names it where there is video), as an output's name need not say it.
-    QList<EncodeArgument> into;
-    if (target != Target::DvdVideo || !video)
-        into << Words(MuxerOptions(request.container));
-    into << EncodeArgument{u"-y"_s} << EncodeArgument{{}, EncodePath::Output};
 
     RecordingEncode recording{{}, audio.TotalKbps(), audio.streams};
     if (video) {

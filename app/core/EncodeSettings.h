@@ -12,16 +12,17 @@
 
 // How each recording of a plan is encoded with ffmpeg, as data: the encode script writes it as shell words, the
 // encoding layer hands it to ffmpeg as it is. MPEG-2 for a DVD-Video, H.264 with Blu-ray's settings for a Blu-ray,
-// H.264 otherwise, in the plan's container, with a video disc's largest rate as -maxrate.
+// H.264 otherwise, in the plan's container, with a video disc's largest rate as -maxrate; a copy's streams as they are.
 
-// The rates to ask the encoder for: the plan's, or others where the encodes so far tell to aim apart from it.
+// The rates to ask the encoder for: the plan's, or others where the encodes so far tell to aim apart from it; or
+// none, the streams copied as they are.
 struct EncoderRates {
     double videoKbps = 0;
     double audioKbps = 0;
     bool copy = false; // the streams go into the file as they are, the rates being the source's
 };
 
-// The plan's own rates for the recording.
+// The plan's own rates for the recording, or its copy.
 EncoderRates PlannedRates(const PlannedEncode &encode);
 
 // The paths that whoever runs an encode puts into its arguments.
@@ -41,6 +42,7 @@ struct EncodeArgument {
 };
 
 enum class EncodePass {
+    Copy,  // the streams as they are, straight into the output
     Only,  // audio alone, straight into the output
     First, // into the null muxer, writing the pass log
     Second // into the output, reading the pass log
@@ -67,7 +69,8 @@ struct RecordingEncode {
 
 // The encode of `source`, a recording of `request`, at `rates`. A recording's audio rate is
 // split evenly over its audio streams; AC-3 has only certain rates, so each stream's is rounded down to one of them
-// (a rate below its least keeps fewer streams, or none): the files stay within what the plan gave them.
+// (a rate below its least keeps fewer streams, or none): the files stay within what the plan gave them. A copy is one
+// run of its first video stream and all its audio into the container's muxer, at the source's own rates.
 RecordingEncode EncodeOf(const PlanRequest &request, const PlanSource &source, const EncoderRates &rates);
 
 // Each source's output name in `folder`: its file name with the container's extension. A name an earlier output

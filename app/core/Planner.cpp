@@ -20,17 +20,6 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 // The solution aims this much below the target, so that rounding never takes the files past it.
 constexpr double RoundingRoom = 1e-9;
 
-// One recording as the solver sees it. Its video rate is clamp(k * weight, low, high) for the plan's common factor
-// k (bits per pixel, or kbit/s), and its file's bytes fixedBytes + bytesPerKbps * that rate.
-struct Term {
-    double weight = 0;        // kbit/s of video per unit of k; 0 without video
-    double low = 0;           // the floor (or the limit, where that is lower)
-    double high = Infinity;   // the lowest of the video disc's limits, the source's rate, the encoder's most
-    Held heldHigh = Held::No; // which `high` is
-    double fixedBytes = 0;    // the file's bytes with its video stream at rate 0
-    double bytesPerKbps = 0;
-};
-
 QString Tr(const char *text)
 {
     return QCoreApplication::translate("Planner", text);
@@ -82,26 +71,29 @@ double FileBytes(const PlanRequest &request, const PlanSource &source, double vi
     return EncodeBytes(request, source, videoKbps, AudioKbps(request, source));
 }
 
-// The lowest of what holds the recording's video down, and which it is; on a tie its own rate, which lets its
-// streams be copied.
-void HoldDown(Term &term, const PlanRequest &request, const PlanSource &source, double audio)
+// The lowest of what holds the recording's video down, and which it is: a video disc's limits and the encoder's
+// most, which is all it may be asked, then its own rate, which wins a tie and lets its streams be copied.
+void HoldDown(RecordingModel &model, const PlanRequest &request, const PlanSource &source, double audio)
 {
     const auto lower = [&](double kbps, Held held) {
-        if (kbps < term.high) {
-            term.high = kbps;
-            term.heldHigh = held;
+        if (kbps < model.high) {
+            model.high = kbps;
+            model.heldHigh = held;
         }
     };
-    if (source.videoKbps)
-        lower(*source.videoKbps, Held::Source);
     if (const auto &limits = request.limits) {
         lower(limits->maxVideoKbps, Held::VideoLimit);
         lower(limits->maxTotalKbps - audio, Held::TotalLimit);
     }
     lower(EncoderMaxVideoKbps(request), Held::EncoderLimit);
+    model.mostKbps = model.high;
+    if (source.videoKbps && *source.videoKbps <= model.high) {
+        model.high = *source.videoKbps;
+        model.heldHigh = Held::Source;
+    }
 }
 
-Term TermOf(const PlanRequest &request, const PlanSource &source)
+RecordingModel ModelOf(const PlanRequest &request, const PlanSource &source)
 {
     const double audio = AudioKbps(request, source);
     const auto &limits = request.limits;
@@ -110,26 +102,28 @@ Term TermOf(const PlanRequest &request, const PlanSource &source)
             source.file, Tr(QT_TRANSLATE_NOOP("Planner", "音声だけで %1 の上限 %2 kbit/s に達します"))
                              .arg(QString::fromLatin1(limits->caption))
                              .arg(limits->maxTotalKbps)));
-    Term term;
-    term.fixedBytes = FileBytes(request, source, 0);
+    RecordingModel model;
+    model.fixedBytes = FileBytes(request, source, 0);
+    const bool ownAudio = !request.audioKbps || source.audioStreams == 0;
+    model.copyable = ownAudio && StreamsGoInAsTheyAre(request, source);
     if (!source.hasVideo) {
-        term.high = 0;
-        return term;
+        model.high = 0;
+        return model;
     }
     // the model is affine in the video rate: its slope over a wide step
     constexpr double Step = 10000;
-    term.bytesPerKbps = (FileBytes(request, source, Step) - term.fixedBytes) / Step;
+    model.bytesPerKbps = (FileBytes(request, source, Step) - model.fixedBytes) / Step;
 
     const std::optional<double> pixels = source.PixelsPerSecond();
     if (request.same == SameBy::Quality && !pixels)
         throw rtl::Exception(QStringLiteral("%1: %2").arg(
             source.file, Tr(QT_TRANSLATE_NOOP("Planner", "画面サイズかフレームレートが分からないので、"
                                                          "画質を揃えられません"))));
-    term.weight = request.same == SameBy::Quality ? *pixels / BitsPerKbit : 1;
+    model.weight = request.same == SameBy::Quality ? *pixels / BitsPerKbit : 1;
     const double floor = pixels ? FloorBitsPerPixel * *pixels / BitsPerKbit : FloorKbps;
-    HoldDown(term, request, source, audio);
-    term.low = std::min(floor, term.high);
-    return term;
+    HoldDown(model, request, source, audio);
+    model.low = std::min(floor, model.high);
+    return model;
 }
 
 [[noreturn]] void ThrowTooLarge()
@@ -148,12 +142,12 @@ struct Breakpoint {
 // The common factor k at which the files take `target` bytes, the sum being at most `target` at k = 0; infinite
 // where the limits hold every recording short of it. The sum is piecewise linear and never falls in k: walked over
 // its sorted breakpoints.
-double CommonFactor(const std::vector<Term> &terms, double target)
+double CommonFactor(const QList<RecordingModel> &terms, double target)
 {
     std::vector<Breakpoint> points;
     points.reserve(2 * terms.size());
     double value = 0;
-    for (const Term &term : terms) {
+    for (const RecordingModel &term : terms) {
         value += term.fixedBytes + term.bytesPerKbps * term.low;
         if (term.weight <= 0)
             continue;
@@ -179,7 +173,7 @@ double CommonFactor(const std::vector<Term> &terms, double target)
     return growing > 0 ? k + (target - value) / slope : Infinity;
 }
 
-PlannedEncode EncodeOf(const PlanRequest &request, const PlanSource &source, const Term &term, double k)
+PlannedEncode EncodeOf(const PlanRequest &request, const PlanSource &source, const RecordingModel &term, double k)
 {
     PlannedEncode encode;
     encode.audioKbps = AudioKbps(request, source);
@@ -195,9 +189,7 @@ PlannedEncode EncodeOf(const PlanRequest &request, const PlanSource &source, con
     }
     // the model at the planned rate, as it is affine in it
     encode.bytes = term.fixedBytes + term.bytesPerKbps * encode.videoKbps;
-    const bool ownAudio = !request.audioKbps || source.audioStreams == 0;
-    encode.copy =
-        (!source.hasVideo || encode.held == Held::Source) && ownAudio && StreamsGoInAsTheyAre(request, source);
+    encode.copy = term.copyable && (!source.hasVideo || encode.held == Held::Source);
     return encode;
 }
 
@@ -232,10 +224,20 @@ double EncodeBytes(const PlanRequest &request, const PlanSource &source, double 
     return static_cast<double>(PackagedBytes(packaging, rates, source.seconds)) + NavigationBytes(request, source);
 }
 
+QList<RecordingModel> ModelsOf(const PlanRequest &request)
+{
+    CheckRequest(request);
+    QList<RecordingModel> models;
+    models.reserve(request.sources.size());
+    for (const PlanSource &source : request.sources)
+        models << ModelOf(request, source);
+    return models;
+}
+
 double LeastBytes(const PlanRequest &request, const PlanSource &source)
 {
-    const Term term = TermOf(request, source);
-    return term.fixedBytes + term.bytesPerKbps * term.low;
+    const RecordingModel model = ModelOf(request, source);
+    return model.fixedBytes + model.bytesPerKbps * model.low;
 }
 
 double NavigationBytes(const PlanRequest &request, const PlanSource &source)
@@ -305,16 +307,12 @@ bool IsFileContainer(Container container)
 
 Plan FitPlan(const PlanRequest &request)
 {
-    CheckRequest(request);
-    std::vector<Term> terms;
-    terms.reserve(request.sources.size());
-    for (const PlanSource &source : request.sources)
-        terms.push_back(TermOf(request, source));
+    const QList<RecordingModel> terms = ModelsOf(request);
 
     const double capacity = static_cast<double>(request.capacityBytes);
     const double target = capacity * (1 - request.marginPercent / 100);
     double audioAlone = 0, atFloor = 0;
-    for (const Term &term : terms) {
+    for (const RecordingModel &term : terms) {
         audioAlone += term.fixedBytes;
         atFloor += term.fixedBytes + term.bytesPerKbps * term.low;
     }
@@ -336,7 +334,7 @@ Plan FitPlan(const PlanRequest &request)
     plan.capacityBytes = capacity;
     plan.encodes.reserve(request.sources.size());
     for (qsizetype i = 0; i < request.sources.size(); ++i) {
-        const PlannedEncode encode = EncodeOf(request, request.sources[i], terms[size_t(i)], k);
+        const PlannedEncode encode = EncodeOf(request, request.sources[i], terms[i], k);
         plan.totalBytes += encode.bytes;
         plan.encodes << encode;
     }

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <limits>
 #include <optional>
 
 // What the plan gives the same to every recording: the bits per pixel of the picture, or the video rate.
@@ -107,6 +108,26 @@ struct PlannedEncode {
     // (or none), its own audio, codecs the container takes. Its file is the model's at the source's rates.
     bool copy = false;
 };
+
+// One recording as the plan sees it. Its video rate is clamp(k * weight, low, high) for the plan's common factor k
+// (bits per pixel, or kbit/s), and its file's bytes fixedBytes + bytesPerKbps * that rate, its audio at the plan's
+// rate. Whoever re-plans a set from what its encodes gave (the encode script) takes these numbers, not a model of
+// its own.
+struct RecordingModel {
+    double weight = 0;                                     // kbit/s of video per unit of k; 0 without video
+    double low = 0;                                        // the floor (or the limit, where that is lower)
+    double high = std::numeric_limits<double>::infinity(); // the lowest of mostKbps and the source's rate
+    Held heldHigh = Held::No;                              // which `high` is
+    double mostKbps = 0;   // what the encoder may be asked at most: a video disc's limits, the encoder's own
+    double fixedBytes = 0; // the file's bytes with its video stream at rate 0
+    double bytesPerKbps = 0;
+    // Held at its source's rate (or without video), its streams would be copied rather than encoded.
+    bool copyable = false;
+};
+
+// Each recording's model, in the sources' order. Raises rtl::Exception on what FitPlan refuses in a recording or
+// the request alone (a duration that is not positive, quality asked of an unknown picture, ...).
+QList<RecordingModel> ModelsOf(const PlanRequest &request);
 
 struct Plan {
     QList<PlannedEncode> encodes; // in the sources' order

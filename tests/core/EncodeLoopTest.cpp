@@ -9,6 +9,8 @@
 #include "CaseName.h"
 #include "Exception.h"
 
+#include <QHash>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -48,7 +50,9 @@ PlanSource Copied(PlanSource source, double videoKbps)
 }
 
 // An encoder as the loop meets it. Its video reaches the rate asked times `video`, but as the recording's file name
-// begins: "static" (a still picture) 8 % of it, "capped" no more than 2000 kbit/s, "hard" 18 % more, "easy" 9 % less.
+// begins: "static" (a still picture) 8 % of it, "capped" no more than 2000 kbit/s, "hard" 18 % more, "easy" 9 % less,
+// "noise" 60 % of it and half the rate planned at first, as x264's second pass answers a rate asked apart from the
+// one its first pass saw on a picture of noise (a cellular automaton).
 // Its audio reaches the rate asked times `audio`, and at most `audioCap`. The container adds `model` more than the
 // container model counts, to a copy too.
 struct FakeEncoder {
@@ -56,8 +60,9 @@ struct FakeEncoder {
     double audio = 1;
     double audioCap = INFINITY;
     double model = 0;
+    mutable QHash<qsizetype, double> firstPasses = {};
 
-    double VideoReached(const PlanSource &source, double asked) const
+    double VideoReached(const PlanSource &source, double asked, double firstPass) const
     {
         if (source.file.startsWith(u"static"))
             return 0.08 * asked;
@@ -67,6 +72,8 @@ struct FakeEncoder {
             return 1.18 * asked;
         if (source.file.startsWith(u"easy"))
             return 0.91 * asked;
+        if (source.file.startsWith(u"noise"))
+            return 0.6 * asked + 0.5 * firstPass;
         return video * asked;
     }
 
@@ -82,7 +89,10 @@ struct FakeEncoder {
             videoKbps = *source.videoKbps;
             audioKbps = source.audioKbps;
         } else {
-            videoKbps = source.hasVideo ? VideoReached(source, outcome.requestedVideoKbps) : 0;
+            // the first pass of a recording is run once, at the rate first asked
+            const double firstPass = firstPasses.contains(index) ? firstPasses[index] : outcome.requestedVideoKbps;
+            firstPasses.insert(index, firstPass);
+            videoKbps = source.hasVideo ? VideoReached(source, outcome.requestedVideoKbps, firstPass) : 0;
             audioKbps = std::min(outcome.requestedAudioKbps * audio, audioCap);
         }
         outcome.bytes = std::llround(EncodeBytes(request, source, videoKbps, audioKbps) * (1 + model));
@@ -237,6 +247,16 @@ const LoopCase LoopCases[] = {
      {0.91, 1, INFINITY, 0.003},
      true,
      2,
+     0},
+    // x264 on noise: asked 10 % less, its second pass gives 6 % less
+    {"AnEncoderThatAnswersAShareOfTheChange",
+     {Video("noise-a.ts", 0.5, 1280, 720, 59.94, 128), Video("noise-b.ts", 0.5, 1280, 720, 59.94, 128),
+      Video("noise-c.ts", 1, 1920, 1080, 29.97, 192)},
+     100'000'000,
+     Container::Mkv,
+     {},
+     true,
+     6,
      0},
     {"LongRecordings",
      {Video("opera.ts", 200, 1920, 1080, 29.97, 448), Video("marathon.ts", 240, 1440, 1080, 29.97, 256),

@@ -4,6 +4,8 @@
 // outputs' names, file names that are data and nothing else, and writing the script.
 #include "EncodeScript.h"
 #include "CaseName.h"
+#include "EncodeLoop.h"
+#include "EncodeSettings.h"
 #include "Exception.h"
 #include "Files.h"
 #include "QStringPrinter.h"
@@ -15,22 +17,61 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
 // Logs its arguments (their number, then each, every one ended by a NUL) and makes its output as ffmpeg would,
 // refusing one that is there unless given -y. Once the output is begun, where an argument is $FAKE_FFMPEG_FAIL it
 // fails, and where one is $FAKE_FFMPEG_SIGNAL_FOR it sends the script the signal $FAKE_FFMPEG_SIGNAL.
+// Where $FAKE_FFMPEG_TAKES is set, it makes that file too, as another program might meanwhile.
+// Its output holds "encoded"; with $FAKE_FFMPEG_ENCODER, a table of an encoder that a line each describes for the
+// input of that file name (NAME FIXED SLOPE FACTOR MOST OWN AUDIO LEAST PULL), the output is as large (and as empty)
+// as that encoder makes it: FIXED × AUDIO + SLOPE × the video rate it reaches, FACTOR times what -b:v asks (or a
+// copy's OWN rate) and PULL times what the first pass was asked, at most MOST kbit/s; never less than LEAST bytes.
 const char FakeFfmpeg[] = R"(#!/bin/sh
 printf '%s\0' "$#" "$@" >>"$FAKE_FFMPEG_LOG"
 for output; do :; done
-[ "$output" != - ] || exit 0
 overwrite=
-for argument; do [ "$argument" != -y ] || overwrite=yes; done
+previous=
+input=
+bits=
+copy=0
+for argument; do
+    [ "$argument" != -y ] || overwrite=yes
+    case $previous in
+    -i) input=$argument ;;
+    -b:v) bits=$argument ;;
+    -c) [ "$argument" != copy ] || copy=1 ;;
+    esac
+    previous=$argument
+done
+first=${FAKE_FFMPEG_ENCODER-}.${input##*/}.first
+if [ "$output" = - ]; then
+    [ -z "${FAKE_FFMPEG_ENCODER-}" ] || printf '%s\n' "$bits" >"$first"
+    exit 0
+fi
 [ ! -e "$output" ] || [ -n "$overwrite" ] || exit 1
-printf 'encoded\n' >"$output"
+if [ -n "${FAKE_FFMPEG_ENCODER-}" ]; then
+    pass=$(cat "$first" 2>/dev/null || echo 0)
+    size=$(awk -v name="${input##*/}" -v bits="${bits:-0}" -v copy="$copy" -v first="$pass" '$1 == name {
+        v = copy ? $4 * $6 : $4 * bits / 1000 + $9 * first / 1000
+        v = v < $5 ? v : $5
+        b = $2 * $7 + $3 * v
+        printf "%.0f", (b > $8 ? b : $8)
+    }' "$FAKE_FFMPEG_ENCODER")
+    : >"$output"
+    truncate -s "$size" "$output"
+else
+    printf 'encoded\n' >"$output"
+fi
+[ -z "${FAKE_FFMPEG_TAKES-}" ] || printf 'theirs\n' >"$FAKE_FFMPEG_TAKES"
 for argument; do
     [ "$argument" != "${FAKE_FFMPEG_FAIL-}" ] || exit 1
     [ "$argument" != "${FAKE_FFMPEG_SIGNAL_FOR-}" ] || kill -s "$FAKE_FFMPEG_SIGNAL" "$PPID"
@@ -43,6 +84,7 @@ struct ScriptRun {
     int status = -1;
     QByteArray err;
     QList<Call> calls;
+    QByteArray out;
 };
 
 QList<Call> CallsIn(const QByteArray &log)
@@ -110,18 +152,29 @@ PlanRequest RequestFor(const QStringList &files, Container container = Container
         request.sources << PlanSource{.file = file, .seconds = 60, .width = 1920, .height = 1080, .frameRate = 29.97};
     request.container = container;
     request.limits = limits;
+    // far more than the fake's outputs take
+    request.capacityBytes = 100'000'000'000;
     return request;
 }
 
+// A plan at these rates, each recording held at them, so that the script asks them of the encoder as they are (the
+// last recording free to grow would aim a little below its plan).
 Plan PlanFor(const PlanRequest &request, double videoKbps = 1000, double audioKbps = 128)
 {
     Plan plan;
     for (const PlanSource &source : request.sources) {
         const double bytes = (videoKbps + audioKbps) * 125 * source.seconds;
-        plan.encodes << PlannedEncode{.videoKbps = videoKbps, .audioKbps = audioKbps, .bytes = bytes};
+        plan.encodes << PlannedEncode{
+            .videoKbps = videoKbps, .audioKbps = audioKbps, .bytes = bytes, .held = Held::Source};
         plan.totalBytes += bytes;
     }
     return plan;
+}
+
+// What ffmpeg writes for an output (./NAME): a hidden file beside it, renamed once the output is complete.
+QByteArray PartOf(const QByteArray &output)
+{
+    return "./." + output.mid(2) + ".part";
 }
 
 const VideoDiscFormat Dvd = *FactsOf(Medium::Dvd).video;
@@ -170,7 +223,7 @@ protected:
         if (!shell.waitForFinished(30000))
             return {};
         return {shell.exitStatus() == QProcess::NormalExit ? shell.exitCode() : -1, shell.readAllStandardError(),
-                CallsIn(ReadAll(Path(QStringLiteral("ffmpeg.log"))))};
+                CallsIn(ReadAll(Path(QStringLiteral("ffmpeg.log")))), shell.readAllStandardOutput()};
     }
 
     QStringList FilesIn(const QString &folder) const
@@ -245,6 +298,7 @@ const NameCase OddNames[] = {
     {"Glob", QStringLiteral("*.ts"), QStringLiteral("*.mkv")},
     {"Operators", QStringLiteral("a;b&c|d>e<f #g.ts"), QStringLiteral("a;b&c|d>e<f #g.mkv")},
     {"PrintfFormat", QStringLiteral("100%s %d %n.ts"), QStringLiteral("100%s %d %n.mkv")},
+    {"PlaceMarkers", QStringLiteral("%1 %2 %L3.ts"), QStringLiteral("%1 %2 %L3.mkv")},
     {"Spaces", QStringLiteral(" two  spaces .ts"), QStringLiteral(" two  spaces .mkv")},
     {"Tab", QStringLiteral("tab\there.ts"), QStringLiteral("tab\there.mkv")},
     {"Japanese", QStringLiteral("録画　ニュース（字幕）.ts"), QStringLiteral("録画　ニュース（字幕）.mkv")},
@@ -265,11 +319,18 @@ TEST_P(OddName, ReachesFfmpegAsItIsAndNamesItsOutputInTheRunFolder)
     ASSERT_EQ(run.calls.size(), 2);
     for (const Call &call : run.calls)
         EXPECT_EQ(ArgumentsAfter(call, "-i"), QByteArrayList{Utf8(source)});
-    EXPECT_EQ(run.calls[1].last(), "./" + Utf8(GetParam().output));
+    EXPECT_EQ(run.calls[1].last(), PartOf("./" + Utf8(GetParam().output)));
     EXPECT_EQ(FilesIn(QStringLiteral("run")), QStringList{GetParam().output});
     EXPECT_EQ(ReadAll(QDir(RunFolder()).filePath(GetParam().output)), "encoded\n");
     EXPECT_FALSE(AnythingRan());
     EXPECT_EQ(FilesIn(QStringLiteral("tmp")), QStringList()) << "the passes' folder is removed";
+
+    // run again, the output there is measured and kept
+    const ScriptRun again = Run(EncodeScript(request, PlanFor(request)));
+    EXPECT_EQ(again.status, 0) << again.err.toStdString();
+    EXPECT_EQ(again.calls, QList<Call>());
+    EXPECT_EQ(ReadAll(QDir(RunFolder()).filePath(GetParam().output)), "encoded\n");
+    EXPECT_FALSE(AnythingRan());
 }
 
 INSTANTIATE_TEST_SUITE_P(EncodeScript, OddName, ::testing::ValuesIn(OddNames), CaseName());
@@ -310,7 +371,10 @@ TEST_F(EncodeScriptRun, NamesAnOutputApartFromTheOthersAndFromTheSourcesBesideIt
     QByteArrayList outputs;
     for (qsizetype i = 1; i < run.calls.size(); i += 2)
         outputs << run.calls[i].last();
-    EXPECT_EQ(outputs, (QByteArrayList{"./film (2).mkv", "./film (3).mkv", "./FILM (4).mkv", "./film (3) (2).mkv"}));
+    EXPECT_EQ(outputs, (QByteArrayList{"./.film (2).mkv.part", "./.film (3).mkv.part", "./.FILM (4).mkv.part",
+                                       "./.film (3) (2).mkv.part"}));
+    EXPECT_EQ(FilesIn(QStringLiteral("run")), (QStringList{u"FILM (4).mkv"_s, u"film (2).mkv"_s, u"film (3) (2).mkv"_s,
+                                                           u"film (3).mkv"_s, u"film.mkv"_s}));
     EXPECT_EQ(ArgumentsAfter(run.calls[0], "-i"),
               QByteArrayList{Utf8(QDir(RunFolder()).filePath(QStringLiteral("film.mkv")))})
         << "a source named relative to the current folder reaches ffmpeg whole, wherever the script runs";
@@ -381,6 +445,38 @@ TEST_F(EncodeScriptRun, KeepsAnOutputThatIsThereAlreadyAndGoesOn)
     EXPECT_EQ(inputs, (QByteArrayList{Utf8(sources[0]), Utf8(sources[0]), Utf8(sources[2]), Utf8(sources[2])}));
 }
 
+// A run that was killed (SIGKILL, a power cut) may leave the part of an output it was writing: the script neither
+// takes it for an output nor removes what it cannot know is its own, and says what to do.
+TEST_F(EncodeScriptRun, StopsAtAPartOfAnOutputThatIsThere)
+{
+    const QStringList sources{Source(QStringLiteral("a.ts")), Source(QStringLiteral("b.ts"))};
+    {
+        QFile part(QDir(RunFolder()).filePath(QStringLiteral(".b.mkv.part")));
+        ASSERT_TRUE(part.open(QIODevice::WriteOnly));
+        part.write("half");
+    }
+    const PlanRequest request = RequestFor(sources);
+    const ScriptRun run = Run(EncodeScript(request, PlanFor(request)));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err.toStdString(),
+                ::testing::HasSubstr("2/2: " + Utf8(sources[1]).toStdString() + "\n./.b.mkv.part を作れません。"));
+    EXPECT_EQ(run.calls.size(), 2) << "b is never encoded";
+    EXPECT_EQ(FilesIn(QStringLiteral("run")), (QStringList{u".b.mkv.part"_s, u"a.mkv"_s}));
+    EXPECT_EQ(ReadAll(QDir(RunFolder()).filePath(QStringLiteral(".b.mkv.part"))), "half");
+}
+
+TEST_F(EncodeScriptRun, NeverPutsAnOutputOverAFileThatTookItsNameMeanwhile)
+{
+    const PlanRequest request = RequestFor({Source(QStringLiteral("a.ts"))});
+    const QString theirs = QDir(RunFolder()).filePath(QStringLiteral("a.mkv"));
+    const ScriptRun run = Run(EncodeScript(request, PlanFor(request)), {{"FAKE_FFMPEG_TAKES", theirs}});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err.toStdString(), ::testing::HasSubstr("./a.mkv が途中でできていた"));
+    EXPECT_EQ(ReadAll(theirs), "theirs\n");
+    EXPECT_EQ(FilesIn(QStringLiteral("run")), QStringList{u"a.mkv"_s}) << "the part is removed";
+    EXPECT_EQ(FilesIn(QStringLiteral("tmp")), QStringList());
+}
+
 TEST_F(EncodeScriptRun, EncodesAudioAloneInOnePassWhereThePlanHasNoVideo)
 {
     PlanRequest request = RequestFor({Source(QStringLiteral("radio.ts"))}, Container::Mp4);
@@ -389,7 +485,8 @@ TEST_F(EncodeScriptRun, EncodesAudioAloneInOnePassWhereThePlanHasNoVideo)
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     ASSERT_EQ(run.calls.size(), 1);
     EXPECT_EQ(ArgumentsAfter(run.calls[0], "-map"), QByteArrayList{"0:a:0?"});
-    EXPECT_TRUE(HasInOrder(run.calls[0], {"-c:a", "aac", "-b:a", "128000", "-f", "mp4", "-y", "./radio.mp4"}));
+    EXPECT_TRUE(HasInOrder(run.calls[0], {"-c:a", "aac", "-b:a", "128000", "-f", "mp4", "-y", "./.radio.mp4.part"}));
+    EXPECT_EQ(FilesIn(QStringLiteral("run")), QStringList{u"radio.mp4"_s});
     EXPECT_FALSE(run.calls[0].contains("-pass"));
 }
 
@@ -430,7 +527,7 @@ TEST_P(EncodeTarget, GivesBothPassesTheSameFramesAndTheSecondItsMuxer)
     EXPECT_EQ(first.first(pass), second.first(pass)) << "what comes before -pass decides the frames";
     EXPECT_EQ(first.mid(pass), (Call{"-pass", "1", "-passlogfile", first[pass + 3], "-f", "null", "-"}));
     EXPECT_EQ(second.mid(pass, 4), (Call{"-pass", "2", "-passlogfile", first[pass + 3]}));
-    EXPECT_EQ(second.mid(pass + 4), c.muxing + (Call{"-y", c.output}));
+    EXPECT_EQ(second.mid(pass + 4), c.muxing + (Call{"-y", PartOf(c.output)}));
     EXPECT_TRUE(HasInOrder(first, c.options)) << first.join(' ').toStdString();
     EXPECT_EQ(ArgumentsAfter(first, "-map"), (QByteArrayList{"0:v:0", "0:a:0?", "0:a:1?"}));
 }
@@ -580,6 +677,283 @@ INSTANTIATE_TEST_SUITE_P(
                       AudioCase{"Ac3NoneBelowItsLeastRate", Container::Ps, {}, 31.9, 1, {"-an"}},
                       AudioCase{"NoAudioPlanned", Container::Mkv, {}, 0, 2, {"-an"}},
                       AudioCase{"NoAudioStream", Container::Mkv, {}, 128, 0, {"-an"}}),
+    CaseName());
+
+TEST_F(EncodeScriptRun, CopiesWhatThePlanCopiesInOneRunOfItsStreamsAsTheyAre)
+{
+    PlanRequest request = RequestFor({Source(QStringLiteral("camera.mp4"))});
+    request.sources[0].videoKbps = 1000;
+    request.sources[0].videoCodec = u"AVC"_s;
+    request.sources[0].audioCodecs = {u"AAC"_s};
+    Plan plan = PlanFor(request);
+    plan.encodes[0].copy = true;
+    const ScriptRun run = Run(EncodeScript(request, plan));
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    ASSERT_EQ(run.calls.size(), 1);
+    EXPECT_EQ(run.calls[0].mid(run.calls[0].indexOf("-map")),
+              (Call{"-map", "0:v:0?", "-map", "0:a?", "-c", "copy", "-f", "matroska", "-y", "./.camera.mkv.part"}));
+    EXPECT_EQ(FilesIn(QStringLiteral("run")), QStringList{u"camera.mkv"_s});
+}
+
+// How the fake's encoder answers one recording (FakeFfmpeg's table).
+struct FakeEncode {
+    double factor = 1;     // what its video reaches per kbit/s asked, or a copy of its own rate
+    double mostKbps = 1e9; // what its video reaches at most
+    double audio = 1;      // what its other streams take of what the model counts
+    double leastBytes = 0; // what its output takes at least
+    double pull = 0;       // what its video reaches per kbit/s its first pass was asked
+};
+
+struct SetRecording {
+    PlanSource source; // its file a name in the sources' folder
+    FakeEncode encoder = {};
+};
+
+namespace {
+
+SetRecording Clip(const char *file, int width, int height, double fps, FakeEncode encoder = {}, double seconds = 30)
+{
+    return {{QString::fromLatin1(file), seconds, width, height, fps, 128}, encoder};
+}
+
+SetRecording Radio(const char *file, FakeEncode encoder = {})
+{
+    PlanSource source{QString::fromLatin1(file), 30, {}, {}, {}, 128};
+    source.hasVideo = false;
+    return {source, encoder};
+}
+
+// H.264 and AAC at a rate of its own that the plan holds it at, and copies.
+SetRecording Camera(const char *file, double videoKbps, FakeEncode encoder = {}, double seconds = 30)
+{
+    SetRecording recording = Clip(file, 720, 480, 29.97, encoder, seconds);
+    recording.source.videoKbps = videoKbps;
+    recording.source.videoCodec = u"AVC"_s;
+    recording.source.audioCodecs = {u"AAC"_s};
+    return recording;
+}
+
+const FakeEncode Over18{1.18}, Under9{0.91}, Static{0.08}, Noise{0.6, 1e9, 1, 0, 0.5};
+
+} // namespace
+
+struct SetCase {
+    std::string name;
+    QList<SetRecording> recordings;
+    qint64 capacity;
+    int mostRunsIntoAnOutput; // the set's, redone ones too
+    // an output there already: its recording's index, its bytes as a share of the capacity
+    std::optional<std::pair<qsizetype, double>> there = {};
+    const char *says = ""; // what the script says on the way
+};
+
+class EncodeScriptSet : public EncodeScriptRun, public ::testing::WithParamInterface<SetCase> {
+protected:
+    // Plans the set, writes the fake's encoder, an output there already, and runs the script.
+    void SetUp() override
+    {
+        EncodeScriptRun::SetUp();
+        const SetCase &c = GetParam();
+        for (const SetRecording &recording : c.recordings) {
+            request_.sources << recording.source;
+            request_.sources.last().file = Source(recording.source.file);
+        }
+        request_.capacityBytes = c.capacity;
+        const QList<RecordingModel> models = ModelsOf(request_);
+        QFile encoder(Path(u"encoder"_s));
+        ASSERT_TRUE(encoder.open(QIODevice::WriteOnly));
+        for (qsizetype i = 0; i < models.size(); ++i) {
+            const FakeEncode &fake = c.recordings[i].encoder;
+            encoder.write(QStringList{c.recordings[i].source.file, QString::number(models[i].fixedBytes, 'g', 17),
+                                      QString::number(models[i].bytesPerKbps, 'g', 17), QString::number(fake.factor),
+                                      QString::number(fake.mostKbps),
+                                      QString::number(c.recordings[i].source.videoKbps.value_or(0)),
+                                      QString::number(fake.audio), QString::number(fake.leastBytes, 'f', 0),
+                                      QString::number(fake.pull)}
+                              .join(u' ')
+                              .toUtf8() +
+                          '\n');
+        }
+        encoder.close();
+        outputs_ = OutputNames(request_.sources, request_.container, RunFolder());
+        if (c.there) {
+            QFile there(QDir(RunFolder()).filePath(outputs_[c.there->first]));
+            ASSERT_TRUE(there.open(QIODevice::WriteOnly));
+            thereBytes_ = std::llround(c.there->second * double(c.capacity));
+            ASSERT_TRUE(there.resize(thereBytes_));
+        }
+        const CurrentFolder here(RunFolder());
+        plan_ = FitPlan(request_);
+        models_ = models;
+        run_ = Run(EncodeScript(request_, plan_), {{"FAKE_FFMPEG_ENCODER", Path(u"encoder"_s)}});
+    }
+
+    // The recordings the plan gives the same bits per pixel and whose outputs the encoder can bring to any rate end
+    // at the same, within what the outputs' tolerances leave; not one at what the encoder first missed by.
+    void ExpectTheSameQuality() const
+    {
+        QList<double> bitsPerPixel;
+        for (qsizetype i = 0; i < request_.sources.size(); ++i) {
+            const FakeEncode &fake = GetParam().recordings[i].encoder;
+            const bool there = GetParam().there && GetParam().there->first == i;
+            if (there || plan_.encodes[i].held != Held::No || !request_.sources[i].hasVideo || fake.mostKbps < 1e9 ||
+                fake.factor < EncodeLoop::FarShort)
+                continue;
+            const auto bytes = double(QFileInfo(QDir(RunFolder()).filePath(outputs_[i])).size());
+            const double videoKbps = (bytes - models_[i].fixedBytes * fake.audio) / models_[i].bytesPerKbps;
+            bitsPerPixel << videoKbps * 1000 / *request_.sources[i].PixelsPerSecond();
+        }
+        const auto [least, most] = std::ranges::minmax(bitsPerPixel);
+        EXPECT_LE(most / least, 1.03) << "from " << least << " to " << most;
+    }
+
+    double TargetBytes() const { return double(request_.capacityBytes) * (1 - request_.marginPercent / 100); }
+
+    qint64 TotalBytes() const
+    {
+        qint64 total = 0;
+        for (const QString &output : outputs_)
+            total += QFileInfo(QDir(RunFolder()).filePath(output)).size();
+        return total;
+    }
+
+    // Every output there under its name and nothing else: no part of one, no pass log.
+    void ExpectTheOutputsAlone() const
+    {
+        QStringList outputs = outputs_;
+        outputs.sort();
+        EXPECT_EQ(FilesIn(u"run"_s), outputs);
+        EXPECT_EQ(FilesIn(u"tmp"_s), QStringList());
+    }
+
+    int RunsIntoAnOutput() const
+    {
+        return int(std::ranges::count_if(run_.calls, [](const Call &call) { return call.last() != "-"; }));
+    }
+
+    // The script's figures: MB with three decimals, an amount over rounded up to the kB.
+    static std::string Mb(double bytes, bool up = false)
+    {
+        return QString::number((up ? std::ceil(bytes / 1000) : bytes / 1000) / 1000, 'f', 3).toStdString();
+    }
+
+    PlanRequest request_ = RequestFor({});
+    Plan plan_;
+    QList<RecordingModel> models_;
+    QStringList outputs_;
+    qint64 thereBytes_ = 0;
+    ScriptRun run_;
+};
+
+class SetThatFits : public EncodeScriptSet {};
+
+// The outputs fill at least 99 % of the capacity less the margin and never pass it, however the encoder misses, at
+// the same quality, and the script says what they take of the capacity; an output there already counts at its bytes
+// and is left as it was.
+TEST_P(SetThatFits, FillsTheRoomAndNeverPassesIt)
+{
+    EXPECT_EQ(run_.status, 0) << run_.err.toStdString();
+    const auto total = double(TotalBytes());
+    EXPECT_LE(total, TargetBytes());
+    EXPECT_GE(total, EncodeLoop::LeastFill * TargetBytes()) << total / TargetBytes();
+    ExpectTheOutputsAlone();
+    ExpectTheSameQuality();
+    EXPECT_LE(RunsIntoAnOutput(), GetParam().mostRunsIntoAnOutput) << run_.err.toStdString();
+    EXPECT_THAT(run_.err.toStdString(), ::testing::HasSubstr(GetParam().says));
+    EXPECT_THAT(run_.out.toStdString(),
+                ::testing::HasSubstr(Mb(total) + " MB、容量 " + Mb(double(request_.capacityBytes)) + " MB"));
+    if (const auto &there = GetParam().there) {
+        EXPECT_EQ(QFileInfo(QDir(RunFolder()).filePath(outputs_[there->first])).size(), thereBytes_);
+        for (const Call &call : run_.calls)
+            EXPECT_NE(ArgumentsAfter(call, "-i"), QByteArrayList{Utf8(request_.sources[there->first].file)});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EncodeScript, SetThatFits,
+    ::testing::Values(
+        SetCase{"AnEncoderThatMisses18And9PerCent",
+                {Clip("sports.ts", 1280, 720, 59.94, Over18), Clip("news.ts", 1920, 1080, 29.97, Under9),
+                 Clip("concert.ts", 720, 480, 29.97, Over18), Clip("talk.ts", 1280, 720, 29.97, Under9)},
+                50'000'000,
+                8},
+        // whatever it is asked, no more than 1500 kbit/s: kept, and the others take the rest
+        SetCase{"OneThatCannotPassARate",
+                {Clip("capped.ts", 1280, 720, 29.97, {1, 1500}), Clip("sports.ts", 1280, 720, 59.94, Over18),
+                 Clip("news.ts", 1920, 1080, 29.97, Under9)},
+                50'000'000,
+                6},
+        SetCase{"AStaticPicture",
+                {Clip("slides.ts", 1280, 720, 29.97, Static), Clip("sports.ts", 1280, 720, 59.94, Over18),
+                 Clip("news.ts", 1920, 1080, 29.97, Under9)},
+                50'000'000,
+                5},
+        // x264's second pass on a picture of noise: asked 10 % less than its first pass, it gives 6 % less
+        SetCase{"AnEncoderThatAnswersAShareOfTheChange",
+                {Clip("noise-a.ts", 1280, 720, 59.94, Noise), Clip("noise-b.ts", 1280, 720, 29.97, Noise),
+                 Clip("noise-c.ts", 1920, 1080, 29.97, Noise)},
+                50'000'000,
+                9},
+        // the copy's file 2 % more than its model, the radio's 5 %
+        SetCase{"ACopyAndAudioAloneBesideEncodes",
+                {Camera("camera.mp4", 800, {1.02}), Radio("radio.ts", {1, 1e9, 1.05}),
+                 Clip("sports.ts", 1280, 720, 59.94, Over18), Clip("news.ts", 1920, 1080, 29.97, Under9)},
+                50'000'000,
+                6},
+        SetCase{"AnOutputThereAlready",
+                {Clip("sports.ts", 1280, 720, 59.94, Over18), Clip("news.ts", 1920, 1080, 29.97, Under9),
+                 Clip("talk.ts", 1280, 720, 29.97, Over18)},
+                50'000'000,
+                4,
+                std::pair<qsizetype, double>{1, 0.3}},
+        // the last, aimed half its tolerance below its plan, comes out within its tolerance above it: past the room
+        SetCase{"TheLastPastTheRoomWithinItsTolerance",
+                {Clip("news.ts", 1280, 720, 29.97), Clip("talk.ts", 720, 480, 29.97),
+                 Clip("sports.ts", 1920, 1080, 29.97, {1.009})},
+                50'000'000,
+                4,
+                {},
+                "3/3: 出力 "},
+        // ten minutes held at their own rate beside a short clip; the copy's file 5 % more than its model leaves the
+        // clip less than its floor
+        SetCase{"ACopyThatLeavesTheOthersTooLittle",
+                {Camera("camera.mp4", 4000, {1.05}, 600), Clip("news.ts", 720, 480, 29.97, {}, 15)},
+                325'000'000,
+                5,
+                {},
+                "コピーした"}),
+    CaseName());
+
+class SetThatCannotFit : public EncodeScriptSet {};
+
+// Where what the outputs take passes the capacity, the script says by how much and fails, the outputs made.
+TEST_P(SetThatCannotFit, SaysByHowMuchTheOutputsPassTheRoom)
+{
+    EXPECT_EQ(run_.status, 3) << run_.err.toStdString();
+    const auto total = double(TotalBytes());
+    const auto capacity = double(request_.capacityBytes);
+    EXPECT_GT(total, capacity);
+    EXPECT_THAT(run_.err.toStdString(), ::testing::HasSubstr("出力の合計 " + Mb(total) + " MB が容量 " + Mb(capacity) +
+                                                             " MB を " + Mb(total - capacity, true) + " MB 超えます"));
+    EXPECT_EQ(run_.out, QByteArray());
+    ExpectTheOutputsAlone();
+    EXPECT_LE(RunsIntoAnOutput(), GetParam().mostRunsIntoAnOutput) << run_.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EncodeScript, SetThatCannotFit,
+    ::testing::Values(SetCase{"AnOutputThereLargerThanTheRoom",
+                              {Clip("sports.ts", 1280, 720, 59.94), Clip("news.ts", 1920, 1080, 29.97),
+                               Clip("talk.ts", 1280, 720, 29.97)},
+                              50'000'000,
+                              2,
+                              std::pair<qsizetype, double>{0, 1.01}},
+                      // asked ever less, it gives no less: redone a few times, then kept
+                      SetCase{"AnEncoderThatGivesNoLess",
+                              {Clip("stubborn.ts", 1280, 720, 59.94, {1, 1e9, 1, 60'000'000}),
+                               Clip("news.ts", 1920, 1080, 29.97), Clip("talk.ts", 1280, 720, 29.97)},
+                              50'000'000,
+                              EncodeLoop::MaxRedosToFit + 3}),
     CaseName());
 
 class WriteScript : public ::testing::Test {

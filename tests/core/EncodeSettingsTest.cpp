@@ -61,6 +61,7 @@ struct RunsCase {
     std::optional<VideoDiscFormat> limits;
     bool video;
     QList<EncodePass> passes;
+    bool copy = false;
 };
 
 const VideoDiscFormat Dvd = *FactsOf(Medium::Dvd).video;
@@ -73,7 +74,7 @@ TEST_P(EncodeRuns, ReadTheRecordingAndWriteTheOutputInTheLastRunAlone)
 {
     const RunsCase &c = GetParam();
     const PlanRequest request = RequestOf(c.container, c.limits, c.video, 1);
-    const RecordingEncode encode = EncodeOf(request, request.sources[0], {3000, 192});
+    const RecordingEncode encode = EncodeOf(request, request.sources[0], {3000, 192, c.copy});
     QList<EncodePass> passes;
     for (const EncodeRun &run : encode.runs)
         passes << run.pass;
@@ -91,8 +92,13 @@ TEST_P(EncodeRuns, ReadTheRecordingAndWriteTheOutputInTheLastRunAlone)
         } else {
             EXPECT_EQ(arguments.mid(arguments.size() - 3), (QStringList{u"-f"_s, u"null"_s, u"-"_s}));
         }
-        EXPECT_EQ(ValuesAfter(arguments, QStringLiteral("-passlogfile")),
-                  run.pass == EncodePass::Only ? QStringList() : QStringList{Log});
+        const bool twoPass = run.pass == EncodePass::First || run.pass == EncodePass::Second;
+        EXPECT_EQ(ValuesAfter(arguments, QStringLiteral("-passlogfile")), twoPass ? QStringList{Log} : QStringList());
+        // a copy encodes nothing, and asks no rate
+        EXPECT_EQ(ValuesAfter(arguments, QStringLiteral("-c")), c.copy ? QStringList{u"copy"_s} : QStringList());
+        EXPECT_EQ(ValuesAfter(arguments, QStringLiteral("-b:v")).isEmpty() &&
+                      ValuesAfter(arguments, QStringLiteral("-b:a")).isEmpty(),
+                  c.copy);
     }
 }
 
@@ -102,7 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RunsCase{"DvdVideo", Container::Ps, Dvd, true, {EncodePass::First, EncodePass::Second}},
                       RunsCase{"Bluray", Container::M2ts, Bluray, true, {EncodePass::First, EncodePass::Second}},
                       RunsCase{"AudioAlone", Container::Mp4, {}, false, {EncodePass::Only}},
-                      RunsCase{"AudioAloneOnADvd", Container::Ps, Dvd, false, {EncodePass::Only}}),
+                      RunsCase{"AudioAloneOnADvd", Container::Ps, Dvd, false, {EncodePass::Only}},
+                      RunsCase{"Copy", Container::Mkv, {}, true, {EncodePass::Copy}, true},
+                      RunsCase{"CopyIntoATransportStream", Container::Ts, {}, true, {EncodePass::Copy}, true},
+                      RunsCase{"AudioAloneCopied", Container::Mp4, {}, false, {EncodePass::Copy}, true}),
     CaseName());
 
 // A recording whose streams go into the container as they are: one run that copies every stream into the muxer.
@@ -112,7 +121,7 @@ TEST(EncodeSettings, ACopyIsOneRunOfTheStreamsAsTheyAre)
         const PlanRequest request = RequestOf(container, {}, true, 2);
         const RecordingEncode encode = EncodeOf(request, request.sources[0], {3000, 256, true});
         ASSERT_EQ(encode.runs.size(), 1);
-        EXPECT_EQ(encode.runs[0].pass, EncodePass::Only);
+        EXPECT_EQ(encode.runs[0].pass, EncodePass::Copy);
         const QStringList arguments = encode.runs[0].Arguments(In, Out, Log);
         EXPECT_EQ(ValuesAfter(arguments, u"-c"_s), QStringList{u"copy"_s});
         EXPECT_EQ(ValuesAfter(arguments, u"-map"_s), (QStringList{u"0:v:0?"_s, u"0:a?"_s}));

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -60,6 +61,42 @@ bool Near(double a, double b, double relative = 1e-9)
     return std::fabs(a - b) <= relative * std::max({1.0, std::fabs(a), std::fabs(b)});
 }
 
+// The models that a re-plan outside the planner (the encode script) takes say this plan: each file their affine
+// bytes at its rate, the rate within their floor and ceiling and at the one that holds it, a copy where they allow
+// it; the most the encoder may be asked is a video disc's limits and the encoder's, whatever the source's own rate.
+void ExpectTheModelsPlan(const PlanRequest &request, const Plan &plan)
+{
+    const QList<RecordingModel> models = ModelsOf(request);
+    ASSERT_EQ(models.size(), plan.encodes.size());
+    for (qsizetype i = 0; i < models.size(); ++i) {
+        const RecordingModel &model = models[i];
+        const PlannedEncode &encode = plan.encodes[i];
+        SCOPED_TRACE(request.sources[i].file.toStdString());
+        EXPECT_TRUE(Near(encode.bytes, model.fixedBytes + model.bytesPerKbps * encode.videoKbps))
+            << encode.bytes << " against " << model.fixedBytes + model.bytesPerKbps * encode.videoKbps;
+        EXPECT_GE(encode.videoKbps, model.low);
+        EXPECT_LE(encode.videoKbps, model.high);
+        if (encode.held == Held::Floor) {
+            EXPECT_EQ(encode.videoKbps, model.low);
+        } else if (encode.held != Held::No) {
+            EXPECT_EQ(encode.held, model.heldHigh);
+            EXPECT_EQ(encode.videoKbps, model.high);
+        }
+        EXPECT_EQ(encode.copy, model.copyable && (!request.sources[i].hasVideo || encode.held == Held::Source));
+        if (request.sources[i].hasVideo) {
+            EXPECT_GT(model.weight, 0);
+            double most = EncoderMaxVideoKbps(request);
+            if (const auto &limits = request.limits)
+                most = std::min({most, limits->maxVideoKbps, limits->maxTotalKbps - encode.audioKbps});
+            EXPECT_EQ(model.mostKbps, most);
+            EXPECT_GE(model.mostKbps, model.high);
+        } else {
+            EXPECT_EQ(model.weight, 0);
+            EXPECT_EQ(model.bytesPerKbps, 0);
+        }
+    }
+}
+
 // What every plan keeps: an encode for each recording in its order, finite and non-negative, each file as the
 // model predicts it at the recording's own frame rate and audio, the files adding up to the total, and bits per
 // pixel that are the rate over the picture.
@@ -85,6 +122,7 @@ void ExpectSound(const PlanRequest &request, const Plan &plan)
     }
     EXPECT_TRUE(Near(sum, plan.totalBytes)) << sum << " against " << plan.totalBytes;
     EXPECT_EQ(plan.capacityBytes, double(request.capacityBytes));
+    ExpectTheModelsPlan(request, plan);
 }
 
 // The rate the plan gives the same to every recording it does not hold: bits per pixel, or kbit/s.
