@@ -231,7 +231,7 @@ function ask(r,   v) {
     printf "encode %.17g %.0f\n", v, int(v * 1000)
 }
 
-function answer(word, r, b) { printf "%s %.2f %.2f\n", word, b / 1e6, bytes[r] / 1e6 }
+function answer(word, r, b) { printf "%s %.3f %.3f\n", word, b / 1e6, bytes[r] / 1e6 }
 
 function verdict(r,   t, b, redos, miss, a, g, gain) {
     t = tries[r]
