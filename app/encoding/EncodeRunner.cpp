@@ -66,6 +66,7 @@ struct EncodeRunner::Encoding {
     RecordingEncode encode;
     int firstPassStreams = -1; // the audio streams the pass log was made with
     int secondPasses = 0;
+    bool counted = false; // the run's seconds are among those done
     FfmpegProgress progress;
     FfmpegErrors errors;
 };
@@ -242,6 +243,7 @@ void EncodeRunner::RunStep()
     const EncodeRun &run = first ? current_->encode.runs.first() : current_->encode.OutputRun();
     current_->progress = {};
     current_->errors = {};
+    current_->counted = false;
 
     // Standard output carries the progress; standard error only what went wrong.
     QStringList arguments{u"-nostats"_s, u"-progress"_s, u"pipe:1"_s, u"-loglevel"_s, u"warning"_s};
@@ -311,6 +313,7 @@ void EncodeRunner::OnProcessEnded(int exitCode, bool crashed)
         return;
     }
     doneSeconds_ += source.seconds;
+    current_->counted = true;
     if (current_->step == EncodeStep::First) {
         current_->step = EncodeStep::Second;
         RunStep();
@@ -447,9 +450,10 @@ void EncodeRunner::Report(double percent, qint64 writtenBytes)
     progress.setBytes = result_.totalBytes + writtenBytes;
     progress.roomBytes = result_.roomBytes;
     const double elapsed = static_cast<double>(clock_.elapsed()) / 1000;
-    const double done = doneSeconds_ + (percent < 100 ? percent / 100 * source.seconds : 0);
+    const double done = doneSeconds_ + (current_->counted ? 0 : percent / 100 * source.seconds);
     if (done > 0 && elapsed > 0)
         progress.secondsLeft = std::max(0.0, workSeconds_ - done) * elapsed / done;
+    progress.setPercent = workSeconds_ > 0 ? std::clamp(100 * done / workSeconds_, 0.0, 100.0) : 100.0;
     Q_EMIT Progressed(progress);
 }
 

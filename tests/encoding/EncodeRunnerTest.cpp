@@ -244,11 +244,15 @@ TEST_F(EncodeRunTest, WritesEachOutputUnderANameOfItsOwnUntilItIsReadBack)
     EXPECT_EQ(run.result.roomBytes, 100'000'000);
     EXPECT_EQ(run.log->recorded.size(), 3);
 
-    // Every report of a recording but its last comes before its output has its name.
+    // Every report of a recording but its last comes before its output has its name; the set's share of the work
+    // only grows where nothing is run again.
     ASSERT_FALSE(run.progress.isEmpty());
     QList<EncodeStep> steps;
     for (qsizetype i = 0; i < run.progress.size(); ++i) {
         const EncodeProgress &progress = run.progress[i];
+        if (i > 0) {
+            EXPECT_GE(progress.setPercent, run.progress[i - 1].setPercent) << i;
+        }
         const bool last = i + 1 == run.progress.size() || run.progress[i + 1].index != progress.index;
         EXPECT_EQ(run.outputThere[i], last) << i;
         EXPECT_EQ(progress.number, progress.index + 1);
@@ -264,6 +268,13 @@ TEST_F(EncodeRunTest, WritesEachOutputUnderANameOfItsOwnUntilItIsReadBack)
                                         EncodeStep::Only}));
     EXPECT_EQ(run.progress.last().setBytes, total);
     EXPECT_EQ(run.progress.last().secondsLeft, 0.0);
+    EXPECT_EQ(run.progress.first().setPercent, 0.0);
+    EXPECT_EQ(run.progress.last().setPercent, 100.0);
+    // two runs of each recording with video and one of the radio one, all four seconds long: the second begins at 8 s
+    // of 20
+    const auto second = std::ranges::find_if(run.progress, [](const EncodeProgress &p) { return p.index == 1; });
+    ASSERT_NE(second, run.progress.end());
+    EXPECT_NEAR(second->setPercent, 40, 1);
 }
 
 TEST_F(EncodeRunTest, EncodesInTheLoopsOrder)
@@ -328,6 +339,10 @@ TEST_P(EncodeRedo, RunsThePassesAgainAtTheRatesTheLoopAsks)
     EXPECT_EQ(run.log->recorded.last().second.bytes, recording.bytes);
     EXPECT_NE(run.log->recorded.first().second.bytes, recording.bytes);
     EXPECT_TRUE(std::ranges::any_of(run.progress, [](const EncodeProgress &p) { return p.step == EncodeStep::Redo; }));
+    // a run again is more work, and the set's share still ends at all of it
+    EXPECT_TRUE(std::ranges::all_of(run.progress,
+                                    [](const EncodeProgress &p) { return p.setPercent >= 0 && p.setPercent <= 100; }));
+    EXPECT_EQ(run.progress.last().setPercent, 100.0);
     EXPECT_EQ(FilesIn(WorkFolder()), QStringList{u"record.json"_s});
 }
 
