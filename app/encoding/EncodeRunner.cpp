@@ -385,7 +385,15 @@ void EncodeRunner::OnVerified(const Recording &recording, int syncError)
 
     const qint64 bytes = QFileInfo(part).size();
     ++current_->secondPasses;
-    if (!schedule_->Keep(index, current_->asked, bytes)) {
+    bool keep = false;
+    try {
+        keep = schedule_->Keep(index, current_->asked, bytes);
+    } catch (const rtl::Exception &error) {
+        // the loop finds no way on: the output would leave the others no room
+        Fail(error.message());
+        return;
+    }
+    if (!keep) {
         if (current_->secondPasses >= MaxSecondPasses) {
             Fail(tr("%1 は %2 回エンコードしても計画の大きさになりません").arg(source.file).arg(MaxSecondPasses));
             return;

@@ -385,6 +385,20 @@ TEST_F(EncodeRunTest, StopsAtAFailingFfmpegWithItsLastLinesAndLeavesNothingOfIt)
     EXPECT_EQ(run.result.totalBytes, SizeOf(Out(u"a.mkv"_s)));
 }
 
+// The core's loop raises where an output leaves the others no room: the run ends with its reason, as at a failing
+// ffmpeg, and not through the event loop.
+TEST_F(EncodeRunTest, StopsWhereTheLoopFindsNoWayOnWithItsReason)
+{
+    const QStringList sources{Source(u"a.mkv"_s), Source(u"b.mkv"_s), Source(u"c.mkv"_s)};
+    const Encoded run = Encode(sources, {.order = {}, .redo = {}, .refuse = {1}});
+    EXPECT_EQ(run.result.end, EncodeEnd::Failed);
+    EXPECT_EQ(run.result.error, u"no room left for the others"_s);
+    EXPECT_EQ(InputsOf(Calls()), (QStringList{sources[0], sources[0], sources[1], sources[1]})) << "c is never begun";
+    EXPECT_EQ(FilesIn(OutFolder()), (QStringList{u".quorvane-encode"_s, u"a.mkv"_s}));
+    EXPECT_EQ(FilesIn(WorkFolder()), QStringList{u"record.json"_s});
+    EXPECT_EQ(run.result.recordings[1].output, QString());
+}
+
 struct ReadBackCase {
     std::string name;
     const char *written; // the test recording the fake writes
