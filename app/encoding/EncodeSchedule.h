@@ -61,8 +61,8 @@ public:
         outcome.requestedVideoKbps = asked.videoKbps;
         outcome.requestedAudioKbps = asked.audioKbps;
         outcome.bytes = bytes;
-        using Verdict = decltype(loop_.Record(index, outcome));
-        return loop_.Record(index, outcome) == Verdict::Keep;
+        using LoopVerdict = decltype(loop_.Record(index, outcome));
+        return loop_.Record(index, outcome) == LoopVerdict::Keep;
     }
     void Finished(qsizetype index, qint64 bytes) override { loop_.Finished(index, bytes); }
     bool Done(qsizetype index) const override { return loop_.Done(index); }
