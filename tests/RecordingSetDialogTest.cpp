@@ -668,6 +668,13 @@ TEST(RecordingSetEncode, RunsThePlansEncodesIntoAFolderAndShowsWhatTheyCameTo)
     const Controls c(set.dialog);
     ASSERT_EQ(c.table.Columns(), PlanColumns);
     ASSERT_TRUE(set.Button(u"cmdEncode"_s)->isEnabled());
+    // each output's real columns come as it is finished, not with the last
+    std::optional<bool> realWhileEncoding;
+    QObject::connect(c.table.model, &QAbstractItemModel::columnsInserted, set.dialog,
+                     [&](const QModelIndex &, int first) {
+                         if (first == Column::RealVideoColumn)
+                             realWhileEncoding = set.Bar()->isVisible();
+                     });
     FolderAsked asked;
     set.Encode(&asked);
     EXPECT_EQ(asked.startedIn, set.Sources()) << "beside the first recording";
@@ -688,6 +695,7 @@ TEST(RecordingSetEncode, RunsThePlansEncodesIntoAFolderAndShowsWhatTheyCameTo)
     EXPECT_EQ(FilesIn(set.Out()),
               (QStringList{u".quorvane-encode"_s, u"audio-only.mpg"_s, u"clip.mpg"_s, u"two-audio.mpg"_s}));
     ASSERT_EQ(c.table.Columns(), Column::ColumnCount);
+    EXPECT_EQ(realWhileEncoding, true);
     const QString outputs[] = {u"clip.mpg"_s, u"two-audio.mpg"_s, u"audio-only.mpg"_s};
     qint64 total = 0;
     for (int row = 0; row < 3; ++row) {

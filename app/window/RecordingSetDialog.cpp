@@ -324,6 +324,7 @@ void RecordingSetDialog::EncodeInto(const QString &folder)
         return;
     FRunner = new EncodeRunner(ScheduleOf(EncodeLoop(*request)), folder, this);
     FEncodeFolder = folder;
+    FRealShown.clear();
     connect(FRunner, &EncodeRunner::Progressed, this,
             [this](const EncodeProgress &progress) { ShowProgress(progress); });
     connect(FRunner, &EncodeRunner::Ended, this, [this](const EncodeResult &result) { EncodeEnded(result); });
@@ -344,6 +345,7 @@ void RecordingSetDialog::ShowProgress(const EncodeProgress &progress)
     const QString step = StepCaption(progress.step);
     // whole per cents, so that 100 comes only at the end
     const QString percent = QString::number(static_cast<int>(progress.percent));
+    ShowReal(FRunner->Result());
     prgEncode->setValue(static_cast<int>(progress.setPercent));
     prgEncode->setAccessibleDescription(tr("%1/%2 %3 %4 %5 %").arg(number, count, name, step, percent));
     const QString left = progress.secondsLeft ? tr("残り %1").arg(DurationText(std::round(*progress.secondsLeft)))
@@ -359,15 +361,8 @@ void RecordingSetDialog::EncodeEnded(const EncodeResult &result)
     FRunner->deleteLater();
     FRunner = nullptr;
     FEncoding->hide();
-    int finished = 0;
-    for (qsizetype row = 0; row < result.recordings.size(); ++row) {
-        const EncodedRecording &encoded = result.recordings[row];
-        if (!encoded.output.isEmpty()) {
-            FModel->SetReal(row, encoded.bytes, encoded.videoKbps.value_or(0));
-            ++finished;
-        }
-    }
-    FitColumns();
+    ShowReal(result);
+    const auto finished = static_cast<int>(FRealShown.size());
     const auto total = static_cast<double>(result.totalBytes);
     const auto room = static_cast<double>(result.roomBytes);
     const QString folder = QDir::toNativeSeparators(FEncodeFolder);
@@ -398,6 +393,22 @@ void RecordingSetDialog::EncodeEnded(const EncodeResult &result)
     }
     if (result.end == EncodeEnd::Failed)
         rtl::ShowException(rtl::Exception(result.error));
+}
+
+// Each output's real size and video rate beside its plan once it is finished, the columns fitted to them.
+void RecordingSetDialog::ShowReal(const EncodeResult &result)
+{
+    bool shown = false;
+    for (qsizetype row = 0; row < result.recordings.size(); ++row) {
+        const EncodedRecording &encoded = result.recordings[row];
+        if (!encoded.output.isEmpty() && !FRealShown.contains(row)) {
+            FModel->SetReal(row, encoded.bytes, encoded.videoKbps.value_or(0));
+            FRealShown.insert(row);
+            shown = true;
+        }
+    }
+    if (shown)
+        FitColumns();
 }
 
 bool RecordingSetDialog::MayClose(std::function<void()> then)

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QFutureWatcher>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -27,8 +28,8 @@ struct EncodeResult;
 // values, buttons to remove recordings and add more (also by dropping files onto it), the medium and how the
 // encodes are written, 合わせる, which fills the table with each recording's planned rates and predicted size,
 // the export of the plan's encode script, and エンコード…, which runs the plan's encodes with ffmpeg into a folder
-// and puts each output's real size and video rate beside the plan. A change to the set is handed on through
-// recordingsChanged. Each control's object name is its member's, by which tests and tools find it.
+// and puts each output's real size and video rate beside the plan as it is finished. A change to the set is handed on
+// through recordingsChanged. Each control's object name is its member's, by which tests and tools find it.
 class RecordingSetDialog : public QDialog {
     Q_OBJECT
 
@@ -81,6 +82,7 @@ private:
     void FitColumns();
     void ShowProgress(const EncodeProgress &progress);
     void EncodeEnded(const EncodeResult &result);
+    void ShowReal(const EncodeResult &result);
     // Why recordings cannot be added while the list encodes.
     static QString AddingWaits();
     PlanRequest Request() const;
@@ -113,5 +115,6 @@ private:
     bool FSameMatters = false;       // the same quality or rate is a choice for this set
     EncodeRunner *FRunner = nullptr; // while an encode runs
     QString FEncodeFolder;
+    QSet<qsizetype> FRealShown;         // the rows whose outputs the table shows
     std::function<void()> FAfterEncode; // a close asked for, once the cancelled encode has ended
 };
