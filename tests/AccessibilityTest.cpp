@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: MIT
 // What a screen reader learns of the window through Qt's accessibility interfaces: roles, names, states,
-// label relations and values of every control, the error box as an alert, and the set of recordings as a table.
+// label relations and values of every control, the error box as an alert, the set of recordings as a table, and its
+// encode's progress.
 #include "Dialogs.h"
 #include "Exception.h"
+#include "FakeFfmpeg.h"
 #include "MainWindowFixture.h"
 #include "RecordingSetDialog.h"
 #include "TestRecordings.h"
@@ -14,9 +16,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+
+#include <gmock/gmock.h>
 
 #include <tuple>
 #include <vector>
@@ -333,8 +338,11 @@ TEST(Accessibility, TheSetOfRecordingsIsATableOfNamedCellsWithNamedControls)
     EXPECT_EQ(cells->cellAt(1, 0)->text(QAccessible::Name), Utf8("clip.mkv"));
 
     const std::pair<const char *, QString> buttons[] = {
-        {"cmdAdd", Utf8("追加…")},    {"cmdRemove", Utf8("削除")},
-        {"cmdFit", Utf8("合わせる")}, {"cmdExport", Utf8("エンコード用スクリプトを書き出す…")},
+        {"cmdAdd", Utf8("追加…")},
+        {"cmdRemove", Utf8("削除")},
+        {"cmdFit", Utf8("合わせる")},
+        {"cmdEncode", Utf8("エンコード…")},
+        {"cmdExport", Utf8("エンコード用スクリプトを書き出す…")},
         {"cmdClose", Utf8("閉じる")},
     };
     for (const auto &[objectName, name] : buttons) {
@@ -370,4 +378,75 @@ TEST(Accessibility, TheSetOfRecordingsIsATableOfNamedCellsWithNamedControls)
     EXPECT_EQ(cells->columnDescription(11), Utf8("上限"));
     // the recording's own audio rate, which the plan keeps
     EXPECT_EQ(cells->cellAt(0, 9)->text(QAccessible::Name), Utf8("320"));
+}
+
+namespace {
+
+// The interface in the tree under `root` whose object is `object`, found as a screen reader walks the tree.
+QAccessibleInterface *InTree(QAccessibleInterface *root, const QObject *object)
+{
+    if (root->object() == object)
+        return root;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface *found = InTree(root->child(i), object))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// While the list encodes: the progress bar named, its value the set's share and its description where the encode
+// is; the line beside it and Cancel, all in the dialog's tree.
+TEST(Accessibility, TheEncodesProgressIsInTheTreeWithItsNameAndWhereItIs)
+{
+    FakeFfmpeg ffmpeg;
+    ffmpeg.Hold();
+    const TempFolder out;
+    ShownWindow w;
+    w.Load({RecordingFile("clip.mkv")});
+    w->OpenRecordingSet();
+    auto *dialog = w->findChild<RecordingSetDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    auto *format = dialog->findChild<QComboBox *>(QStringLiteral("cboFormat"));
+    format->setCurrentIndex(format->findText(Utf8("DVD-Video ディスク")));
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdFit")), Qt::LeftButton);
+    dialog->EncodeInto(out.dir.path());
+    ASSERT_TRUE(ffmpeg.HoldsNow());
+    auto *bar = dialog->findChild<QProgressBar *>(QStringLiteral("prgEncode"));
+    ASSERT_NE(bar, nullptr);
+    // the fake's report of half the second pass, sent before it holds
+    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->value() == 75; }, 10000)) << bar->value();
+
+    QAccessibleInterface *tree = Accessible(dialog);
+    QAccessibleInterface *progress = InTree(tree, bar);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(progress->text(QAccessible::Name), Utf8("エンコードの進み具合"));
+    EXPECT_EQ(progress->text(QAccessible::Description), Utf8("1/1 clip.mkv 2 パス目 50 %"));
+    ASSERT_NE(progress->valueInterface(), nullptr);
+    EXPECT_EQ(progress->valueInterface()->currentValue().toInt(), 75);
+    EXPECT_EQ(progress->valueInterface()->maximumValue().toInt(), 100);
+
+    auto *line = dialog->findChild<QLabel *>(QStringLiteral("lblProgress"));
+    ASSERT_NE(line, nullptr);
+    QAccessibleInterface *said = InTree(tree, line);
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->role(), QAccessible::StaticText);
+    EXPECT_THAT(said->text(QAccessible::Name).toStdString(),
+                ::testing::StartsWith("1/1 件目 clip.mkv（2 パス目）50 %、0.3 MB ／ 4,697.9 MB、残り "));
+
+    auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("cmdCancelEncode"));
+    ASSERT_NE(cancel, nullptr);
+    QAccessibleInterface *stop = InTree(tree, cancel);
+    ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(stop->role(), QAccessible::Button);
+    EXPECT_EQ(stop->text(QAccessible::Name), Utf8("中止"));
+    EXPECT_EQ(stop->text(QAccessible::Description), Utf8("エンコードを中止し、書きかけの出力を消します"));
+    // pressed as a screen reader presses it
+    QSignalSpy ended(dialog, &RecordingSetDialog::encodeEnded);
+    stop->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(ended.wait(30000));
+    QAccessibleInterface *after = InTree(tree, bar);
+    EXPECT_TRUE(after == nullptr || after->state().invisible) << "hidden with the encode";
 }

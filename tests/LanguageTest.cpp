@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: MIT
-// The window, its boxes, its menus and the command line in the desktop's language: English where English comes
-// first among the UI languages, Japanese as designed everywhere else.
+// The window, its boxes, its menus, the list of recordings while it encodes and the command line in the desktop's
+// language: English where English comes first among the UI languages, Japanese as designed everywhere else.
 #include "Dialogs.h"
+#include "FakeFfmpeg.h"
 #include "QStringPrinter.h"
 #include "QuorvaneMain.h"
 #include "RadioButton.h"
+#include "RecordingSetDialog.h"
 #include "TempFiles.h"
 #include "TestRecordings.h"
 #include "TimePicker.h"
@@ -17,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +27,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -94,7 +98,7 @@ void ReadContextMenu(QWidget *control, QStringList &texts)
 }
 
 // What the widgets themselves show or tell a screen reader.
-void ReadWidgets(const TfrmMain &window, QStringList &texts)
+void ReadWidgets(const QWidget &window, QStringList &texts)
 {
     texts << QStringLiteral("title: ") + window.windowTitle();
     for (const QWidget *widget : window.findChildren<QWidget *>()) {
@@ -223,6 +227,67 @@ TEST(English, NothingTheWindowItsMenusAndItsBoxesShowIsJapanese)
          })
         EXPECT_TRUE(texts.contains(shown)) << shown.toStdString() << "\n" << texts.join(u'\n').toStdString();
     EXPECT_TRUE(texts.contains(title + QStringLiteral("Cannot write to <folder>/NoFolder/Quorvane.ini. | OK")));
+}
+
+// The list while it encodes with the fake ffmpeg holding, the question when it is closed then, and what it says once
+// the encode is cancelled and once one is done.
+TEST(English, TheListWhileItEncodesAndAfterShowsNoJapanese)
+{
+    const InstalledTranslations english(QLocale(QStringLiteral("en_US")));
+    QStringList texts;
+    const BoxReader boxes(texts);
+    FakeFfmpeg ffmpeg;
+    ffmpeg.Hold();
+    const TempFolder folder;
+    TfrmMain window(folder.Path(QStringLiteral("Quorvane.ini")));
+    window.show();
+    QSignalSpy loaded(&window, &TfrmMain::recordingsLoaded);
+    window.LoadRecordings({RecordingFile("clip.mkv")});
+    ASSERT_TRUE(loaded.wait(60000));
+    window.OpenRecordingSet();
+    auto *dialog = window.findChild<RecordingSetDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    auto *format = dialog->findChild<QComboBox *>(QStringLiteral("cboFormat"));
+    format->setCurrentIndex(format->findText(QStringLiteral("DVD-Video disc")));
+    dialog->findChild<QPushButton *>(QStringLiteral("cmdFit"))->click();
+    dialog->EncodeInto(folder.dir.path());
+    ASSERT_TRUE(ffmpeg.HoldsNow());
+    auto *line = dialog->findChild<QLabel *>(QStringLiteral("lblProgress"));
+    ASSERT_TRUE(QTest::qWaitFor([line] { return line->text().contains(QStringLiteral("(pass 2) 50 %")); }, 10000))
+        << line->text().toStdString();
+    ReadWidgets(*dialog, texts);
+    EXPECT_FALSE(dialog->close()) << "the box is answered with neither yes nor no";
+    ASSERT_TRUE(dialog->IsEncoding());
+
+    QSignalSpy ended(dialog, &RecordingSetDialog::encodeEnded);
+    dialog->findChild<QPushButton *>(QStringLiteral("cmdCancelEncode"))->click();
+    ASSERT_TRUE(ended.wait(30000));
+    ReadWidgets(*dialog, texts);
+    ffmpeg.Set("FAKE_FFMPEG_HOLD", QStringLiteral("no such path"));
+    dialog->EncodeInto(folder.dir.path());
+    ASSERT_TRUE(ended.wait(30000));
+    ReadWidgets(*dialog, texts);
+
+    for (const QString &text : texts)
+        EXPECT_FALSE(HasJapanese(text)) << text.toStdString();
+    for (const QString &shown : QStringList{
+             QStringLiteral("QPushButton Encode…"),
+             QStringLiteral("QPushButton Cancel"),
+             QStringLiteral("QProgressBar tells: Encode progress"),
+             QStringLiteral("QProgressBar tells: 1/1 clip.mkv pass 2 50 %"),
+             QStringLiteral("QPushButton tells: Recordings cannot be added until the encode ends or is cancelled"),
+             QStringLiteral("QPushButton tells: Not available until the encode ends or is cancelled"),
+             QStringLiteral("QLabel Encode cancelled"),
+         })
+        EXPECT_TRUE(texts.contains(shown)) << shown.toStdString() << "\n" << texts.join(u'\n').toStdString();
+    for (const char *part : {"QLabel 1 of 1: clip.mkv (pass 2) 50 %, 0.3 MB / 4,697.9 MB, ",
+                             "box: Recordings | The list is encoding. Stop the encode and close? | ",
+                             "QLabel Measured total 0.3 MB / DVD 4.7 GB (DVD-Video disc): 4,697.9 MB (0.0 % filled)"}) {
+        EXPECT_TRUE(
+            std::ranges::any_of(texts, [&](const QString &text) { return text.startsWith(QString::fromUtf8(part)); }))
+            << part << "\n"
+            << texts.join(u'\n').toStdString();
+    }
 }
 
 TEST(JapaneseAndC, ShowEverythingAsWithoutTranslations)

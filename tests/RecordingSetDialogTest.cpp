@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: MIT
 // The set of recordings one by one: the dialog's table of the checked-in recordings, removing and adding
 // recordings with the window's fields following, fitting a set onto a target, the held recordings, the exported
-// script and the error box of a set that cannot fit. The dialog's controls are found by their object names, the
-// table's cells in its view's model.
+// script and the error box of a set that cannot fit; the set's encodes with the encoding layer's fake ffmpeg, their
+// progress, what stays as it is while they run, Cancel, closing while they run and what refuses them. The dialog's
+// controls are found by their object names, the table's cells in its view's model.
 #include "RecordingSetDialog.h"
+#include "Calculation.h"
+#include "FakeFfmpeg.h"
 #include "MainWindowFixture.h"
 #include "RecordingSetModel.h"
 #include "TestRecordings.h"
@@ -13,12 +16,16 @@
 #include <NValEdit/NValEdit.h>
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStorageInfo>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gmock/gmock.h>
 
@@ -560,3 +567,329 @@ TEST(RecordingSetDialog, FitsIntoAFoldersFreeSpace)
     // other programs write meanwhile
     EXPECT_NEAR(capacity, static_cast<double>(QStorageInfo(folder.dir.path()).bytesAvailable()) / 1e6, 200);
 }
+
+namespace {
+
+QStringList FilesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Where the folder dialog started and whether a new folder could be made in it.
+struct FolderAsked {
+    QString startedIn;
+    bool mayMakeFolder = false;
+};
+
+// Answers the next folder dialog with `folder`, noting what it offered.
+void AnswerFolderDialog(const QString &folder, FolderAsked *asked = nullptr)
+{
+    QTimer::singleShot(0, [folder, asked] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        if (asked) {
+            asked->startedIn = dialog->directory().absolutePath();
+            const auto *newFolder = dialog->findChild<QToolButton *>(u"newFolderButton"_s);
+            asked->mayMakeFolder = !dialog->testOption(QFileDialog::ReadOnly) && newFolder && newFolder->isVisible() &&
+                                   newFolder->isEnabled();
+        }
+        dialog->setDirectory(folder);
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept, protected there
+    });
+}
+
+// Answers the next question box with `button`, noting its text.
+void AnswerQuestion(QMessageBox::StandardButton button, QString *text)
+{
+    QTimer::singleShot(0, [button, text] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        *text = box->text();
+        box->button(button)->click();
+    });
+}
+
+// Copies of test recordings in a folder of their own, opened in the window and planned onto a DVD-Video (each held at
+// its own rate, and encoded: a video disc takes no copy), the folder the encodes go into, and the fake ffmpeg first on
+// PATH.
+struct EncodingSet {
+    FakeFfmpeg ffmpeg;
+    TempFolder folder;
+    ShownWindow w;
+    RecordingSetDialog *dialog = nullptr;
+    QStringList paths;
+
+    explicit EncodingSet(const QStringList &names)
+    {
+        EXPECT_TRUE(QDir(folder.dir.path()).mkdir(u"sources"_s));
+        EXPECT_TRUE(QDir(folder.dir.path()).mkdir(u"out"_s));
+        for (const QString &name : names) {
+            paths << folder.Path(u"sources/"_s + name);
+            EXPECT_TRUE(QFile::copy(RecordingFile(name.toLatin1().constData()), paths.last()));
+        }
+        w.Load(paths);
+        w->OpenRecordingSet();
+        dialog = w->findChild<RecordingSetDialog *>();
+        ChooseFormat(Controls(dialog).cboFormat, u"DVD-Video ディスク"_s);
+        QTest::mouseClick(Controls(dialog).cmdFit, Qt::LeftButton);
+        EXPECT_TRUE(w.dialogs.errors.empty());
+    }
+
+    QString Sources() const { return folder.Path(u"sources"_s); }
+    QString Out() const { return folder.Path(u"out"_s); }
+    QPushButton *Button(const QString &name) const { return Child<QPushButton>(dialog, name); }
+    QProgressBar *Bar() const { return Child<QProgressBar>(dialog, u"prgEncode"_s); }
+    QLabel *Progress() const { return Child<QLabel>(dialog, u"lblProgress"_s); }
+
+    // Into the folder through エンコード…; returns at once, the encode running.
+    void Encode(FolderAsked *asked = nullptr) const
+    {
+        AnswerFolderDialog(Out(), asked);
+        QTest::mouseClick(Button(u"cmdEncode"_s), Qt::LeftButton);
+    }
+    bool WaitForEnd() const
+    {
+        QSignalSpy ended(dialog, &RecordingSetDialog::encodeEnded);
+        return !ended.isEmpty() || ended.wait(30000);
+    }
+};
+
+struct Running {
+    std::string name;
+    QStringList recordings;
+};
+
+} // namespace
+
+// What each output came to, beside the plan, and against the room; the progress on the way.
+TEST(RecordingSetEncode, RunsThePlansEncodesIntoAFolderAndShowsWhatTheyCameTo)
+{
+    EncodingSet set({u"clip.mkv"_s, u"two-audio.ts"_s, u"audio-only.ts"_s});
+    const Controls c(set.dialog);
+    ASSERT_EQ(c.table.Columns(), PlanColumns);
+    ASSERT_TRUE(set.Button(u"cmdEncode"_s)->isEnabled());
+    // each output's real columns come as it is finished, not with the last
+    std::optional<bool> realWhileEncoding;
+    QObject::connect(c.table.model, &QAbstractItemModel::columnsInserted, set.dialog,
+                     [&](const QModelIndex &, int first) {
+                         if (first == Column::RealVideoColumn)
+                             realWhileEncoding = set.Bar()->isVisible();
+                     });
+    FolderAsked asked;
+    set.Encode(&asked);
+    EXPECT_EQ(asked.startedIn, set.Sources()) << "beside the first recording";
+    EXPECT_TRUE(asked.mayMakeFolder);
+
+    // the first run has begun
+    EXPECT_TRUE(set.Bar()->isVisible());
+    EXPECT_EQ(set.Bar()->value(), 0);
+    EXPECT_THAT(set.Bar()->accessibleDescription().toStdString(),
+                ::testing::MatchesRegex("1/3 (clip\\.mkv|two-audio\\.ts|audio-only\\.ts) (1 パス目|音声のみ) 0 %"));
+    EXPECT_THAT(set.Progress()->text().toStdString(),
+                ::testing::MatchesRegex("1/3 件目 [a-z.-]+（(1 パス目|音声のみ)）0 %、0\\.0 MB ／ 4,697\\.8 MB、"
+                                        "残り時間を見積もっています"));
+    EXPECT_FALSE(set.Button(u"cmdEncode"_s)->isEnabled());
+    ASSERT_TRUE(set.WaitForEnd());
+    ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
+
+    EXPECT_EQ(FilesIn(set.Out()),
+              (QStringList{u".quorvane-encode"_s, u"audio-only.mpg"_s, u"clip.mpg"_s, u"two-audio.mpg"_s}));
+    ASSERT_EQ(c.table.Columns(), Column::ColumnCount);
+    EXPECT_EQ(realWhileEncoding, true);
+    const QString outputs[] = {u"clip.mpg"_s, u"two-audio.mpg"_s, u"audio-only.mpg"_s};
+    qint64 total = 0;
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        const qint64 bytes = QFileInfo(QDir(set.Out()).filePath(outputs[row])).size();
+        total += bytes;
+        EXPECT_EQ(c.table.Text(row, Column::RealSizeColumn), MBytesText(static_cast<double>(bytes)));
+        // the fake's output is its recording with some zeros after it
+        const double video = c.table.Number(row, Column::RealVideoColumn);
+        if (row < 2)
+            EXPECT_GT(video, 0);
+        else
+            EXPECT_EQ(video, 0);
+    }
+    // as wide as its header or its widest cell; the last one takes the room left
+    const QHeaderView *header = c.table.view->horizontalHeader();
+    const QAbstractItemView *view = c.table.view;
+    EXPECT_EQ(header->sectionSize(Column::RealVideoColumn), std::max(header->sectionSizeHint(Column::RealVideoColumn),
+                                                                     view->sizeHintForColumn(Column::RealVideoColumn)));
+    EXPECT_THAT(
+        c.lblSummary->text().toStdString(),
+        ::testing::StartsWith(QString(u"実測の合計 "_s + MBytesText(static_cast<double>(total)) +
+                                      u" MB ／ DVD 4.7 GB（DVD-Video ディスク）：4,697.8 MB（0.0 % を使用）、空き "_s)
+                                  .toStdString()));
+    EXPECT_THAT(c.lblSummary->text().toStdString(),
+                ::testing::EndsWith("\n書き出し先：" + QDir::toNativeSeparators(set.Out()).toStdString()));
+    EXPECT_FALSE(set.Bar()->isVisible());
+    EXPECT_TRUE(set.Button(u"cmdEncode"_s)->isEnabled());
+    EXPECT_TRUE(c.cmdAdd->isEnabled());
+    EXPECT_TRUE(c.cmdFit->isEnabled());
+}
+
+// The set, its plan, the target and the format stay while it runs; the window's calculator works meanwhile.
+TEST(RecordingSetEncode, NothingIsAddedWhileItRunsAndAddingWorksAgainAfter)
+{
+    EncodingSet set({u"clip.mkv"_s, u"clip.mp4"_s});
+    set.ffmpeg.Hold();
+    const Controls c(set.dialog);
+    set.Encode();
+    ASSERT_TRUE(set.ffmpeg.HoldsNow());
+    // the second pass's report of half its recording before the fake holds
+    EXPECT_TRUE(QTest::qWaitFor([&] { return set.Progress()->text().contains(u"2 パス目）50 %"_s); }, 10000))
+        << set.Progress()->text().toStdString();
+    EXPECT_THAT(set.Bar()->accessibleDescription().toStdString(),
+                ::testing::MatchesRegex("1/2 clip\\.(mkv|mp4) 2 パス目 50 %"));
+    // of two recordings' two passes of four seconds each, the first pass and half the second
+    EXPECT_EQ(set.Bar()->value(), 37);
+
+    const QString waits = u"エンコードが終わるか中止されるまで、録画を加えられません"_s;
+    EXPECT_FALSE(c.cmdAdd->isEnabled());
+    EXPECT_EQ(c.cmdAdd->toolTip(), waits);
+    c.table.SelectRows({0});
+    for (QWidget *control : std::initializer_list<QWidget *>{c.cmdRemove, c.cmdFit, c.cboMedium, c.cboFormat, c.cboSame,
+                                                             set.Button(u"cmdEncode"_s)}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_FALSE(control->isEnabled());
+    }
+    EXPECT_EQ(c.cmdFit->toolTip(), u"エンコードが終わるか中止されるまで使えません"_s);
+    EXPECT_TRUE(c.cmdExport->isEnabled());
+
+    // the list's drops and the window's ask to wait, and change nothing
+    Drop(set.dialog, {QUrl::fromLocalFile(RecordingFile("two-audio.ts"))});
+    set.dialog->AddFiles({RecordingFile("two-audio.ts")});
+    Drop(set.w.window.get(), {QUrl::fromLocalFile(RecordingFile("two-audio.ts"))});
+    EXPECT_THAT(
+        set.w.dialogs.messages,
+        ::testing::ElementsAre(waits, waits, u"録画の一覧のエンコードが終わるか中止されるまで、録画を開けません"_s));
+    EXPECT_EQ(c.table.Files(), (QStringList{u"clip.mkv"_s, u"clip.mp4"_s}));
+    EXPECT_EQ(c.table.Columns(), PlanColumns);
+
+    // the calculator is the window's own
+    const long double expected =
+        Calculate(Quantity::Capacity, 0, 3000, 192, set.w->dtpRecTime->Time(), set.w->CurrentPackaging());
+    set.w->nvaRateV->SetValue(3000);
+    set.w->nvaRateA->SetValue(192);
+    set.w.ClickCalculate();
+    EXPECT_NEAR(static_cast<double>(set.w->nvaMem->Value()), static_cast<double>(expected), 0.05);
+
+    QTest::mouseClick(set.Button(u"cmdCancelEncode"_s), Qt::LeftButton);
+    ASSERT_TRUE(set.WaitForEnd());
+    EXPECT_TRUE(c.cmdAdd->isEnabled());
+    EXPECT_EQ(c.cmdAdd->toolTip(), QString());
+    EXPECT_EQ(c.cmdFit->toolTip(), QString());
+    set.dialog->AddFiles({RecordingFile("two-audio.ts")});
+    c.WaitForReading();
+    EXPECT_EQ(c.table.Files(), (QStringList{u"clip.mkv"_s, u"clip.mp4"_s, u"two-audio.ts"_s}));
+    EXPECT_EQ(set.w.dialogs.messages.size(), 3u);
+    EXPECT_TRUE(set.w.dialogs.errors.empty());
+}
+
+// Cancel ends ffmpeg and leaves nothing of the run in the folder, not even its work folder.
+TEST(RecordingSetEncode, CancelStopsItAndLeavesNoOutput)
+{
+    EncodingSet set({u"clip.mkv"_s, u"two-audio.ts"_s});
+    set.ffmpeg.Hold();
+    const Controls c(set.dialog);
+    set.Encode();
+    ASSERT_TRUE(set.ffmpeg.HoldsNow());
+    EXPECT_FALSE(FilesIn(set.Out()).isEmpty()) << "the part being written";
+    auto *cancel = set.Button(u"cmdCancelEncode"_s);
+    EXPECT_TRUE(cancel->isVisible());
+    EXPECT_EQ(cancel->text(), u"中止"_s);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    ASSERT_TRUE(set.WaitForEnd());
+    EXPECT_EQ(FilesIn(set.Out()), QStringList());
+    EXPECT_EQ(c.lblSummary->text(), u"エンコードを中止しました"_s);
+    EXPECT_EQ(c.table.Columns(), PlanColumns) << "no real column without an output";
+    EXPECT_FALSE(set.Bar()->isVisible());
+    EXPECT_TRUE(set.w.dialogs.errors.empty());
+}
+
+struct ClosingCase {
+    std::string name;
+    std::function<QWidget *(const EncodingSet &)> closed;
+};
+
+class ClosingWhileItEncodes : public ::testing::TestWithParam<ClosingCase> {};
+
+// No keeps the encode and the window; yes cancels the encode, and the window closes once it has ended.
+TEST_P(ClosingWhileItEncodes, AsksWhetherToStopTheEncode)
+{
+    EncodingSet set({u"clip.mkv"_s});
+    set.ffmpeg.Hold();
+    set.Encode();
+    ASSERT_TRUE(set.ffmpeg.HoldsNow());
+    QWidget *window = GetParam().closed(set);
+
+    QString asked;
+    AnswerQuestion(QMessageBox::No, &asked);
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(asked, u"エンコード中です。エンコードを中止して閉じますか？"_s);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(set.dialog->IsEncoding());
+    QTest::qWait(100);
+    EXPECT_TRUE(set.Bar()->isVisible());
+
+    asked.clear();
+    AnswerQuestion(QMessageBox::Yes, &asked);
+    window->close();
+    EXPECT_FALSE(asked.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([window] { return !window->isVisible(); }, 30000));
+    EXPECT_FALSE(set.dialog->IsEncoding());
+    EXPECT_EQ(FilesIn(set.Out()), QStringList());
+    EXPECT_TRUE(set.w.dialogs.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordingSetEncode, ClosingWhileItEncodes,
+    ::testing::Values(ClosingCase{"TheList", [](const EncodingSet &set) -> QWidget * { return set.dialog; }},
+                      ClosingCase{"TheWindow", [](const EncodingSet &set) -> QWidget * { return set.w.window.get(); }}),
+    CaseName());
+
+struct RefusalCase {
+    std::string name;
+    std::function<void(EncodingSet &)> setUp;
+    const char *says;
+    QStringList left; // in the folder afterwards
+};
+
+class RefusedEncode : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusedEncode, ShowsTheBoxAndMakesNothing)
+{
+    EncodingSet set({u"clip.mkv"_s, u"two-audio.ts"_s});
+    GetParam().setUp(set);
+    const Controls c(set.dialog);
+    set.Encode();
+    ASSERT_TRUE(set.WaitForEnd());
+    ASSERT_EQ(set.w.dialogs.errors.size(), 1u);
+    EXPECT_THAT(set.w.dialogs.errors[0].text.toStdString(), ::testing::HasSubstr(GetParam().says));
+    EXPECT_THAT(
+        c.lblSummary->text().toStdString(),
+        ::testing::AllOf(::testing::StartsWith("エンコードできませんでした："), ::testing::HasSubstr(GetParam().says)));
+    EXPECT_EQ(FilesIn(set.Out()), GetParam().left);
+    EXPECT_EQ(c.table.Columns(), PlanColumns);
+    EXPECT_TRUE(set.Button(u"cmdEncode"_s)->isEnabled());
+    EXPECT_TRUE(c.cmdAdd->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordingSetEncode, RefusedEncode,
+    ::testing::Values(
+        RefusalCase{"WithoutFfmpeg",
+                    [](EncodingSet &set) { set.ffmpeg.Set("PATH", QString()); },
+                    "ffmpeg が見つかりません",
+                    {}},
+        RefusalCase{"AtAFifoUnderAnOutputsName",
+                    [](EncodingSet &set) { MakeOddFile(OddFile::Fifo, QDir(set.Out()).filePath(u"two-audio.mpg"_s)); },
+                    "two-audio.mpg は通常のファイルではありません。出力をそこには書きません",
+                    {u"two-audio.mpg"_s}},
+        RefusalCase{"AtALinkToARecordingUnderAnOutputsName",
+                    [](EncodingSet &set) {
+                        ASSERT_TRUE(QFile::link(set.paths[0], QDir(set.Out()).filePath(u"two-audio.mpg"_s)));
+                    },
+                    "two-audio.mpg は録画のひとつです。出力をそこには書きません",
+                    {u"two-audio.mpg"_s}}),
+    CaseName());

@@ -188,7 +188,7 @@ def labels_of(node, Atspi):
 
 def read_set_view(Atspi):
     """The window's button opens the dialog of the two recordings: a table of their values under column headers,
-    named buttons, labelled choices; 合わせる adds the plan's columns."""
+    named buttons, labelled choices; 合わせる adds the plan's columns, and with them エンコード… can be pressed."""
     opener = "録画の一覧（2 件）…"
 
     def set_button():
@@ -233,9 +233,12 @@ def read_set_view(Atspi):
         check(cells.get_accessible_at(1, 0).get_name() == "clip.mkv", "the second row is clip.mkv")
 
     by_name = {node.get_name(): node for node in nodes}
-    for name in ("追加…", "削除", "合わせる", "エンコード用スクリプトを書き出す…", "閉じる"):
+    for name in ("追加…", "削除", "合わせる", "エンコード…", "エンコード用スクリプトを書き出す…", "閉じる"):
         node = by_name.get(name)
         check(node is not None and node.get_role() == Atspi.Role.PUSH_BUTTON, "%s is a push button" % name)
+    encode = by_name.get("エンコード…")
+    if encode is not None:
+        check(not encode.get_state_set().contains(Atspi.StateType.ENABLED), "エンコード… waits for a plan")
     choices = {tuple(labels_of(node, Atspi)): node for node in nodes if node.get_role() == Atspi.Role.COMBO_BOX}
     for caption in ("メディア(M)", "形式(F)", "各録画で揃えるもの(S)"):
         check((caption,) in choices, "a choice is labelled %s (the labels are %r)" % (caption, list(choices)))
@@ -253,6 +256,9 @@ def read_set_view(Atspi):
         # the recording's own audio rate, which the plan keeps
         planned = cells.get_accessible_at(0, 9).get_name()
         check(planned == "320", "the first row's planned audio says 320, not %r" % planned)
+    if encode is not None:
+        check(wait_for(lambda: encode.get_state_set().contains(Atspi.StateType.ENABLED)),
+              "エンコード… can be pressed once there is a plan")
 
 
 if __name__ == "__main__":

@@ -1021,6 +1021,103 @@ rate</translation>
         <source>エンコーダーの上限</source>
         <translation>Encoder limit</translation>
     </message>
+    <message>
+        <source>音声のみ</source>
+        <translation>audio only</translation>
+    </message>
+    <message>
+        <source>1 パス目</source>
+        <translation>pass 1</translation>
+    </message>
+    <message>
+        <source>2 パス目</source>
+        <translation>pass 2</translation>
+    </message>
+    <message>
+        <source>やり直し</source>
+        <translation>again</translation>
+    </message>
+    <message>
+        <source>エンコード…</source>
+        <translation>Encode…</translation>
+    </message>
+    <message>
+        <source>計画どおりに各録画を ffmpeg でエンコードし、選んだフォルダーに書き出します</source>
+        <translation>Encodes each recording with ffmpeg as planned into the chosen folder</translation>
+    </message>
+    <message>
+        <source>エンコードの進み具合</source>
+        <translation>Encode progress</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>エンコードを中止し、書きかけの出力を消します</source>
+        <translation>Stops the encode and removes the output being written</translation>
+    </message>
+    <message>
+        <source>エンコードの書き出し先</source>
+        <translation>Folder for the encodes</translation>
+    </message>
+    <message>
+        <source>エンコードを始めています…</source>
+        <translation>Starting the encode…</translation>
+    </message>
+    <message>
+        <source>%1 にエンコードしています</source>
+        <translation>Encoding into %1</translation>
+    </message>
+    <message>
+        <source>%1/%2 %3 %4 %5 %</source>
+        <translation>%1/%2 %3 %4 %5 %</translation>
+    </message>
+    <message>
+        <source>残り %1</source>
+        <translation>%1 left</translation>
+    </message>
+    <message>
+        <source>残り時間を見積もっています</source>
+        <translation>estimating the time left</translation>
+    </message>
+    <message>
+        <source>%1/%2 件目 %3（%4）%5 %、%6 MB ／ %7 MB、%8</source>
+        <translation>%1 of %2: %3 (%4) %5 %, %6 MB / %7 MB, %8</translation>
+    </message>
+    <message>
+        <source>実測の合計 %1 MB ／ %2：%3 MB（%4 % を使用）、空き %5 MB
+書き出し先：%6</source>
+        <translation>Measured total %1 MB / %2: %3 MB (%4 % filled), %5 MB free
+Written to: %6</translation>
+    </message>
+    <message>
+        <source>エンコードを中止しました</source>
+        <translation>Encode cancelled</translation>
+    </message>
+    <message>
+        <source>エンコードできませんでした：%1</source>
+        <translation>The encode failed: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>できあがった %n 件の出力（%1 MB）は %2 にあります</source>
+        <translation>
+            <numerusform>The finished output (%1 MB) is in %2</numerusform>
+            <numerusform>The %n finished outputs (%1 MB) are in %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>エンコード中です。エンコードを中止して閉じますか？</source>
+        <translation>The list is encoding. Stop the encode and close?</translation>
+    </message>
+    <message>
+        <source>エンコードが終わるか中止されるまで使えません</source>
+        <translation>Not available until the encode ends or is cancelled</translation>
+    </message>
+    <message>
+        <source>エンコードが終わるか中止されるまで、録画を加えられません</source>
+        <translation>Recordings cannot be added until the encode ends or is cancelled</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -1104,6 +1201,10 @@ rate</translation>
             <numerusform>Recordings (%n)…</numerusform>
             <numerusform>Recordings (%n)…</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>録画の一覧のエンコードが終わるか中止されるまで、録画を開けません</source>
+        <translation>Recordings cannot be opened until the list's encode ends or is cancelled</translation>
     </message>
 </context>
 <context>

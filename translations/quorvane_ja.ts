@@ -1010,6 +1010,101 @@
         <source>エンコーダーの上限</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>音声のみ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 パス目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 パス目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>やり直し</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エンコード…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計画どおりに各録画を ffmpeg でエンコードし、選んだフォルダーに書き出します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エンコードの進み具合</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エンコードを中止し、書きかけの出力を消します</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エンコードの書き出し先</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エンコードを始めています…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 にエンコードしています</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/%2 %3 %4 %5 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>残り %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>残り時間を見積もっています</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/%2 件目 %3（%4）%5 %、%6 MB ／ %7 MB、%8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>実測の合計 %1 MB ／ %2：%3 MB（%4 % を使用）、空き %5 MB
+書き出し先：%6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エンコードを中止しました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エンコードできませんでした：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>できあがった %n 件の出力（%1 MB）は %2 にあります</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>エンコード中です。エンコードを中止して閉じますか？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エンコードが終わるか中止されるまで使えません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エンコードが終わるか中止されるまで、録画を加えられません</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -1090,6 +1185,10 @@
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>録画の一覧のエンコードが終わるか中止されるまで、録画を開けません</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

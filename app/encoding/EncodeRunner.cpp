@@ -82,6 +82,7 @@ struct EncodeRunner::Encoding {
     RecordingEncode encode;
     int firstPassStreams = -1; // the audio streams the pass log was made with
     int secondPasses = 0;
+    bool counted = false; // the run's seconds are among those done
     FfmpegProgress progress;
     FfmpegErrors errors;
 };
@@ -344,6 +345,7 @@ void EncodeRunner::RunStep()
     const EncodeRun &run = first ? current_->encode.runs.first() : current_->encode.OutputRun();
     current_->progress = {};
     current_->errors = {};
+    current_->counted = false;
 
     // Standard output carries the progress; standard error only what went wrong.
     QStringList arguments{u"-nostats"_s, u"-progress"_s, u"pipe:1"_s, u"-loglevel"_s, u"warning"_s};
@@ -419,6 +421,7 @@ void EncodeRunner::OnProcessEnded(int exitCode, bool crashed)
         return;
     }
     doneSeconds_ += source.seconds;
+    current_->counted = true;
     if (current_->step == EncodeStep::First) {
         current_->step = EncodeStep::Second;
         RunStep();
@@ -490,7 +493,15 @@ void EncodeRunner::OnVerified(const Recording &recording, int syncError)
 
     const qint64 bytes = QFileInfo(part).size();
     ++current_->secondPasses;
-    if (!schedule_->Keep(index, current_->asked, bytes)) {
+    bool keep = false;
+    try {
+        keep = schedule_->Keep(index, current_->asked, bytes);
+    } catch (const rtl::Exception &error) {
+        // the loop finds no way on: the output would leave the others no room
+        Fail(error.message());
+        return;
+    }
+    if (!keep) {
         if (current_->secondPasses >= MaxSecondPasses) {
             Fail(tr("%1 は %2 回エンコードしても計画の大きさになりません").arg(source.file).arg(MaxSecondPasses));
             return;
@@ -556,9 +567,10 @@ void EncodeRunner::Report(double percent, qint64 writtenBytes)
     progress.setBytes = result_.totalBytes + writtenBytes;
     progress.roomBytes = result_.roomBytes;
     const double elapsed = static_cast<double>(clock_.elapsed()) / 1000;
-    const double done = doneSeconds_ + (percent < 100 ? percent / 100 * source.seconds : 0);
+    const double done = doneSeconds_ + (current_->counted ? 0 : percent / 100 * source.seconds);
     if (done > 0 && elapsed > 0)
         progress.secondsLeft = std::max(0.0, workSeconds_ - done) * elapsed / done;
+    progress.setPercent = workSeconds_ > 0 ? std::clamp(100 * done / workSeconds_, 0.0, 100.0) : 100.0;
     Q_EMIT Progressed(progress);
 }
 

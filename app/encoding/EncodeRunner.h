@@ -43,6 +43,9 @@ struct EncodeProgress {
     qint64 setBytes = 0; // the finished outputs and this one as far as written
     qint64 roomBytes = 0;
     std::optional<double> secondsLeft; // for the whole set, from the speed so far; empty until there is one
+    // Of the set's work, the recordings' seconds each run goes through: it steps back where the loop asks for a run
+    // again, which adds work.
+    double setPercent = 0;
 };
 
 // One recording at the end of a run.

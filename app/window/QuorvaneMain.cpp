@@ -23,6 +23,7 @@
 #include <NValEdit/NValEdit.h>
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
@@ -377,6 +378,12 @@ void TfrmMain::LoadRecordings(const QStringList &paths)
 {
     if (FReading)
         return;
+    // the recordings read would replace the set being encoded
+    if (FSetDialog && FSetDialog->IsEncoding()) {
+        rtl::ShowMessage(tr("録画の一覧のエンコードが終わるか中止されるまで、録画を開けません"));
+        Q_EMIT recordingsLoaded();
+        return;
+    }
     FReading = new RecordingsReading(paths, this);
     connect(FReading, &RecordingsReading::ended, this, [this, paths](const std::optional<QList<Recording>> &read) {
         FReading->deleteLater();
@@ -458,6 +465,15 @@ void TfrmMain::dropEvent(QDropEvent *event)
         return;
     event->acceptProposedAction();
     rtl::Guarded([&] { LoadRecordings(paths); });
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    if (FSetDialog && !FSetDialog->MayClose([this] { close(); })) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void TfrmMain::LoadSettings()

@@ -59,7 +59,7 @@ public:
     // in a box; the packaging becomes the set's own; nothing is computed or saved. A set with files that are no
     // recordings changes nothing, and one box names them. Returns at once: the files are read in parallel while the
     // window takes no input; reading that takes more than half a second shows a progress dialog whose Cancel changes
-    // nothing. Does nothing while another set is being read.
+    // nothing. Does nothing while another set is being read; while the set's list encodes, a box says it waits.
     void LoadRecordings(const QStringList &paths);
     // The opened recordings one by one, where they can be removed, added to and fitted onto a medium.
     void OpenRecordingSet();
@@ -76,6 +76,8 @@ protected:
     // Recording files dropped onto the window fill it as LoadRecordings does.
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    // While the set's list encodes, its dialog asks whether to stop the encode first.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void MakeRoomForCaptions();

@@ -4,8 +4,12 @@
 
 #include "Calculation.h"
 #include "Dialogs.h"
+#include "EncodeLoop.h"
+#include "EncodeRunner.h"
+#include "EncodeSchedule.h"
 #include "EncodeScript.h"
 #include "Exception.h"
+#include "FloatText.h"
 #include "PlanTarget.h"
 #include "RecordingFiles.h"
 #include "RecordingSet.h"
@@ -22,6 +26,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -46,6 +52,26 @@ constexpr int VideoDiscItem = -1;
 QString FileKey(const QString &path)
 {
     return QFileInfo(path).absoluteFilePath();
+}
+
+QString StepCaption(EncodeStep step)
+{
+    switch (step) {
+    case EncodeStep::Only:
+        return RecordingSetDialog::tr("音声のみ");
+    case EncodeStep::First:
+        return RecordingSetDialog::tr("1 パス目");
+    case EncodeStep::Second:
+        return RecordingSetDialog::tr("2 パス目");
+    case EncodeStep::Redo:
+        return RecordingSetDialog::tr("やり直し");
+    }
+    return {};
+}
+
+QString PercentText(double percent)
+{
+    return nvaledit::LocalizeNumber(nvaledit::FormatFixed(percent, 1, true));
 }
 
 } // namespace
@@ -96,6 +122,29 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     cmdFit->setObjectName(QStringLiteral("cmdFit"));
     cmdFit->setDefault(true);
     cmdFit->setAccessibleDescription(tr("選んだメディアに入るよう、各録画のビットレートを決めます"));
+    cmdEncode = new QPushButton(tr("エンコード…"), this);
+    cmdEncode->setObjectName(QStringLiteral("cmdEncode"));
+    cmdEncode->setAccessibleDescription(
+        tr("計画どおりに各録画を ffmpeg でエンコードし、選んだフォルダーに書き出します"));
+
+    FEncoding = new QWidget(this);
+    lblProgress = new QLabel(FEncoding);
+    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    lblProgress->setWordWrap(true);
+    prgEncode = new QProgressBar(FEncoding);
+    prgEncode->setObjectName(QStringLiteral("prgEncode"));
+    prgEncode->setRange(0, 100);
+    prgEncode->setFormat(QStringLiteral("%p %"));
+    prgEncode->setAccessibleName(tr("エンコードの進み具合"));
+    cmdCancelEncode = new QPushButton(tr("中止"), FEncoding);
+    cmdCancelEncode->setObjectName(QStringLiteral("cmdCancelEncode"));
+    cmdCancelEncode->setAccessibleDescription(tr("エンコードを中止し、書きかけの出力を消します"));
+    auto *encoding = new QGridLayout(FEncoding);
+    encoding->setContentsMargins({});
+    encoding->addWidget(lblProgress, 0, 0, 1, 2);
+    encoding->addWidget(prgEncode, 1, 0);
+    encoding->addWidget(cmdCancelEncode, 1, 1);
+    FEncoding->hide();
 
     lblSummary = new QLabel(this);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
@@ -125,7 +174,8 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     addChoice(1, QStringLiteral("lblFormat"), tr("形式(&F)"), cboFormat);
     addChoice(2, QStringLiteral("lblSame"), tr("各録画で揃えるもの(&S)"), cboSame);
     choices->addWidget(cmdFit, 1, 3);
-    choices->setColumnStretch(4, 1);
+    choices->addWidget(cmdEncode, 1, 4);
+    choices->setColumnStretch(5, 1);
 
     auto *closing = new QHBoxLayout;
     closing->addWidget(cmdExport);
@@ -136,6 +186,7 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     layout->addWidget(tblRecordings, 1);
     layout->addLayout(listButtons);
     layout->addLayout(choices);
+    layout->addWidget(FEncoding);
     layout->addWidget(lblSummary);
     layout->addLayout(closing);
 
@@ -150,6 +201,11 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemoveClick(); });
     connect(cmdFit, &QPushButton::clicked, this, [this] { rtl::Guarded([this] { cmdFitClick(); }); });
     connect(cmdExport, &QPushButton::clicked, this, [this] { rtl::Guarded([this] { cmdExportClick(); }); });
+    connect(cmdEncode, &QPushButton::clicked, this, [this] { rtl::Guarded([this] { cmdEncodeClick(); }); });
+    connect(cmdCancelEncode, &QPushButton::clicked, this, [this] {
+        if (FRunner)
+            FRunner->Cancel();
+    });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
     connect(cboMedium, &QComboBox::activated, this, [this](int index) { rtl::Guarded([&] { ChooseMedium(index); }); });
     connect(cboFormat, &QComboBox::currentIndexChanged, this, [this] { ForgetPlan(); });
@@ -174,6 +230,10 @@ void RecordingSetDialog::SetRecordings(const QStringList &paths, const QList<Rec
 
 void RecordingSetDialog::AddFiles(const QStringList &paths)
 {
+    if (FRunner) {
+        rtl::ShowMessage(AddingWaits());
+        return;
+    }
     if (FReading.isRunning())
         return;
     QStringList known;
@@ -245,6 +305,136 @@ void RecordingSetDialog::cmdExportClick()
         return;
     WriteEncodeScript(path, EncodeScript(*FModel->CurrentRequest(), *plan), FModel->Paths());
     lblSummary->setText(lblSummary->text() + u'\n' + tr("書き出しました：%1").arg(QDir::toNativeSeparators(path)));
+}
+
+void RecordingSetDialog::cmdEncodeClick()
+{
+    if (!FModel->CurrentPlan() || FRunner)
+        return;
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, tr("エンコードの書き出し先"), QFileInfo(FPaths.constFirst()).path());
+    if (!folder.isEmpty())
+        EncodeInto(folder);
+}
+
+void RecordingSetDialog::EncodeInto(const QString &folder)
+{
+    const std::optional<PlanRequest> &request = FModel->CurrentRequest();
+    if (!request || FRunner)
+        return;
+    FRunner = new EncodeRunner(ScheduleOf(EncodeLoop(*request)), folder, this);
+    FEncodeFolder = folder;
+    FRealShown.clear();
+    connect(FRunner, &EncodeRunner::Progressed, this,
+            [this](const EncodeProgress &progress) { ShowProgress(progress); });
+    connect(FRunner, &EncodeRunner::Ended, this, [this](const EncodeResult &result) { EncodeEnded(result); });
+    prgEncode->setValue(0);
+    prgEncode->setAccessibleDescription(QString());
+    lblProgress->setText(tr("エンコードを始めています…"));
+    FEncoding->show();
+    lblSummary->setText(tr("%1 にエンコードしています").arg(QDir::toNativeSeparators(folder)));
+    UpdateButtons();
+    FRunner->Start();
+}
+
+void RecordingSetDialog::ShowProgress(const EncodeProgress &progress)
+{
+    const QString number = QString::number(progress.number);
+    const QString count = QString::number(progress.count);
+    const QString name = QFileInfo(progress.source).fileName();
+    const QString step = StepCaption(progress.step);
+    // whole per cents, so that 100 comes only at the end
+    const QString percent = QString::number(static_cast<int>(progress.percent));
+    ShowReal(FRunner->Result());
+    prgEncode->setValue(static_cast<int>(progress.setPercent));
+    prgEncode->setAccessibleDescription(tr("%1/%2 %3 %4 %5 %").arg(number, count, name, step, percent));
+    const QString left = progress.secondsLeft ? tr("残り %1").arg(DurationText(std::round(*progress.secondsLeft)))
+                                              : tr("残り時間を見積もっています");
+    lblProgress->setText(tr("%1/%2 件目 %3（%4）%5 %、%6 MB ／ %7 MB、%8")
+                             .arg(number, count, name, step, percent,
+                                  MBytesText(static_cast<double>(progress.setBytes)),
+                                  MBytesText(static_cast<double>(progress.roomBytes)), left));
+}
+
+void RecordingSetDialog::EncodeEnded(const EncodeResult &result)
+{
+    FRunner->deleteLater();
+    FRunner = nullptr;
+    FEncoding->hide();
+    ShowReal(result);
+    const auto finished = static_cast<int>(FRealShown.size());
+    const auto total = static_cast<double>(result.totalBytes);
+    const auto room = static_cast<double>(result.roomBytes);
+    const QString folder = QDir::toNativeSeparators(FEncodeFolder);
+    QString summary;
+    switch (result.end) {
+    case EncodeEnd::Done:
+        summary = tr("実測の合計 %1 MB ／ %2：%3 MB（%4 % を使用）、空き %5 MB\n書き出し先：%6")
+                      .arg(MBytesText(total), TargetCaption(), MBytesText(room),
+                           PercentText(room > 0 ? 100 * total / room : 0), MBytesText(room - total), folder);
+        break;
+    case EncodeEnd::Cancelled:
+        summary = tr("エンコードを中止しました");
+        break;
+    case EncodeEnd::Failed:
+        summary = tr("エンコードできませんでした：%1").arg(result.error.section(u'\n', 0, 0));
+        break;
+    }
+    if (result.end != EncodeEnd::Done && finished > 0)
+        summary +=
+            u'\n' +
+            tr("できあがった %n 件の出力（%1 MB）は %2 にあります", nullptr, finished).arg(MBytesText(total), folder);
+    lblSummary->setText(summary);
+    UpdateButtons();
+    Q_EMIT encodeEnded();
+    if (FAfterEncode) {
+        std::exchange(FAfterEncode, nullptr)();
+        return;
+    }
+    if (result.end == EncodeEnd::Failed)
+        rtl::ShowException(rtl::Exception(result.error));
+}
+
+// Each output's real size and video rate beside its plan once it is finished, the columns fitted to them.
+void RecordingSetDialog::ShowReal(const EncodeResult &result)
+{
+    bool shown = false;
+    for (qsizetype row = 0; row < result.recordings.size(); ++row) {
+        const EncodedRecording &encoded = result.recordings[row];
+        if (!encoded.output.isEmpty() && !FRealShown.contains(row)) {
+            FModel->SetReal(row, encoded.bytes, encoded.videoKbps.value_or(0));
+            FRealShown.insert(row);
+            shown = true;
+        }
+    }
+    if (shown)
+        FitColumns();
+}
+
+bool RecordingSetDialog::MayClose(std::function<void()> then)
+{
+    if (!FRunner)
+        return true;
+    // asked once: a second close while the encode stops only closes what asked last
+    if (!FAfterEncode) {
+        const auto answer =
+            QMessageBox::question(this, windowTitle(), tr("エンコード中です。エンコードを中止して閉じますか？"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return false;
+        // it may have ended while the question was open
+        if (!FRunner)
+            return true;
+        FRunner->Cancel();
+    }
+    FAfterEncode = std::move(then);
+    return false;
+}
+
+void RecordingSetDialog::reject()
+{
+    if (MayClose([this] { close(); }))
+        QDialog::reject();
 }
 
 // A new set, target or format makes the plan before it stale.
@@ -330,7 +520,8 @@ void RecordingSetDialog::ChooseSameWhereItMatters()
         cboSame->setCurrentIndex(cboSame->findData(static_cast<int>(SameBy::Rate)));
     }
     const auto videos = std::ranges::count_if(sources, &PlanSource::hasVideo);
-    cboSame->setEnabled(picturesKnown && videos > 1);
+    FSameMatters = picturesKnown && videos > 1;
+    cboSame->setEnabled(FSameMatters);
 }
 
 // What the plan fills, as the summary names it.
@@ -392,15 +583,32 @@ void RecordingSetDialog::FitColumns()
         resize(std::min(wanted, screen()->availableGeometry().width()), height());
 }
 
+// While the list encodes, nothing that would change the set or its plan.
 void RecordingSetDialog::UpdateButtons()
 {
     const bool reading = FReading.isRunning();
+    const bool encoding = FRunner != nullptr;
+    const bool busy = reading || encoding;
+    const bool planned = FModel->CurrentPlan().has_value();
     const auto selected = tblRecordings->selectionModel()->selectedRows().size();
-    cmdAdd->setEnabled(!reading);
+    cmdAdd->setEnabled(!busy);
     // The window's values come from the set, so its last recording stays.
-    cmdRemove->setEnabled(!reading && selected > 0 && selected < FPaths.size());
-    cmdFit->setEnabled(!reading && !FPaths.isEmpty());
-    cmdExport->setEnabled(!reading && FModel->CurrentPlan().has_value());
+    cmdRemove->setEnabled(!busy && selected > 0 && selected < FPaths.size());
+    cmdFit->setEnabled(!busy && !FPaths.isEmpty());
+    cmdEncode->setEnabled(!busy && planned);
+    cmdExport->setEnabled(!reading && planned);
+    cboMedium->setEnabled(!encoding);
+    cboFormat->setEnabled(!encoding);
+    cboSame->setEnabled(!encoding && FSameMatters);
+    cmdAdd->setToolTip(encoding ? AddingWaits() : QString());
+    const QString waits = encoding ? tr("エンコードが終わるか中止されるまで使えません") : QString();
+    for (QWidget *control : std::initializer_list<QWidget *>{cmdRemove, cmdFit, cboMedium, cboFormat, cboSame})
+        control->setToolTip(waits);
+}
+
+QString RecordingSetDialog::AddingWaits()
+{
+    return tr("エンコードが終わるか中止されるまで、録画を加えられません");
 }
 
 void RecordingSetDialog::dragEnterEvent(QDragEnterEvent *event)

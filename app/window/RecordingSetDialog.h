@@ -8,22 +8,28 @@
 
 #include <QDialog>
 #include <QFutureWatcher>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
 
+class EncodeRunner;
 class QComboBox;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTableView;
 class RecordingSetModel;
+struct EncodeProgress;
+struct EncodeResult;
 
 // The opened set of recordings one by one, and the plan that fits them onto a medium: a table of each file's
 // values, buttons to remove recordings and add more (also by dropping files onto it), the medium and how the
 // encodes are written, 合わせる, which fills the table with each recording's planned rates and predicted size,
-// and the export of the plan's encode script. A change to the set is handed on through recordingsChanged. Each
-// control's object name is its member's, by which tests and tools find it.
+// the export of the plan's encode script, and エンコード…, which runs the plan's encodes with ffmpeg into a folder
+// and puts each output's real size and video rate beside the plan as it is finished. A change to the set is handed on
+// through recordingsChanged. Each control's object name is its member's, by which tests and tools find it.
 class RecordingSetDialog : public QDialog {
     Q_OBJECT
 
@@ -40,10 +46,25 @@ public:
     void cmdRemoveClick();
     void cmdFitClick();
     void cmdExportClick();
+    // Asks for the folder, beside the first recording, and encodes into it.
+    void cmdEncodeClick();
+    // Runs the plan's encodes into the folder without blocking; the set, its plan, the target and the format stay
+    // as they are until the encode ends or is cancelled. Where it cannot begin (no ffmpeg, an output name the runner
+    // refuses) one box says why once it has ended, and nothing is made.
+    void EncodeInto(const QString &folder);
+    bool IsEncoding() const { return FRunner != nullptr; }
+    // Whether what asks may close now. While the list encodes it asks whether to stop the encode: on no it stays, on
+    // yes the encode is cancelled and `then` runs once it has ended.
+    bool MayClose(std::function<void()> then);
+
+    // Closing, also by Esc, goes through MayClose.
+    void reject() override;
 
 Q_SIGNALS:
     // The set after a removal or an addition; never empty.
     void recordingsChanged(const QStringList &paths, const QList<Recording> &recordings);
+    // An encode has ended: done, failed or cancelled, its results shown.
+    void encodeEnded();
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -59,6 +80,11 @@ private:
     void ReadingFinished();
     void UpdateButtons();
     void FitColumns();
+    void ShowProgress(const EncodeProgress &progress);
+    void EncodeEnded(const EncodeResult &result);
+    void ShowReal(const EncodeResult &result);
+    // Why recordings cannot be added while the list encodes.
+    static QString AddingWaits();
     PlanRequest Request() const;
     QString TargetCaption() const;
 
@@ -69,6 +95,11 @@ private:
     QComboBox *cboFormat;
     QComboBox *cboSame;
     QPushButton *cmdFit;
+    QPushButton *cmdEncode;
+    QWidget *FEncoding; // the progress of an encode, shown while it runs
+    QProgressBar *prgEncode;
+    QLabel *lblProgress;
+    QPushButton *cmdCancelEncode;
     QLabel *lblSummary;
     QPushButton *cmdExport;
 
@@ -81,4 +112,9 @@ private:
     QFutureWatcher<Recording> FReading;
     std::optional<FolderSpace> FFolder;
     int FMediumIndex = 0;
+    bool FSameMatters = false;       // the same quality or rate is a choice for this set
+    EncodeRunner *FRunner = nullptr; // while an encode runs
+    QString FEncodeFolder;
+    QSet<qsizetype> FRealShown;         // the rows whose outputs the table shows
+    std::function<void()> FAfterEncode; // a close asked for, once the cancelled encode has ended
 };

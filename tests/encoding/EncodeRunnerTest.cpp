@@ -281,11 +281,15 @@ TEST_F(EncodeRunTest, WritesEachOutputUnderANameOfItsOwnUntilItIsReadBack)
     EXPECT_EQ(run.result.roomBytes, 100'000'000);
     EXPECT_EQ(run.log->recorded.size(), 3);
 
-    // Every report of a recording but its last comes before its output has its name.
+    // Every report of a recording but its last comes before its output has its name; the set's share of the work
+    // only grows where nothing is run again.
     ASSERT_FALSE(run.progress.isEmpty());
     QList<EncodeStep> steps;
     for (qsizetype i = 0; i < run.progress.size(); ++i) {
         const EncodeProgress &progress = run.progress[i];
+        if (i > 0) {
+            EXPECT_GE(progress.setPercent, run.progress[i - 1].setPercent) << i;
+        }
         const bool last = i + 1 == run.progress.size() || run.progress[i + 1].index != progress.index;
         EXPECT_EQ(run.outputThere[i], last) << i;
         EXPECT_EQ(progress.number, progress.index + 1);
@@ -302,6 +306,13 @@ TEST_F(EncodeRunTest, WritesEachOutputUnderANameOfItsOwnUntilItIsReadBack)
     EXPECT_EQ(steps, (QList<EncodeStep>{EncodeStep::Second, EncodeStep::Only}));
     EXPECT_EQ(run.progress.last().setBytes, total);
     EXPECT_EQ(run.progress.last().secondsLeft, 0.0);
+    EXPECT_EQ(run.progress.first().setPercent, 0.0);
+    EXPECT_EQ(run.progress.last().setPercent, 100.0);
+    // two runs of each recording with video and one of the radio one, all four seconds long: the second begins at 8 s
+    // of 20
+    const auto second = std::ranges::find_if(run.progress, [](const EncodeProgress &p) { return p.index == 1; });
+    ASSERT_NE(second, run.progress.end());
+    EXPECT_NEAR(second->setPercent, 40, 1);
 }
 
 TEST_F(EncodeRunTest, EncodesInTheLoopsOrder)
@@ -368,6 +379,10 @@ TEST_P(EncodeRedo, RunsThePassesAgainAtTheRatesTheLoopAsks)
     EXPECT_EQ(run.log->recorded.last().second.bytes, recording.bytes);
     EXPECT_NE(run.log->recorded.first().second.bytes, recording.bytes);
     EXPECT_TRUE(std::ranges::any_of(run.progress, [](const EncodeProgress &p) { return p.step == EncodeStep::Redo; }));
+    // a run again is more work, and the set's share still ends at all of it
+    EXPECT_TRUE(std::ranges::all_of(run.progress,
+                                    [](const EncodeProgress &p) { return p.setPercent >= 0 && p.setPercent <= 100; }));
+    EXPECT_EQ(run.progress.last().setPercent, 100.0);
     EXPECT_EQ(FilesIn(WorkFolder()), QStringList{u"record.json"_s});
 }
 
@@ -408,6 +423,20 @@ TEST_F(EncodeRunTest, StopsAtAFailingFfmpegWithItsLastLinesAndLeavesNothingOfIt)
     EXPECT_EQ(run.result.recordings[0].bytes, SizeOf(Out(u"a.mkv"_s)));
     EXPECT_EQ(run.result.recordings[1].output, QString());
     EXPECT_EQ(run.result.totalBytes, SizeOf(Out(u"a.mkv"_s)));
+}
+
+// The core's loop raises where an output leaves the others no room: the run ends with its reason, as at a failing
+// ffmpeg, and not through the event loop.
+TEST_F(EncodeRunTest, StopsWhereTheLoopFindsNoWayOnWithItsReason)
+{
+    const QStringList sources{Source(u"a.mkv"_s), Source(u"b.mkv"_s), Source(u"c.mkv"_s)};
+    const Encoded run = Encode(sources, {.order = {}, .redo = {}, .refuse = {1}});
+    EXPECT_EQ(run.result.end, EncodeEnd::Failed);
+    EXPECT_EQ(run.result.error, u"no room left for the others"_s);
+    EXPECT_EQ(InputsOf(Calls()), (QStringList{sources[0], sources[0], sources[1], sources[1]})) << "c is never begun";
+    EXPECT_EQ(FilesIn(OutFolder()), (QStringList{u".quorvane-encode"_s, u"a.mkv"_s}));
+    EXPECT_EQ(FilesIn(WorkFolder()), QStringList{u"record.json"_s});
+    EXPECT_EQ(run.result.recordings[1].output, QString());
 }
 
 struct ReadBackCase {

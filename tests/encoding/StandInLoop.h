@@ -7,6 +7,7 @@
 // as it will see the core's.
 
 #include "EncodeSchedule.h"
+#include "Exception.h"
 
 #include <QList>
 #include <QMap>
@@ -34,6 +35,9 @@ struct LoopLog {
 struct LoopAnswers {
     QList<qsizetype> order; // the sources' order where empty
     QMap<qsizetype, QList<EncoderRates>> redo;
+    // Recordings whose output Record raises rtl::Exception for, as the core's loop does for one that leaves the
+    // others no room.
+    QList<qsizetype> refuse = {};
 };
 
 class EncodeLoop {
@@ -67,6 +71,8 @@ public:
     Verdict Record(qsizetype index, const EncodeOutcome &outcome)
     {
         log_->recorded << std::pair(index, outcome);
+        if (answers_.refuse.contains(index))
+            throw rtl::Exception(QStringLiteral("no room left for the others"));
         QList<EncoderRates> &again = answers_.redo[index];
         if (!again.isEmpty()) {
             asked_[index] = again.takeFirst();
