@@ -741,8 +741,9 @@ TEST(RecordingSetEncode, NothingIsAddedWhileItRunsAndAddingWorksAgainAfter)
         << set.Progress()->text().toStdString();
     EXPECT_THAT(set.Bar()->accessibleDescription().toStdString(),
                 ::testing::MatchesRegex("1/2 clip\\.(mkv|mp4) 2 パス目 50 %"));
-    // of two recordings' two passes of four seconds each, the first pass and half the second
-    EXPECT_EQ(set.Bar()->value(), 37);
+    // of two recordings' two passes of four seconds each, the first pass and half the second, and where the other's
+    // first pass ran beside them, that too
+    EXPECT_TRUE(set.Bar()->value() == 37 || set.Bar()->value() == 62) << set.Bar()->value();
 
     const QString waits = u"エンコードが終わるか中止されるまで、録画を加えられません"_s;
     EXPECT_FALSE(c.cmdAdd->isEnabled());

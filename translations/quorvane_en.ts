@@ -1204,7 +1204,7 @@ Written to: %6</translation>
     </message>
     <message>
         <source>録画の一覧のエンコードが終わるか中止されるまで、録画を開けません</source>
-        <translation>Recordings cannot be opened until the list's encode ends or is cancelled</translation>
+        <translation>Recordings cannot be opened until the list&apos;s encode ends or is cancelled</translation>
     </message>
 </context>
 <context>

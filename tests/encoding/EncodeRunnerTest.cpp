@@ -309,10 +309,10 @@ TEST_F(EncodeRunTest, WritesEachOutputUnderANameOfItsOwnUntilItIsReadBack)
     EXPECT_EQ(run.progress.first().setPercent, 0.0);
     EXPECT_EQ(run.progress.last().setPercent, 100.0);
     // two runs of each recording with video and one of the radio one, all four seconds long: the second begins at 8 s
-    // of 20
+    // of 20, or at 12 where its first pass ran beside the first's second
     const auto second = std::ranges::find_if(run.progress, [](const EncodeProgress &p) { return p.index == 1; });
     ASSERT_NE(second, run.progress.end());
-    EXPECT_NEAR(second->setPercent, 40, 1);
+    EXPECT_TRUE(std::abs(second->setPercent - 40) < 1 || std::abs(second->setPercent - 60) < 1) << second->setPercent;
 }
 
 TEST_F(EncodeRunTest, EncodesInTheLoopsOrder)
@@ -433,7 +433,7 @@ TEST_F(EncodeRunTest, StopsWhereTheLoopFindsNoWayOnWithItsReason)
     const Encoded run = Encode(sources, {.order = {}, .redo = {}, .refuse = {1}});
     EXPECT_EQ(run.result.end, EncodeEnd::Failed);
     EXPECT_EQ(run.result.error, u"no room left for the others"_s);
-    EXPECT_EQ(InputsOf(Calls()), (QStringList{sources[0], sources[0], sources[1], sources[1]})) << "c is never begun";
+    EXPECT_EQ(OutputsOf(Calls()), (QStringList{sources[0], sources[1]})) << "c gets no output";
     EXPECT_EQ(FilesIn(OutFolder()), (QStringList{u".quorvane-encode"_s, u"a.mkv"_s}));
     EXPECT_EQ(FilesIn(WorkFolder()), QStringList{u"record.json"_s});
     EXPECT_EQ(run.result.recordings[1].output, QString());
