@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "Recording.h"
 #include "Terminal.h"
+#include "Units.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -48,7 +49,7 @@ long double DurationDays(const QString &text)
         throw rtl::Exception(
             QCoreApplication::translate("CommandLine", "'%1' は時間（H:MM:SS）ではありません").arg(text));
     const auto field = [&](int i) { return match.captured(i).toDouble(); };
-    return ((field(1) * 60 + field(2)) * 60 + field(3)) / 86400.0L;
+    return ((field(1) * 60 + field(2)) * 60 + field(3)) / static_cast<long double>(SecondsPerDay);
 }
 
 long double Value(const Known &known, bool isTime)
@@ -111,7 +112,7 @@ int PrintComputation(const ComputeArguments &arguments)
     const Recording recording = arguments.from.isEmpty() ? Recording{} : RecordingSet(arguments.from);
     const Packaging packaging = PackagingOf(arguments, recording);
     const auto fileSize = arguments.from.isEmpty() ? std::nullopt : std::optional(recording.sizeMBytes);
-    const auto days = recording.seconds ? std::optional(std::round(*recording.seconds) / 86400) : std::nullopt;
+    const auto days = recording.seconds ? std::optional(std::round(*recording.seconds) / SecondsPerDay) : std::nullopt;
     const auto value = [&](Quantity quantity, const Known &known) {
         return quantity == unknown ? 0.0L : Value(known, quantity == Quantity::RecordTime);
     };
@@ -135,11 +136,12 @@ int PrintComputation(const ComputeArguments &arguments)
     }
     const QString text = ResultText(unknown, result);
     if (arguments.json)
-        std::printf("%s\n",
-                    qUtf8Printable(JsonObject(
-                        {{"quantity", JsonString(arguments.unknown)},
-                         {"value", JsonNumber(double(unknown == Quantity::RecordTime ? result * 86400 : result))},
-                         {"text", JsonString(text)}})));
+        std::printf(
+            "%s\n",
+            qUtf8Printable(JsonObject(
+                {{"quantity", JsonString(arguments.unknown)},
+                 {"value", JsonNumber(double(unknown == Quantity::RecordTime ? result * SecondsPerDay : result))},
+                 {"text", JsonString(text)}})));
     else
         std::printf("%s\n", qUtf8Printable(text));
     return 0;

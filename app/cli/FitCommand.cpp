@@ -16,6 +16,7 @@
 #include "Recording.h"
 #include "Terminal.h"
 #include "TextTable.h"
+#include "Units.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -134,7 +135,7 @@ QStringList FilesWithoutPicture(const QList<PlanSource> &sources)
 
 QString MBytesText(double bytes)
 {
-    return QString::number(bytes / 1e6, 'f', 1);
+    return QString::number(bytes / BytesPerMByte, 'f', 1);
 }
 
 const char *HeldName(Held held)
@@ -263,15 +264,15 @@ void PrintPlanJson(FILE *out, const PlanRequest &request, const Plan &plan, cons
                                        {"video_kbps", JsonNumber(encode.videoKbps)},
                                        {"audio_kbps", JsonNumber(encode.audioKbps)},
                                        {"bits_per_pixel", JsonNumber(encode.bitsPerPixel)},
-                                       {"size_mb", JsonNumber(encode.bytes / 1e6)},
+                                       {"size_mb", JsonNumber(encode.bytes / BytesPerMByte)},
                                        {"held", held ? JsonString(QLatin1String(held)) : QStringLiteral("null")}})));
     }
     const QString null = QStringLiteral("null");
     std::fprintf(out, "%s\n",
                  qUtf8Printable(JsonObject(
-                     {{"total_mb", JsonNumber(plan.totalBytes / 1e6)},
-                      {"medium_mb", JsonNumber(plan.capacityBytes / 1e6)},
-                      {"free_mb", JsonNumber(plan.FreeBytes() / 1e6)},
+                     {{"total_mb", JsonNumber(plan.totalBytes / BytesPerMByte)},
+                      {"medium_mb", JsonNumber(plan.capacityBytes / BytesPerMByte)},
+                      {"free_mb", JsonNumber(plan.FreeBytes() / BytesPerMByte)},
                       {"medium", medium ? JsonString(QLatin1String(FactsOf(*medium).name)) : null},
                       {"video_format", request.limits ? JsonString(QLatin1String(request.limits->caption)) : null},
                       {"container", JsonString(ContainerName(request.container))},

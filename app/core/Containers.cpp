@@ -27,15 +27,17 @@ constexpr std::array M2tsOptions{"-mpegts_m2ts_mode", "1"};
 
 constexpr std::array<ContainerFacts, 6> Table{{
     {Container::AsDesigned, "formula", QT_TRANSLATE_NOOP("Containers", "計算式どおり"), NoFormat, NoFormat, "",
-     NoOption, ""},
-    {Container::Ts, "ts", QT_TRANSLATE_NOOP("Containers", "MPEG-TS"), TsFormats, FileCodecs, "mpegts", NoOption, "ts"},
+     NoOption, "", false},
+    {Container::Ts, "ts", QT_TRANSLATE_NOOP("Containers", "MPEG-TS"), TsFormats, FileCodecs, "mpegts", NoOption, "ts",
+     true},
     {Container::M2ts, "m2ts", QT_TRANSLATE_NOOP("Containers", "Blu-ray (M2TS)"), M2tsFormats, FileCodecs, "mpegts",
-     M2tsOptions, "m2ts"},
-    {Container::Ps, "ps", QT_TRANSLATE_NOOP("Containers", "DVD (MPEG-PS)"), PsFormats, PsCodecs, "vob", NoOption,
-     "mpg"},
-    {Container::Mp4, "mp4", QT_TRANSLATE_NOOP("Containers", "MP4"), Mp4Formats, FileCodecs, "mp4", NoOption, "mp4"},
+     M2tsOptions, "m2ts", true},
+    {Container::Ps, "ps", QT_TRANSLATE_NOOP("Containers", "DVD (MPEG-PS)"), PsFormats, PsCodecs, "vob", NoOption, "mpg",
+     false},
+    {Container::Mp4, "mp4", QT_TRANSLATE_NOOP("Containers", "MP4"), Mp4Formats, FileCodecs, "mp4", NoOption, "mp4",
+     true},
     {Container::Mkv, "mkv", QT_TRANSLATE_NOOP("Containers", "Matroska (MKV)"), MkvFormats, FileCodecs, "matroska",
-     NoOption, "mkv"},
+     NoOption, "mkv", true},
 }};
 
 } // namespace
@@ -95,4 +97,9 @@ std::optional<Container> ContainerOfFormat(const QString &format)
             return row.container;
     }
     return std::nullopt;
+}
+
+bool IsFileContainer(Container container)
+{
+    return FactsOf(container).files;
 }

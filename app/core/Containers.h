@@ -25,6 +25,7 @@ struct ContainerFacts {
     const char *muxer;
     std::span<const char *const> muxerOptions;
     const char *extension;
+    bool files; // a plan of files may use it: it takes H.264, as the DVD's program stream does not
 };
 
 // Every row, the formula first and then the menu's order.
@@ -46,6 +47,9 @@ QString ContainerCaption(Container container);
 // Whether ffmpeg's muxer takes a stream of the codec MediaInfo names so into the container as it is; not one whose
 // codec is unknown (empty).
 bool TakesAsItIs(Container container, const QString &codec);
+
+// Whether a plan of files may use the container (the formula is none, nor is the DVD's program stream).
+bool IsFileContainer(Container container);
 
 // The container of a file MediaInfo names so ("MPEG-TS", "BDAV", ...); empty for others.
 std::optional<Container> ContainerOfFormat(const QString &format);

@@ -300,11 +300,6 @@ bool PicturesKnown(const QList<PlanSource> &sources)
                                [](const PlanSource &source) { return !source.hasVideo || source.PixelsPerSecond(); });
 }
 
-bool IsFileContainer(Container container)
-{
-    return container != Container::AsDesigned && container != Container::Ps;
-}
-
 Plan FitPlan(const PlanRequest &request)
 {
     const QList<RecordingModel> terms = ModelsOf(request);

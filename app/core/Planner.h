@@ -55,10 +55,6 @@ constexpr double FloorKbps = 100;
 // the same bits per pixel; the plan's usual choice where they do.
 bool PicturesKnown(const QList<PlanSource> &sources);
 
-// Whether a plan of files may use the container: one that takes H.264 (the DVD's program stream does not; nor is
-// the formula a container).
-bool IsFileContainer(Container container);
-
 // What the plan is asked.
 struct PlanRequest {
     QList<PlanSource> sources;

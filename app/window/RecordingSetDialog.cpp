@@ -14,6 +14,7 @@
 #include "RecordingFiles.h"
 #include "RecordingSet.h"
 #include "RecordingSetModel.h"
+#include "Units.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -540,7 +541,7 @@ void RecordingSetDialog::ShowSet()
     double bytes = 0;
     double seconds = 0;
     for (const Recording &r : FRecordings) {
-        bytes += r.sizeMBytes * 1e6;
+        bytes += r.sizeMBytes * BytesPerMByte;
         seconds += r.seconds.value_or(0);
     }
     FitColumns();

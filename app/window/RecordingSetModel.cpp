@@ -5,6 +5,7 @@
 #include "Calculation.h"
 
 #include "FloatText.h"
+#include "Units.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,7 +34,7 @@ std::optional<double> BitsPerPixel(const Recording &recording)
     const auto pixels = source.PixelsPerSecond();
     if (!pixels || !recording.videoKbps || *pixels <= 0)
         return std::nullopt;
-    return *recording.videoKbps * 1000 / *pixels;
+    return *recording.videoKbps * BitsPerKbit / *pixels;
 }
 
 // The list's texts are translated with the dialog's, where a translator finds them beside its buttons.
@@ -59,7 +60,7 @@ static_assert(std::size(HeaderTexts) == RecordingSetModel::ColumnCount);
 
 QString MBytesText(double bytes)
 {
-    return Number(bytes / 1e6, 1);
+    return Number(bytes / BytesPerMByte, 1);
 }
 
 QString HeldCaption(Held held)
@@ -209,7 +210,7 @@ QString RecordingSetModel::Text(int row, int column) const
     case DurationColumn:
         return r.seconds ? DurationText(std::round(*r.seconds)) : QStringLiteral("—");
     case SizeColumn:
-        return MBytesText(r.sizeMBytes * 1e6);
+        return MBytesText(r.sizeMBytes * BytesPerMByte);
     case VideoColumn:
         return Optional(r.videoKbps, 0);
     case AudioColumn:
