@@ -236,20 +236,8 @@
 <context>
     <name>EncodeCommand</name>
     <message>
-        <source>書き出し</source>
-        <translation>writing</translation>
-    </message>
-    <message>
-        <source>1 パス目</source>
-        <translation>pass 1</translation>
-    </message>
-    <message>
         <source>2 パス目</source>
         <translation>pass 2</translation>
-    </message>
-    <message>
-        <source>2 パス目をやり直し</source>
-        <translation>pass 2 again</translation>
     </message>
     <message>
         <source>%1/%2 %3、%4 %5 %、%6 / %7 MB</source>
@@ -407,6 +395,26 @@
     <message>
         <source>%1 は %2 回エンコードしても計画の大きさになりません</source>
         <translation>%1 does not come out at its planned size after %2 encodes</translation>
+    </message>
+    <message>
+        <source>音声のみ</source>
+        <translation>audio only</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>copy</translation>
+    </message>
+    <message>
+        <source>1 パス目</source>
+        <translation>pass 1</translation>
+    </message>
+    <message>
+        <source>2 パス目</source>
+        <translation>pass 2</translation>
+    </message>
+    <message>
+        <source>2 パス目をやり直し</source>
+        <translation>pass 2 again</translation>
     </message>
 </context>
 <context>
@@ -1020,22 +1028,6 @@ rate</translation>
     <message>
         <source>エンコーダーの上限</source>
         <translation>Encoder limit</translation>
-    </message>
-    <message>
-        <source>音声のみ</source>
-        <translation>audio only</translation>
-    </message>
-    <message>
-        <source>1 パス目</source>
-        <translation>pass 1</translation>
-    </message>
-    <message>
-        <source>2 パス目</source>
-        <translation>pass 2</translation>
-    </message>
-    <message>
-        <source>やり直し</source>
-        <translation>again</translation>
     </message>
     <message>
         <source>エンコード…</source>

@@ -236,19 +236,7 @@
 <context>
     <name>EncodeCommand</name>
     <message>
-        <source>書き出し</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 パス目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>2 パス目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2 パス目をやり直し</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -406,6 +394,26 @@
     </message>
     <message>
         <source>%1 は %2 回エンコードしても計画の大きさになりません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音声のみ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 パス目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 パス目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 パス目をやり直し</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1008,22 +1016,6 @@
     </message>
     <message>
         <source>エンコーダーの上限</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>音声のみ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 パス目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2 パス目</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>やり直し</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

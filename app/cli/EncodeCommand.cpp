@@ -27,26 +27,6 @@ QString Tr(const char *text)
     return QCoreApplication::translate("EncodeCommand", text);
 }
 
-QString MBytes(double bytes)
-{
-    return QString::number(bytes / BytesPerMByte, 'f', 1);
-}
-
-QString StepName(EncodeStep step)
-{
-    switch (step) {
-    case EncodeStep::Only:
-        return Tr(QT_TRANSLATE_NOOP("EncodeCommand", "書き出し"));
-    case EncodeStep::First:
-        return Tr(QT_TRANSLATE_NOOP("EncodeCommand", "1 パス目"));
-    case EncodeStep::Second:
-        return Tr(QT_TRANSLATE_NOOP("EncodeCommand", "2 パス目"));
-    case EncodeStep::Redo:
-        return Tr(QT_TRANSLATE_NOOP("EncodeCommand", "2 パス目をやり直し"));
-    }
-    return {};
-}
-
 // "2/3 film.ts、2 パス目 45 %、12.3 / 20.0 MB、残り 0:01:23"
 QString ProgressText(const EncodeProgress &progress)
 {
@@ -54,9 +34,9 @@ QString ProgressText(const EncodeProgress &progress)
         Tr(QT_TRANSLATE_NOOP("EncodeCommand", "%1/%2 %3、%4 %5 %、%6 / %7 MB"))
             .arg(progress.number)
             .arg(progress.count)
-            .arg(Printable(QFileInfo(progress.source).fileName()), StepName(progress.step),
-                 QString::number(std::floor(progress.percent)), MBytes(static_cast<double>(progress.setBytes)),
-                 MBytes(static_cast<double>(progress.roomBytes)));
+            .arg(Printable(QFileInfo(progress.source).fileName()), EncodeStepCaption(progress.step),
+                 QString::number(std::floor(progress.percent)), MBytesNumber(static_cast<double>(progress.setBytes)),
+                 MBytesNumber(static_cast<double>(progress.roomBytes)));
     if (progress.secondsLeft)
         text +=
             Tr(QT_TRANSLATE_NOOP("EncodeCommand", "、残り %1")).arg(DurationText(std::round(*progress.secondsLeft)));
@@ -115,18 +95,18 @@ void PrintTable(const EncodeResult &result, double targetBytes)
                             recording.output.isEmpty() ? none : Printable(QFileInfo(recording.output).fileName()),
                             QString::number(recording.plannedVideoKbps, 'f', 0),
                             recording.videoKbps ? QString::number(*recording.videoKbps, 'f', 0) : none,
-                            MBytes(recording.plannedBytes),
-                            recording.output.isEmpty() ? none : MBytes(static_cast<double>(recording.bytes)),
+                            MBytesNumber(recording.plannedBytes),
+                            recording.output.isEmpty() ? none : MBytesNumber(static_cast<double>(recording.bytes)),
                             recording.earlier ? Tr(QT_TRANSLATE_NOOP("EncodeCommand", "前回"))
                                               : QString::number(recording.secondPasses)};
     }
     std::printf("%s\n", qUtf8Printable(TableText(rows, {false, false, true, true, true, true, true})));
-    std::printf(
-        "%s\n",
-        qUtf8Printable(
-            Tr(QT_TRANSLATE_NOOP("EncodeCommand", "合計 %1 MB、記憶容量 %2 MB から余裕を引いた %3 MB の %4 %"))
-                .arg(MBytes(static_cast<double>(result.totalBytes)), MBytes(static_cast<double>(result.roomBytes)),
-                     MBytes(targetBytes), QString::number(FillPercent(result, targetBytes), 'f', 1))));
+    std::printf("%s\n",
+                qUtf8Printable(
+                    Tr(QT_TRANSLATE_NOOP("EncodeCommand", "合計 %1 MB、記憶容量 %2 MB から余裕を引いた %3 MB の %4 %"))
+                        .arg(MBytesNumber(static_cast<double>(result.totalBytes)),
+                             MBytesNumber(static_cast<double>(result.roomBytes)), MBytesNumber(targetBytes),
+                             QString::number(FillPercent(result, targetBytes), 'f', 1))));
 }
 
 const char *EndName(EncodeEnd end)

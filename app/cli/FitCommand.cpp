@@ -133,11 +133,6 @@ QStringList FilesWithoutPicture(const QList<PlanSource> &sources)
     return files;
 }
 
-QString MBytesText(double bytes)
-{
-    return QString::number(bytes / BytesPerMByte, 'f', 1);
-}
-
 const char *HeldName(Held held)
 {
     switch (held) {
@@ -183,20 +178,20 @@ void PrintPlanTable(FILE *out, const PlanRequest &request, const Plan &plan, con
                             source.hasVideo ? QString::number(encode.videoKbps, 'f', 0) : none,
                             QString::number(encode.audioKbps, 'f', 0),
                             encode.bitsPerPixel ? QString::number(*encode.bitsPerPixel, 'f', 3) : none,
-                            MBytesText(encode.bytes)};
+                            MBytesNumber(encode.bytes)};
     }
     std::fprintf(out, "%s\n", qUtf8Printable(TableText(rows, {false, true, true, true, true, true, true, true})));
 
     const QString mb = QStringLiteral("%1 MB");
     QList<QStringList> summary{
-        {QCoreApplication::translate("CommandLine", "合計"), mb.arg(MBytesText(plan.totalBytes))},
+        {QCoreApplication::translate("CommandLine", "合計"), mb.arg(MBytesNumber(plan.totalBytes))},
         {QCoreApplication::translate("CommandLine", "記憶容量"),
-         room.description.isEmpty() ? mb.arg(MBytesText(plan.capacityBytes))
+         room.description.isEmpty() ? mb.arg(MBytesNumber(plan.capacityBytes))
                                     : QCoreApplication::translate("CommandLine", "%1 MB（%2）")
-                                          .arg(MBytesText(plan.capacityBytes), room.description)},
+                                          .arg(MBytesNumber(plan.capacityBytes), room.description)},
         {QCoreApplication::translate("CommandLine", "空き"),
          QCoreApplication::translate("CommandLine", "%1 MB（余裕 %2 %）")
-             .arg(MBytesText(plan.FreeBytes()))
+             .arg(MBytesNumber(plan.FreeBytes()))
              .arg(request.marginPercent)},
         {QCoreApplication::translate("CommandLine", "コンテナ"), ContainerCaption(request.container)},
         {QCoreApplication::translate("CommandLine", "揃えたもの"),

@@ -395,11 +395,6 @@ QString Number(double value)
     return QString::number(value, 'g', 17);
 }
 
-QString Megabytes(double bytes)
-{
-    return QString::number(bytes / BytesPerMByte, 'f', 1);
-}
-
 QString HeldWord(Held held)
 {
     switch (held) {
@@ -547,7 +542,7 @@ QString RecordingRuns(int k, const PlanRequest &request, const Plan &plan, qsize
         QCoreApplication::translate("EncodeScript", "%1/%2: ビデオ %3 kbit/s、音声 %4 kbit/s、予測 %5 MB")
             .arg(QString::number(k), QString::number(request.sources.size()),
                  QString::number(std::floor(encode.videoKbps)), QString::number(planned.audioKbps),
-                 Megabytes(encode.bytes));
+                 MBytesNumber(encode.bytes));
     QString runs;
     EncoderRates rates = PlannedRates(encode);
     if (model.copyable) {

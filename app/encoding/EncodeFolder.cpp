@@ -5,6 +5,7 @@
 #include "EncodeFolder.h"
 
 #include "Exception.h"
+#include "Files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,7 +29,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr char RecordName[] = "record.json";
-constexpr char NewRecordName[] = "record.json.new";
 constexpr qint64 StampToleranceNs = 2'000'000'000;
 
 [[noreturn]] void Raise(const QString &message)
@@ -39,22 +39,6 @@ constexpr qint64 StampToleranceNs = 2'000'000'000;
 QByteArray Encoded(const QString &name)
 {
     return QFile::encodeName(name);
-}
-
-// Writes all of the bytes; false with errno set where it cannot.
-bool WriteAll(int fd, const QByteArray &bytes)
-{
-    for (qsizetype written = 0; written < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n == 0)
-            errno = EIO;
-        if (n <= 0)
-            return false;
-        written += n;
-    }
-    return true;
 }
 
 QJsonObject StampJson(const FileStamp &stamp)
@@ -104,11 +88,6 @@ FileStamp StampOf(const struct stat &status)
             static_cast<qint64>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
 }
 
-QString SystemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 EncodeFolder::EncodeFolder(const QString &folder)
     : folder_(QFileInfo(folder).absoluteFilePath())
     , work_(QDir(folder_).filePath(QString::fromLatin1(WorkFolderName)))
@@ -119,20 +98,20 @@ EncodeFolder::EncodeFolder(const QString &folder)
         Raise(error == ENOTDIR
                   ? QCoreApplication::translate("EncodeFolder", "%1 はフォルダーではありません").arg(folder_)
                   : QCoreApplication::translate("EncodeFolder", "フォルダー %1 を開けません：%2")
-                        .arg(folder_, SystemError(error)));
+                        .arg(folder_, rtl::ErrorText(error)));
     }
     const bool made = ::mkdirat(folderFd_, WorkFolderName, 0755) == 0;
     const int notMade = errno;
     try {
         if (!made && notMade != EEXIST)
             Raise(QCoreApplication::translate("EncodeFolder", "フォルダー %1 に書けません：%2")
-                      .arg(folder_, SystemError(notMade)));
+                      .arg(folder_, rtl::ErrorText(notMade)));
         // Not through a link: the work folder is the folder's own.
         workFd_ = ::openat(folderFd_, WorkFolderName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (workFd_ < 0) {
             const int error = errno;
             Raise(QCoreApplication::translate("EncodeFolder", "作業フォルダー %1 を開けません：%2")
-                      .arg(work_, SystemError(error)));
+                      .arg(work_, rtl::ErrorText(error)));
         }
         if (::flock(workFd_, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
@@ -141,7 +120,7 @@ EncodeFolder::EncodeFolder(const QString &folder)
                     ? QCoreApplication::translate("EncodeFolder", "フォルダー %1 には別のエンコードが書き出しています")
                           .arg(folder_)
                     : QCoreApplication::translate("EncodeFolder", "作業フォルダー %1 をロックできません：%2")
-                          .arg(work_, SystemError(error)));
+                          .arg(work_, rtl::ErrorText(error)));
         }
         RemoveWorkFiles(std::nullopt);
 
@@ -224,7 +203,7 @@ bool EncodeFolder::Publish(qsizetype index, FinishedOutput output)
     if (::fstatat(workFd_, part.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         const int error = errno;
         Raise(QCoreApplication::translate("EncodeFolder", "%1 を読めません：%2")
-                  .arg(PartPath(index), SystemError(error)));
+                  .arg(PartPath(index), rtl::ErrorText(error)));
     }
     output.stamp = StampOf(status);
     finished_ << output;
@@ -257,7 +236,7 @@ bool EncodeFolder::Publish(qsizetype index, FinishedOutput output)
         if (error == EEXIST)
             return false;
         Raise(QCoreApplication::translate("EncodeFolder", "%1 を %2 にできません：%3")
-                  .arg(PartPath(index), FilePath(output.output), SystemError(error)));
+                  .arg(PartPath(index), FilePath(output.output), rtl::ErrorText(error)));
     }
     // The new name on the disc, as the record already is.
     ::fsync(folderFd_);
@@ -286,7 +265,7 @@ void EncodeFolder::RemoveWorkFiles(const std::optional<qsizetype> &only) const
     }
 }
 
-// Whole or not at all, and on the disc before it counts: a new file synced, then renamed over the old.
+// Whole or not at all, and on the disc before it counts.
 void EncodeFolder::WriteRecord() const
 {
     QJsonArray entries;
@@ -294,19 +273,6 @@ void EncodeFolder::WriteRecord() const
         entries << EntryJson(output);
     const QByteArray bytes = QJsonDocument(QJsonObject{{u"finished"_s, entries}}).toJson();
     const QString path = QDir(work_).filePath(QString::fromLatin1(RecordName));
-    const auto fail = [&](int error) {
-        ::unlinkat(workFd_, NewRecordName, 0);
-        Raise(QCoreApplication::translate("EncodeFolder", "記録 %1 を書けません：%2").arg(path, SystemError(error)));
-    };
-    const int fd = ::openat(workFd_, NewRecordName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        fail(errno);
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const int notWritten = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed)
-        fail(written ? errno : notWritten);
-    if (::renameat(workFd_, NewRecordName, workFd_, RecordName) != 0)
-        fail(errno);
-    ::fsync(workFd_);
+    if (const int error = rtl::ReplaceFile(path, bytes))
+        Raise(QCoreApplication::translate("EncodeFolder", "記録 %1 を書けません：%2").arg(path, rtl::ErrorText(error)));
 }

@@ -81,6 +81,3 @@ private:
     int workFd_ = -1;
     QList<FinishedOutput> finished_;
 };
-
-// The reason of the errno as the system gives it, in the user's language where it has one.
-QString SystemError(int error);

@@ -5,6 +5,7 @@
 #include "EncodeFolder.h"
 #include "Exception.h"
 #include "FfmpegOutput.h"
+#include "Files.h"
 #include "RecordingReader.h"
 
 #include <QCoreApplication>
@@ -41,10 +42,13 @@ void KillGroup(QProcess *process)
     ::kill(static_cast<pid_t>(pid), SIGKILL);
 }
 
-// Where an encode starts: its first pass where it has two, else its only run (audio alone, a copy).
+// Where an encode starts: its first pass where it has two, else its only run (audio alone, or a copy).
 EncodeStep FirstStep(const PlanRequest &request, qsizetype index, const EncoderRates &rates)
 {
-    return EncodeOf(request, request.sources[index], rates).runs.size() > 1 ? EncodeStep::First : EncodeStep::Only;
+    const RecordingEncode encode = EncodeOf(request, request.sources[index], rates);
+    if (encode.runs.size() > 1)
+        return EncodeStep::First;
+    return encode.runs.first().pass == EncodePass::Copy ? EncodeStep::Copy : EncodeStep::Only;
 }
 
 // A loop that keeps asking again past this many second passes will not reach its size this way.
@@ -158,7 +162,7 @@ void EncodeRunner::Prepare()
         struct stat status {};
         if (::stat(QFile::encodeName(source.file).constData(), &status) != 0) {
             const int error = errno;
-            throw rtl::Exception(tr("録画 %1 を読めません：%2").arg(source.file, SystemError(error)));
+            throw rtl::Exception(tr("録画 %1 を読めません：%2").arg(source.file, rtl::ErrorText(error)));
         }
         if (!S_ISREG(status.st_mode))
             throw rtl::Exception(tr("録画 %1 は通常のファイルではありません").arg(source.file));
@@ -465,7 +469,7 @@ void EncodeRunner::OnVerified(const Recording &recording, int syncError)
     const PlanSource &source = request.sources[index];
     const QString part = folder_->PartPath(index);
     if (syncError != 0) {
-        Fail(tr("%1 を書き終えられません：%2").arg(part, SystemError(syncError)));
+        Fail(tr("%1 を書き終えられません：%2").arg(part, rtl::ErrorText(syncError)));
         return;
     }
     if (!recording.problem.isEmpty()) {
@@ -512,7 +516,7 @@ void EncodeRunner::OnVerified(const Recording &recording, int syncError)
         // The pass log stands for the frames of the streams it was made with.
         const bool sameStreams = EncodeOf(request, source, current_->asked).audioStreams == current_->firstPassStreams;
         const EncodeStep start = FirstStep(request, index, current_->asked);
-        current_->step = start == EncodeStep::Only ? start : sameStreams ? EncodeStep::Second : EncodeStep::First;
+        current_->step = start != EncodeStep::First ? start : sameStreams ? EncodeStep::Second : EncodeStep::First;
         workSeconds_ += source.seconds * (current_->step == EncodeStep::First ? 2 : 1);
         RunStep();
         return;
@@ -562,7 +566,8 @@ void EncodeRunner::Report(double percent, qint64 writtenBytes)
     progress.count = static_cast<int>(request.sources.size());
     progress.source = source.file;
     progress.output = outputs_[current_->index];
-    progress.step = current_->again && current_->step != EncodeStep::Only ? EncodeStep::Redo : current_->step;
+    const bool twoPasses = current_->step == EncodeStep::First || current_->step == EncodeStep::Second;
+    progress.step = current_->again && twoPasses ? EncodeStep::Redo : current_->step;
     progress.percent = percent;
     progress.setBytes = result_.totalBytes + writtenBytes;
     progress.roomBytes = result_.roomBytes;
@@ -614,6 +619,23 @@ void OnSignal(int)
 }
 
 } // namespace
+
+QString EncodeStepCaption(EncodeStep step)
+{
+    switch (step) {
+    case EncodeStep::Only:
+        return EncodeRunner::tr("音声のみ");
+    case EncodeStep::Copy:
+        return EncodeRunner::tr("コピー");
+    case EncodeStep::First:
+        return EncodeRunner::tr("1 パス目");
+    case EncodeStep::Second:
+        return EncodeRunner::tr("2 パス目");
+    case EncodeStep::Redo:
+        return EncodeRunner::tr("2 パス目をやり直し");
+    }
+    return {};
+}
 
 EncodeResult RunEncodes(std::unique_ptr<EncodeSchedule> schedule, const QString &folder,
                         const std::function<void(const EncodeProgress &)> &progress)

@@ -26,10 +26,14 @@ struct Recording;
 // Which ffmpeg run of a recording's encode it is.
 enum class EncodeStep {
     Only,   // audio alone, in one run
+    Copy,   // the streams as they are, in one run
     First,  // the first pass
     Second, // the second pass, into the output
     Redo    // the second pass again, at the rates the loop asked anew (or the first again, where the audio changed)
 };
+
+// The step as the terminal and the list say it: "1 パス目", "2 パス目をやり直し", ...
+QString EncodeStepCaption(EncodeStep step);
 
 // How far the encodes have come.
 struct EncodeProgress {

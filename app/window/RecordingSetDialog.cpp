@@ -55,21 +55,6 @@ QString FileKey(const QString &path)
     return QFileInfo(path).absoluteFilePath();
 }
 
-QString StepCaption(EncodeStep step)
-{
-    switch (step) {
-    case EncodeStep::Only:
-        return RecordingSetDialog::tr("音声のみ");
-    case EncodeStep::First:
-        return RecordingSetDialog::tr("1 パス目");
-    case EncodeStep::Second:
-        return RecordingSetDialog::tr("2 パス目");
-    case EncodeStep::Redo:
-        return RecordingSetDialog::tr("やり直し");
-    }
-    return {};
-}
-
 QString PercentText(double percent)
 {
     return nvaledit::LocalizeNumber(nvaledit::FormatFixed(percent, 1, true));
@@ -343,7 +328,7 @@ void RecordingSetDialog::ShowProgress(const EncodeProgress &progress)
     const QString number = QString::number(progress.number);
     const QString count = QString::number(progress.count);
     const QString name = QFileInfo(progress.source).fileName();
-    const QString step = StepCaption(progress.step);
+    const QString step = EncodeStepCaption(progress.step);
     // whole per cents, so that 100 comes only at the end
     const QString percent = QString::number(static_cast<int>(progress.percent));
     ShowReal(FRunner->Result());
