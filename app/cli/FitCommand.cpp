@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 
 #include "Calculation.h"
+#include "DiscImageWriter.h"
 #include "EncodeCommand.h"
 #include "EncodeScript.h"
 #include "Exception.h"
@@ -290,6 +291,19 @@ void PrintPlanJson(FILE *out, const PlanRequest &request, const Plan &plan, cons
                       {"margin_percent", JsonNumber(request.marginPercent)}})));
 }
 
+// The writer of the disc image the plan fills; a usage error where it fills no disc or one whose image cannot be made.
+std::unique_ptr<DiscImageWriter> ImageWriterFor(const PlanRoom &room, const QString &path, const QStringList &files)
+{
+    if (!room.medium)
+        throw UsageError(QCoreApplication::translate("CommandLine", "--image はディスクの --medium と一緒に使います。"));
+    const std::optional<ImageLayout> layout = ImageLayoutOf(room.medium, room.limits);
+    if (!layout)
+        throw UsageError(QCoreApplication::translate(
+            "CommandLine", "Blu-ray のディスクイメージは作れません（BDMV を作る Debian のツールがありません）。"
+                           "データの BD には --container を付けます。"));
+    return std::make_unique<DiscImageWriter>(*layout, path, FactsOf(*room.medium).discBytes, files);
+}
+
 int RunFit(const FitArguments &arguments)
 {
     const FitChoices choices = ChoicesOf(arguments);
@@ -312,6 +326,12 @@ int RunFit(const FitArguments &arguments)
     request.marginPercent = choices.marginPercent;
     const PlanRoom room = RoomOf(choices.target, request.sources.size());
     room.ApplyTo(request);
+    // the image's path and tool said before anything is encoded
+    std::unique_ptr<DiscImageWriter> image;
+    if (arguments.image)
+        image = ImageWriterFor(room, *arguments.image, arguments.files);
+    const QString folder =
+        arguments.encode ? *arguments.encode : image ? ImageEncodeFolder(image->Path()) : QString();
 
     const Plan plan = FitPlan(request);
     // With the script on standard output, the plan goes to standard error.
@@ -331,7 +351,9 @@ int RunFit(const FitArguments &arguments)
     } else if (arguments.script) {
         WriteEncodeScript(*arguments.script, EncodeScript(request, plan), arguments.files);
     }
-    return arguments.encode ? RunEncodeCommand(request, *arguments.encode, arguments.json) : 0;
+    if (folder.isEmpty())
+        return 0;
+    return RunEncodeCommand(request, folder, arguments.json, image.get(), image && !arguments.encode);
 }
 
 } // namespace
