@@ -200,6 +200,9 @@ int RunEncodeCommand(const PlanRequest &request, const QString &folder, bool jso
             PrintTable(result, targetBytes);
     }
     std::fflush(stdout);
+    // a folder of the image's that holds nothing finished goes
+    if (removeFolder && result.end != EncodeEnd::Done)
+        QDir().rmdir(folder);
     switch (result.end) {
     case EncodeEnd::Done:
         if (!image)
