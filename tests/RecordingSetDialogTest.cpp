@@ -897,8 +897,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {u"two-audio.mpg"_s}}),
     CaseName());
 
-// ディスクイメージを作る… on a DVD of data: the outputs encoded into a hidden folder beside the image, then the image of
-// them, which holds each; the folder gone once it does.
+// ディスクイメージを作る… on a DVD of data: the outputs encoded into a hidden folder beside the image, then the image
+// of them, which holds each; the folder gone once it does.
 TEST(RecordingSetImage, EncodesAndMakesTheDiscsImage)
 {
     if (QStandardPaths::findExecutable(u"genisoimage"_s).isEmpty() ||
@@ -925,8 +925,9 @@ TEST(RecordingSetImage, EncodesAndMakesTheDiscsImage)
     ASSERT_TRUE(isoinfo.waitForFinished());
     EXPECT_EQ(QString::fromUtf8(isoinfo.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
               (QStringList{u"/audio-only.mkv"_s, u"/clip.mkv"_s}));
-    EXPECT_THAT(c.lblSummary->text().toStdString(),
-                ::testing::StartsWith("ディスクイメージを作りました：" + QDir::toNativeSeparators(image).toStdString()));
+    EXPECT_THAT(
+        c.lblSummary->text().toStdString(),
+        ::testing::StartsWith("ディスクイメージを作りました：" + QDir::toNativeSeparators(image).toStdString()));
     EXPECT_TRUE(set.Button(u"cmdImage"_s)->isEnabled());
 }
 

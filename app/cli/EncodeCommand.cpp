@@ -157,9 +157,10 @@ int MakeImage(DiscImageWriter &image, const EncodeResult &result, const QString 
         for (const EncodedRecording &recording : result.recordings)
             contents << recording.output;
     }
-    std::fprintf(stderr, "%s\n",
-                 qUtf8Printable(Tr(QT_TRANSLATE_NOOP("EncodeCommand", "ディスクイメージ %1 を作っています"))
-                                    .arg(Printable(image.Path()))));
+    std::fprintf(
+        stderr, "%s\n",
+        qUtf8Printable(
+            Tr(QT_TRANSLATE_NOOP("EncodeCommand", "ディスクイメージ %1 を作っています")).arg(Printable(image.Path()))));
     const QString error = WriteDiscImage(image, contents);
     if (!error.isEmpty()) {
         PrintError(error);
@@ -169,12 +170,12 @@ int MakeImage(DiscImageWriter &image, const EncodeResult &result, const QString 
     const double discBytes = static_cast<double>(image.DiscBytes());
     if (json)
         std::printf("%s\n", qUtf8Printable(JsonObject({{"image", JsonString(image.Path())},
-                                                        {"image_mb", JsonNumber(bytes / BytesPerMByte)},
-                                                        {"disc_mb", JsonNumber(discBytes / BytesPerMByte)}})));
+                                                       {"image_mb", JsonNumber(bytes / BytesPerMByte)},
+                                                       {"disc_mb", JsonNumber(discBytes / BytesPerMByte)}})));
     else
-        std::printf("%s\n", qUtf8Printable(Tr(QT_TRANSLATE_NOOP("EncodeCommand", "ディスクイメージ %1：%2 MB、ディスク %3 MB"))
-                                               .arg(Printable(image.Path()), MBytesNumber(bytes),
-                                                    MBytesNumber(discBytes))));
+        std::printf("%s\n",
+                    qUtf8Printable(Tr(QT_TRANSLATE_NOOP("EncodeCommand", "ディスクイメージ %1：%2 MB、ディスク %3 MB"))
+                                       .arg(Printable(image.Path()), MBytesNumber(bytes), MBytesNumber(discBytes))));
     return 0;
 }
 

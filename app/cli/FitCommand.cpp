@@ -168,9 +168,8 @@ void PrintPlanTable(FILE *out, const PlanRequest &request, const Plan &plan, con
          QCoreApplication::translate("CommandLine", "ビット/画素"),
          QCoreApplication::translate("CommandLine", "サイズ MB")}};
     // a Blu-ray's recordings each in a format of its own, whose picture the plan gives its rate
-    const bool formats = std::ranges::any_of(request.sources, [&](const PlanSource &source) {
-        return BlurayFormatOf(request, source).has_value();
-    });
+    const bool formats = std::ranges::any_of(
+        request.sources, [&](const PlanSource &source) { return BlurayFormatOf(request, source).has_value(); });
     if (formats)
         rows[0].insert(2, QCoreApplication::translate("CommandLine", "形式"));
     const QString none = QStringLiteral("-");
@@ -295,7 +294,8 @@ void PrintPlanJson(FILE *out, const PlanRequest &request, const Plan &plan, cons
 std::unique_ptr<DiscImageWriter> ImageWriterFor(const PlanRoom &room, const QString &path, const QStringList &files)
 {
     if (!room.medium)
-        throw UsageError(QCoreApplication::translate("CommandLine", "--image はディスクの --medium と一緒に使います。"));
+        throw UsageError(
+            QCoreApplication::translate("CommandLine", "--image はディスクの --medium と一緒に使います。"));
     const std::optional<ImageLayout> layout = ImageLayoutOf(room.medium, room.limits);
     if (!layout)
         throw UsageError(QCoreApplication::translate(
@@ -330,8 +330,7 @@ int RunFit(const FitArguments &arguments)
     std::unique_ptr<DiscImageWriter> image;
     if (arguments.image)
         image = ImageWriterFor(room, *arguments.image, arguments.files);
-    const QString folder =
-        arguments.encode ? *arguments.encode : image ? ImageEncodeFolder(image->Path()) : QString();
+    const QString folder = arguments.encode ? *arguments.encode : image ? ImageEncodeFolder(image->Path()) : QString();
 
     const Plan plan = FitPlan(request);
     // With the script on standard output, the plan goes to standard error.

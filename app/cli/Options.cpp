@@ -137,8 +137,8 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
                                     "エンコードした出力のディスクイメージを FILE に作ります（--medium のディスク。"
                                     "--encode がなければ、出力はイメージができるまで隣の隠しフォルダーに置きます）。"),
         QStringLiteral("FILE"));
-    parser->addOptions({help,  version, settings,  info, compute, fit,    capacity, medium, capacityOf, video, audio,
-                        time,  from,    container, fps,  same,    margin, json,     script, encode,     image});
+    parser->addOptions({help, version, settings,  info, compute, fit,    capacity, medium, capacityOf, video, audio,
+                        time, from,    container, fps,  same,    margin, json,     script, encode,     image});
     parser->addPositionalArgument(
         QStringLiteral("FILE"),
         QCoreApplication::translate("Quorvane", "値を読み込む録画ファイル（複数は 1 組として合計）"),
@@ -204,8 +204,8 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
     if (fitting) {
         if (files.isEmpty())
             return UsageProblem{QCoreApplication::translate("Quorvane", "--fit に録画ファイルの名前がありません。")};
-        return FitArguments{files,        given(capacity), given(medium), given(capacityOf),   given(container),
-                            given(same),  given(audio),    given(margin), parser->isSet(json), given(script),
+        return FitArguments{files,         given(capacity), given(medium), given(capacityOf),   given(container),
+                            given(same),   given(audio),    given(margin), parser->isSet(json), given(script),
                             given(encode), given(image)};
     }
     if (parser->isSet(info)) {

@@ -23,7 +23,8 @@ constexpr Rate Film{24000, 1001}, Cinema{24, 1}, Pal{25, 1}, Ntsc{30000, 1001}, 
 Rate NearestRate(double fps)
 {
     constexpr std::array Rates{Film, Cinema, Pal, Ntsc, Pal2, Ntsc2};
-    return *std::ranges::min_element(Rates, {}, [&](const Rate &rate) { return std::abs(std::log(rate.Value() / fps)); });
+    return *std::ranges::min_element(Rates, {},
+                                     [&](const Rate &rate) { return std::abs(std::log(rate.Value() / fps)); });
 }
 
 bool Is(const Rate &a, const Rate &b)
@@ -55,7 +56,8 @@ QString BlurayFormat::Name() const
         fps.chop(1);
     QString name = QString::number(height) + (Interlaced() ? u'i' : u'p') + fps;
     if (height < 720) // its pixels' shape: a display aspect above 14:9 is 16:9
-        name += width * sarNumerator * 9 > height * sarDenominator * 14 ? QStringLiteral(" 16:9") : QStringLiteral(" 4:3");
+        name +=
+            width * sarNumerator * 9 > height * sarDenominator * 14 ? QStringLiteral(" 16:9") : QStringLiteral(" 4:3");
     return name;
 }
 
@@ -86,8 +88,8 @@ BlurayFormat BlurayFormatFor(std::optional<int> width, std::optional<int> height
         return Format(1280, 720, rate, BlurayScan::Progressive);
     }
     const bool pal = Is(rate, Pal) || Is(rate, Pal2);
-    BlurayFormat format = Format(720, pal ? 576 : 480, pal ? Pal : Ntsc,
-                                 doubled ? BlurayScan::Fields : BlurayScan::ProgressiveAsFields);
+    BlurayFormat format =
+        Format(720, pal ? 576 : 480, pal ? Pal : Ntsc, doubled ? BlurayScan::Fields : BlurayScan::ProgressiveAsFields);
     // 16:9 from halfway between the two shapes on
     const bool wide = displayAspect.value_or(w / h) >= std::sqrt(4.0 / 3 * 16 / 9);
     if (pal) {

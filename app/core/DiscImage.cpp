@@ -25,16 +25,14 @@ ImageCommand ImageCommandOf(ImageLayout layout, const QStringList &contents, con
     // The options scripts/measure-disc-filesystems measured the layouts with.
     switch (layout) {
     case ImageLayout::Data:
-        return {u"genisoimage"_s,
-                QStringList{u"-quiet"_s, u"-input-charset"_s, u"utf-8"_s, u"-udf"_s, u"-J"_s, u"-joliet-long"_s,
-                            u"-R"_s, u"-iso-level"_s, u"3"_s, u"-allow-limited-size"_s, u"-V"_s, label, u"-o"_s,
-                            output} +
-                    contents};
+        return {u"genisoimage"_s, QStringList{u"-quiet"_s, u"-input-charset"_s, u"utf-8"_s, u"-udf"_s, u"-J"_s,
+                                              u"-joliet-long"_s, u"-R"_s, u"-iso-level"_s, u"3"_s,
+                                              u"-allow-limited-size"_s, u"-V"_s, label, u"-o"_s, output} +
+                                      contents};
     case ImageLayout::DataExtents:
-        return {u"xorriso"_s,
-                QStringList{u"-as"_s, u"mkisofs"_s, u"-quiet"_s, u"-J"_s, u"-joliet-long"_s, u"-R"_s, u"-iso-level"_s,
-                            u"3"_s, u"-V"_s, label, u"-o"_s, output} +
-                    contents};
+        return {u"xorriso"_s, QStringList{u"-as"_s, u"mkisofs"_s, u"-quiet"_s, u"-J"_s, u"-joliet-long"_s, u"-R"_s,
+                                          u"-iso-level"_s, u"3"_s, u"-V"_s, label, u"-o"_s, output} +
+                                  contents};
     case ImageLayout::DvdVideo:
         return {u"genisoimage"_s,
                 QStringList{u"-quiet"_s, u"-f"_s, u"-dvd-video"_s, u"-udf"_s, u"-V"_s, label, u"-o"_s, output} +

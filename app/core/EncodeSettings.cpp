@@ -131,7 +131,8 @@ QString BlurayFilters(const BlurayFormat &format)
     QStringList filters;
     if (format.scan == BlurayScan::Fields)
         filters << QStringLiteral("fps=%1/%2").arg(2 * format.rateNumerator).arg(format.rateDenominator);
-    filters << QStringLiteral("scale=w='if(gt(dar,%1),%2,2*trunc(%2*dar/%1/2))':h='if(gt(dar,%1),2*trunc(%3*%1/dar/2),%3)'")
+    filters << QStringLiteral(
+                   "scale=w='if(gt(dar,%1),%2,2*trunc(%2*dar/%1/2))':h='if(gt(dar,%1),2*trunc(%3*%1/dar/2),%3)'")
                    .arg(a, w, h)
             << QStringLiteral("pad=%1:%2:(ow-iw)/2:(oh-ih)/2").arg(w, h)
             << QStringLiteral("setsar=%1/%2").arg(format.sarNumerator).arg(format.sarDenominator);

@@ -57,8 +57,8 @@ constexpr qint64 DvdVideoPerTitle = 48'948 - (IsoPerFile - Sector) + 32;
 // 606,054 bytes and 2,202 a file), not on a data disc's ISO 9660.
 constexpr qint64 BluRayFixed(qint64 discBytes)
 {
-    return 679'424 - XorrisoFixed(discBytes) + DividedUp(discBytes * 2 * 8, 125'000) + DividedUp(discBytes * 2 * 8, 625'000) +
-           DividedUp(discBytes * 2 * 8, 25'165'824);
+    return 679'424 - XorrisoFixed(discBytes) + DividedUp(discBytes * 2 * 8, 125'000) +
+           DividedUp(discBytes * 2 * 8, 625'000) + DividedUp(discBytes * 2 * 8, 25'165'824);
 }
 constexpr qint64 BluRayPerTitle = 23'040 - XorrisoRecordBytes + 48;
 
@@ -75,8 +75,15 @@ constexpr MediumFacts Dvd(Medium medium, const char *name, const char *caption, 
 
 constexpr MediumFacts Bd(Medium medium, const char *name, const char *caption, qint64 discBytes)
 {
-    return {medium,         name, caption, discBytes, XorrisoFixed(discBytes), XorrisoPerFile, BluRay,
-            BluRayFixed(discBytes), BluRayPerTitle};
+    return {medium,
+            name,
+            caption,
+            discBytes,
+            XorrisoFixed(discBytes),
+            XorrisoPerFile,
+            BluRay,
+            BluRayFixed(discBytes),
+            BluRayPerTitle};
 }
 
 constexpr std::array<MediumFacts, 6> Table{{

@@ -44,8 +44,8 @@ QString LastLines(const QByteArray &errors)
 
 } // namespace
 
-DiscImageWriter::DiscImageWriter(ImageLayout layout, QString path, qint64 discBytes, const QStringList &recordings,
-                                 QObject *parent)
+DiscImageWriter::DiscImageWriter(ImageLayout layout, const QString &path, qint64 discBytes,
+                                 const QStringList &recordings, QObject *parent)
     : QObject(parent)
     , layout_(layout)
     , path_(QFileInfo(path).absoluteFilePath())
@@ -86,7 +86,8 @@ void DiscImageWriter::Start(const QStringList &contents)
     if (!part_->open()) {
         const QString error = part_->errorString();
         part_.reset();
-        QMetaObject::invokeMethod(this, [this, error] { End(error); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, error] { End(error); }, Qt::QueuedConnection);
         return;
     }
     QStringList inputs = contents;
@@ -143,7 +144,8 @@ QString DiscImageWriter::Finish()
 {
     const qint64 bytes = QFileInfo(part_->fileName()).size();
     if (bytes > discBytes_)
-        return Tr(QT_TRANSLATE_NOOP("DiscImageWriter", "イメージが %1 バイトで、ディスクの %2 バイトより大きくなりました"))
+        return Tr(QT_TRANSLATE_NOOP("DiscImageWriter",
+                                    "イメージが %1 バイトで、ディスクの %2 バイトより大きくなりました"))
             .arg(bytes)
             .arg(discBytes_);
     // a file of the user's as any other, not the temporary file's 0600
@@ -175,7 +177,10 @@ void DiscImageWriter::End(const QString &error)
 {
     part_.reset();
     staging_.reset();
-    Q_EMIT Ended(error.isEmpty() ? QString() : Tr(QT_TRANSLATE_NOOP("DiscImageWriter", "ディスクイメージ %1 を作れません：%2")).arg(path_, error));
+    Q_EMIT Ended(
+        error.isEmpty()
+            ? QString()
+            : Tr(QT_TRANSLATE_NOOP("DiscImageWriter", "ディスクイメージ %1 を作れません：%2")).arg(path_, error));
 }
 
 QString WriteDiscImage(DiscImageWriter &writer, const QStringList &contents)
@@ -195,13 +200,14 @@ QString WriteDiscImage(DiscImageWriter &writer, const QStringList &contents)
 QString ImageEncodeFolder(const QString &imagePath)
 {
     const QFileInfo image(imagePath);
-    const QString folder = image.absolutePath() + u"/."_s + image.fileName() + u".files"_s;
+    QString folder = image.absolutePath() + u"/."_s + image.fileName() + u".files"_s;
     const QFileInfo there(folder);
     const bool ours = there.isDir() && !there.isSymLink() &&
                       QFileInfo(QDir(folder).filePath(QLatin1String(EncodeFolder::WorkFolderName))).isDir();
     if ((there.exists() || there.isSymLink()) && !ours)
         throw rtl::Exception(
-            Tr(QT_TRANSLATE_NOOP("DiscImageWriter", "%1 がもうあります。このプログラムのエンコードのフォルダーではありません"))
+            Tr(QT_TRANSLATE_NOOP("DiscImageWriter",
+                                 "%1 がもうあります。このプログラムのエンコードのフォルダーではありません"))
                 .arg(folder));
     return folder;
 }

@@ -23,7 +23,7 @@ class DiscImageWriter : public QObject {
 public:
     // Takes the image's path: refused (rtl::Exception saying why) where it exists, is one of the recordings or its
     // folder is not there, or where the layout's tool is not on PATH; all of it said before any encode.
-    DiscImageWriter(ImageLayout layout, QString path, qint64 discBytes, const QStringList &recordings,
+    DiscImageWriter(ImageLayout layout, const QString &path, qint64 discBytes, const QStringList &recordings,
                     QObject *parent = nullptr);
     ~DiscImageWriter() override;
     DiscImageWriter(const DiscImageWriter &) = delete;

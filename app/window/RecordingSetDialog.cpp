@@ -116,8 +116,7 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
 
     cmdImage = new QPushButton(tr("ディスクイメージを作る…"), this);
     cmdImage->setObjectName(QStringLiteral("cmdImage"));
-    cmdImage->setAccessibleDescription(
-        tr("計画どおりにエンコードし、選んだディスクのイメージファイルにまとめます"));
+    cmdImage->setAccessibleDescription(tr("計画どおりにエンコードし、選んだディスクのイメージファイルにまとめます"));
 
     FEncoding = new QWidget(this);
     lblProgress = new QLabel(FEncoding);

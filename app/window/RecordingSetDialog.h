@@ -124,8 +124,8 @@ private:
     QFutureWatcher<Recording> FReading;
     std::optional<FolderSpace> FFolder;
     int FMediumIndex = 0;
-    bool FSameMatters = false;       // the same quality or rate is a choice for this set
-    EncodeRunner *FRunner = nullptr; // while an encode runs
+    bool FSameMatters = false;         // the same quality or rate is a choice for this set
+    EncodeRunner *FRunner = nullptr;   // while an encode runs
     DiscImageWriter *FImage = nullptr; // while the encodes of an image and then the image are made
     QString FEncodeFolder;
     QSet<qsizetype> FRealShown;         // the rows whose outputs the table shows

@@ -75,7 +75,8 @@ TEST(BlurayFormatTest, StaysWithinLevel41sMacroblockRate)
     for (const double fps : {23.976, 24.0, 25.0, 29.97, 30.0, 50.0, 59.94, 60.0, 120.0}) {
         for (const auto &[w, h] : {std::pair{1920, 1080}, {1280, 720}, {720, 576}, {3840, 2160}}) {
             const BlurayFormat format = BlurayFormatFor(w, h, fps);
-            const double macroblocks = ((format.width + 15) / 16) * ((format.height + 15) / 16) * format.FrameRate();
+            const int columns = (format.width + 15) / 16, rows = (format.height + 15) / 16;
+            const double macroblocks = double(columns * rows) * format.FrameRate();
             EXPECT_LE(macroblocks, 245'760) << w << "x" << h << "@" << fps << ": " << format.Name().toStdString();
         }
     }

@@ -490,6 +490,11 @@ TEST_F(EncodeScriptRun, EncodesAudioAloneInOnePassWhereThePlanHasNoVideo)
     EXPECT_FALSE(run.calls[0].contains("-pass"));
 }
 
+// A picture of unknown size is taken as 1080 lines and scaled into 16:9 whatever its shape.
+constexpr const char *UnknownPictureInto1080p = "scale=w='if(gt(dar,1.77777778),1920,2*trunc(1920*dar/1.77777778/2))':"
+                                                "h='if(gt(dar,1.77777778),2*trunc(1080*1.77777778/dar/2),1080)',"
+                                                "pad=1920:1080:(ow-iw)/2:(oh-ih)/2,setsar=1/1,fps=24000/1001";
+
 struct TargetCase {
     std::string name;
     Container container;
@@ -551,18 +556,25 @@ INSTANTIATE_TEST_SUITE_P(
                    Container::M2ts,
                    Bluray,
                    23.976,
-                   {"-c:v",     "libx264",  "-preset",    "medium", "-pix_fmt",     "yuv420p",
-                    "-b:v",     "4000500",
-                    // a picture of unknown size taken as 1080 lines, scaled into 16:9 whatever its shape
-                    "-vf",
-                    "scale=w='if(gt(dar,1.77777778),1920,2*trunc(1920*dar/1.77777778/2))':"
-                    "h='if(gt(dar,1.77777778),2*trunc(1080*1.77777778/dar/2),1080)',"
-                    "pad=1920:1080:(ow-iw)/2:(oh-ih)/2,setsar=1/1,fps=24000/1001",
-                    "-profile:v", "high",   "-level",       "4.1",
-                    "-maxrate", "40000000", "-bufsize",   "30000k", "-g",           "24",
-                    "-bf",      "3",        "-slices",    "4",      "-x264-params", "bluray-compat=1",
-                    "-map",     "0:a:0?",   "-map",       "0:a:1?", "-c:a",         "ac3",
-                    "-ar",      "48000",    "-b:a",       "192000", "-fps_mode",    "cfr"},
+                   {"-c:v",         "libx264",
+                    "-preset",      "medium",
+                    "-pix_fmt",     "yuv420p",
+                    "-b:v",         "4000500",
+                    "-vf",          UnknownPictureInto1080p,
+                    "-profile:v",   "high",
+                    "-level",       "4.1",
+                    "-maxrate",     "40000000",
+                    "-bufsize",     "30000k",
+                    "-g",           "24",
+                    "-bf",          "3",
+                    "-slices",      "4",
+                    "-x264-params", "bluray-compat=1",
+                    "-map",         "0:a:0?",
+                    "-map",         "0:a:1?",
+                    "-c:a",         "ac3",
+                    "-ar",          "48000",
+                    "-b:a",         "192000",
+                    "-fps_mode",    "cfr"},
                    {"-f", "mpegts", "-mpegts_m2ts_mode", "1"},
                    "./film.m2ts"},
         TargetCase{"BlurayAt50",

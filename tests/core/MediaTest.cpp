@@ -83,9 +83,9 @@ TEST(MediaTest, NamesEveryDiscOnceInTheMenusOrder)
     EXPECT_FALSE(MediumNamed(QString()));
 }
 
-// What scripts/check-disc-fit accepts, asking genisoimage, xorriso, dvdauthor and mkudffs: the largest equal files (whole
-// sectors) of which so many fit, in all. The table promises no more, and keeps back no more than a hundredth of a
-// per cent of the disc.
+// What scripts/check-disc-fit accepts, asking genisoimage, xorriso, dvdauthor and mkudffs: the largest equal files
+// (whole sectors) of which so many fit, in all. The table promises no more, and keeps back no more than a hundredth of
+// a per cent of the disc.
 struct AcceptedCase {
     const char *name;
     Medium medium;

@@ -3,8 +3,8 @@
 // A plan's disc image written by the real tools (genisoimage, xorriso; for a DVD-Video dvdauthor and ffmpeg make its
 // VIDEO_TS): every file in it at its size, no larger than the disc, under its name only once whole; refused before
 // any work where the path is taken or the tool is missing. Skipped where a tool is not installed.
-#include "CaseName.h"
 #include "DiscImageWriter.h"
+#include "CaseName.h"
 #include "Exception.h"
 #include "QStringPrinter.h"
 
@@ -217,9 +217,10 @@ TEST(RealFfmpegDiscImage, LaysOutTheDvdVideoOfTheFolder)
     const QString folder = dir.filePath(u"dvd"_s);
     QDir().mkpath(folder);
     const QString mpg = folder + u"/title.mpg"_s;
-    Output(u"ffmpeg"_s, {u"-nostdin"_s, u"-loglevel"_s, u"error"_s, u"-f"_s, u"lavfi"_s, u"-i"_s,
-                      u"testsrc2=s=720x480:r=30000/1001"_s, u"-f"_s, u"lavfi"_s, u"-i"_s, u"sine=sample_rate=48000"_s,
-                      u"-t"_s, u"3"_s, u"-target"_s, u"ntsc-dvd"_s, u"-aspect"_s, u"16:9"_s, mpg});
+    Output(u"ffmpeg"_s,
+           {u"-nostdin"_s, u"-loglevel"_s, u"error"_s, u"-f"_s, u"lavfi"_s, u"-i"_s,
+            u"testsrc2=s=720x480:r=30000/1001"_s, u"-f"_s, u"lavfi"_s, u"-i"_s, u"sine=sample_rate=48000"_s, u"-t"_s,
+            u"3"_s, u"-target"_s, u"ntsc-dvd"_s, u"-aspect"_s, u"16:9"_s, mpg});
     QProcess author;
     author.setProcessEnvironment([] {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
