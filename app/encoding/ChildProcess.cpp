@@ -35,6 +35,15 @@ void RunAsOurChild(QProcess &process)
     });
 }
 
+void KillGroup(const QProcess &process)
+{
+    const qint64 pid = process.processId();
+    if (pid <= 0)
+        return;
+    ::kill(static_cast<pid_t>(-pid), SIGKILL);
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+}
+
 CancelOnSignals::CancelOnSignals(std::function<void()> cancel)
 {
     if (::pipe2(SignalPipe.data(), O_CLOEXEC | O_NONBLOCK) != 0)

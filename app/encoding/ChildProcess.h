@@ -15,6 +15,8 @@ class QProcess;
 // Starts the process in a group of its own, so that stopping it ends whatever it started and a terminal's Ctrl+C
 // reaches us alone; and it dies with us, however we end.
 void RunAsOurChild(QProcess &process);
+// Kills such a process and whatever it started; nothing where it has not started.
+void KillGroup(const QProcess &process);
 
 // While it lives, SIGINT, SIGTERM and SIGHUP call `cancel` from the event loop rather than end the program, so that
 // what a run was writing is removed; then the handlers are as they were. One at a time.

@@ -74,7 +74,7 @@ DiscImageWriter::~DiscImageWriter()
 {
     if (process_) {
         process_->disconnect(this);
-        ::kill(-static_cast<pid_t>(process_->processId()), SIGKILL);
+        KillGroup(*process_);
         process_->waitForFinished();
     }
 }
@@ -120,7 +120,7 @@ void DiscImageWriter::Cancel()
 {
     cancelled_ = true;
     if (process_)
-        ::kill(-static_cast<pid_t>(process_->processId()), SIGKILL);
+        KillGroup(*process_);
 }
 
 void DiscImageWriter::OnFinished(int exitCode, bool crashed)

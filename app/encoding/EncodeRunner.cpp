@@ -32,16 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Kills an ffmpeg and whatever it started.
-void KillGroup(QProcess *process)
-{
-    const qint64 pid = process->processId();
-    if (pid <= 0)
-        return;
-    ::kill(static_cast<pid_t>(-pid), SIGKILL);
-    ::kill(static_cast<pid_t>(pid), SIGKILL);
-}
-
 // Where an encode starts: its first pass where it has two, else its only run (audio alone, or a copy).
 EncodeStep FirstStep(const PlanRequest &request, qsizetype index, const EncoderRates &rates)
 {
@@ -103,7 +93,7 @@ EncodeRunner::~EncodeRunner()
     StopAhead();
     if (process_) {
         process_->disconnect(this);
-        KillGroup(process_);
+        KillGroup(*process_);
         process_->waitForFinished();
     }
     if (verifying_) {
@@ -141,7 +131,7 @@ void EncodeRunner::Cancel()
     StopAhead();
     // Ends once ffmpeg has, or the output being read back is (or at once where the first pass ahead was waited for).
     if (process_)
-        KillGroup(process_);
+        KillGroup(*process_);
     else if (waitingForAhead_)
         End(EncodeEnd::Cancelled);
 }
@@ -331,7 +321,7 @@ void EncodeRunner::StopAhead()
     if (!ahead_)
         return;
     ahead_->disconnect(this);
-    KillGroup(ahead_);
+    KillGroup(*ahead_);
     ahead_->waitForFinished();
     ahead_->deleteLater();
     ahead_ = nullptr;
@@ -585,7 +575,7 @@ void EncodeRunner::End(EncodeEnd end)
     waitingForAhead_ = false;
     if (process_) {
         process_->disconnect(this);
-        KillGroup(process_);
+        KillGroup(*process_);
         process_->waitForFinished();
         process_->deleteLater();
         process_ = nullptr;

@@ -9,12 +9,14 @@
 #include "QStringPrinter.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -244,4 +246,36 @@ TEST(RealFfmpegDiscImage, LaysOutTheDvdVideoOfTheFolder)
     EXPECT_FALSE(files.contains(u"/title.mpg"_s));
     EXPECT_THAT(Output(u"lsdvd"_s, {path}).toStdString(), ::testing::HasSubstr("Title: 01"));
     EXPECT_EQ(Entries(dir.path()), (QStringList{u"dvd"_s, u"dvd.iso"_s}));
+}
+
+// Cancelled while its tool writes (here a stand-in that only waits): the tool and what it started are gone, and so is
+// what it wrote.
+TEST(DiscImageWriter, CancelledLeavesNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkdir(u"bin"_s);
+    QFile tool(dir.filePath(u"bin/genisoimage"_s));
+    ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+    tool.write("#!/bin/sh\n/bin/sleep 60 &\nwait\n");
+    tool.close();
+    tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir.filePath(u"bin"_s)));
+    DiscImageWriter writer(ImageLayout::Data, dir.filePath(u"disc.iso"_s), 1'000'000, {});
+    qputenv("PATH", path);
+    QString error;
+    QEventLoop loop;
+    QObject::connect(&writer, &DiscImageWriter::Ended, &loop, [&](const QString &said) {
+        error = said;
+        loop.quit();
+    });
+    writer.Start({dir.filePath(u"bin/genisoimage"_s)});
+    ASSERT_TRUE(writer.IsRunning());
+    EXPECT_EQ(Entries(dir.path()).size(), 2) << "its part beside the image's name";
+    writer.Cancel();
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_THAT(error.toStdString(), ::testing::HasSubstr("中止しました"));
+    EXPECT_EQ(Entries(dir.path()), QStringList{u"bin"_s});
 }
