@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>--image はディスクの --medium と一緒に使います。</source>
-        <translation>--image goes with a disc's --medium.</translation>
+        <translation>--image goes with a disc&apos;s --medium.</translation>
     </message>
     <message>
         <source>Blu-ray のディスクイメージは作れません（BDMV を作る Debian のツールがありません）。データの BD には --container を付けます。</source>
@@ -273,11 +273,11 @@
     </message>
     <message>
         <source>イメージが %1 バイトで、ディスクの %2 バイトより大きくなりました</source>
-        <translation>the image came to %1 bytes, more than the disc's %2</translation>
+        <translation>the image came to %1 bytes, more than the disc&apos;s %2</translation>
     </message>
     <message>
         <source>%1 がもうあります。このプログラムのエンコードのフォルダーではありません</source>
-        <translation>%1 exists already and is not a folder of this program's encodes</translation>
+        <translation>%1 exists already and is not a folder of this program&apos;s encodes</translation>
     </message>
 </context>
 <context>
@@ -341,6 +341,10 @@
     <message>
         <source>ディスクイメージ %1：%2 MB、ディスク %3 MB</source>
         <translation>Disc image %1: %2 MB, disc %3 MB</translation>
+    </message>
+    <message>
+        <source>エンコードした出力は %1 にあります。同じコマンドでそこからイメージを作ります</source>
+        <translation>The encoded outputs are in %1. The same command makes the image from them</translation>
     </message>
 </context>
 <context>

@@ -342,6 +342,10 @@
         <source>ディスクイメージ %1：%2 MB、ディスク %3 MB</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>エンコードした出力は %1 にあります。同じコマンドでそこからイメージを作ります</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EncodeFolder</name>

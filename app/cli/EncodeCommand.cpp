@@ -208,8 +208,13 @@ int RunEncodeCommand(const PlanRequest &request, const QString &folder, bool jso
     case EncodeEnd::Done:
         if (!image)
             return 0;
-        if (const int status = MakeImage(*image, result, folder, json); status != 0)
+        if (const int status = MakeImage(*image, result, folder, json); status != 0) {
+            PrintError(
+                Tr(QT_TRANSLATE_NOOP("EncodeCommand",
+                                     "エンコードした出力は %1 にあります。同じコマンドでそこからイメージを作ります"))
+                    .arg(Printable(folder)));
             return status;
+        }
         if (removeFolder)
             RemoveImageEncodeFolder(folder);
         return 0;
