@@ -931,14 +931,16 @@ TEST(RecordingSetImage, EncodesAndMakesTheDiscsImage)
     EXPECT_TRUE(set.Button(u"cmdImage"_s)->isEnabled());
 }
 
-// A Blu-ray video disc has no image: no Debian tool authors its BDMV.
-TEST(RecordingSetImage, IsNotOfferedForABluray)
+// A Blu-ray's plan names the format each recording is encoded in; the disc has no image: no Debian tool authors its
+// BDMV.
+TEST(RecordingSetImage, ABlurayNamesEachFormatAndHasNoImage)
 {
-    EncodingSet set({u"clip.mkv"_s});
+    EncodingSet set({u"clip.mkv"_s, u"audio-only.ts"_s});
     const Controls c(set.dialog);
     ChooseTarget(c.cboMedium, u"BD 25 GB"_s);
     ChooseFormat(c.cboFormat, u"Blu-ray ディスク"_s);
     QTest::mouseClick(c.cmdFit, Qt::LeftButton);
+    EXPECT_THAT(c.lblSummary->text().toStdString(), ::testing::EndsWith("\nBlu-ray の形式：clip.mkv（576i25 4:3）"));
     EXPECT_TRUE(set.Button(u"cmdEncode"_s)->isEnabled());
     EXPECT_FALSE(set.Button(u"cmdImage"_s)->isEnabled());
 }

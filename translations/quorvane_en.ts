@@ -1205,6 +1205,10 @@ Written to: %6</translation>
         <source>ディスクイメージを作れませんでした。エンコードした出力は %1 にあります</source>
         <translation>The disc image could not be made. The encoded outputs are in %1</translation>
     </message>
+    <message>
+        <source>Blu-ray の形式：%1</source>
+        <translation>Blu-ray formats: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>

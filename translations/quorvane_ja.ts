@@ -1192,6 +1192,10 @@
         <source>ディスクイメージを作れませんでした。エンコードした出力は %1 にあります</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Blu-ray の形式：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>

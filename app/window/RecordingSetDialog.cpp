@@ -634,10 +634,14 @@ void RecordingSetDialog::ShowSet()
 void RecordingSetDialog::ShowPlan()
 {
     const Plan &plan = *FModel->CurrentPlan();
-    QStringList held;
+    const PlanRequest &request = *FModel->CurrentRequest();
+    QStringList held, formats;
     for (qsizetype row = 0; row < FPaths.size(); ++row) {
+        const QString name = QFileInfo(FPaths[row]).fileName();
         if (const Held by = plan.encodes[row].held; by != Held::No)
-            held << tr("%1（%2）").arg(QFileInfo(FPaths[row]).fileName(), HeldCaption(by));
+            held << tr("%1（%2）").arg(name, HeldCaption(by));
+        if (const auto format = BlurayFormatOf(request, request.sources[row]))
+            formats << tr("%1（%2）").arg(name, format->Name());
     }
     FitColumns();
     QString summary = tr("予測の合計 %1 MB ／ %2：%3 MB、空き %4 MB")
@@ -645,6 +649,8 @@ void RecordingSetDialog::ShowPlan()
                                MBytesText(plan.FreeBytes()));
     if (!held.isEmpty())
         summary += u'\n' + tr("上限・下限に掛かった録画：%1").arg(held.join(tr("、")));
+    if (!formats.isEmpty())
+        summary += u'\n' + tr("Blu-ray の形式：%1").arg(formats.join(tr("、")));
     lblSummary->setText(summary);
     UpdateButtons();
 }
