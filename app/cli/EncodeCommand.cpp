@@ -164,7 +164,7 @@ int MakeImage(DiscImageWriter &image, const EncodeResult &result, const QString 
     const QString error = WriteDiscImage(image, contents);
     if (!error.isEmpty()) {
         PrintError(error);
-        return 2;
+        return image.WasCancelled() ? 130 : 2;
     }
     const double bytes = static_cast<double>(QFileInfo(image.Path()).size());
     const double discBytes = static_cast<double>(image.DiscBytes());

@@ -38,6 +38,7 @@ public:
     void Start(const QStringList &contents);
     void Cancel();
     bool IsRunning() const { return process_ != nullptr; }
+    bool WasCancelled() const { return cancelled_; }
 
 Q_SIGNALS:
     // `error` is empty where the image has its name.
