@@ -342,6 +342,7 @@ TEST(Accessibility, TheSetOfRecordingsIsATableOfNamedCellsWithNamedControls)
         {"cmdRemove", Utf8("削除")},
         {"cmdFit", Utf8("合わせる")},
         {"cmdEncode", Utf8("エンコード…")},
+        {"cmdImage", Utf8("ディスクイメージを作る…")},
         {"cmdExport", Utf8("エンコード用スクリプトを書き出す…")},
         {"cmdClose", Utf8("閉じる")},
     };

@@ -19,9 +19,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTableView>
 #include <QTimer>
@@ -894,3 +896,51 @@ INSTANTIATE_TEST_SUITE_P(
                     "two-audio.mpg は録画のひとつです。出力をそこには書きません",
                     {u"two-audio.mpg"_s}}),
     CaseName());
+
+// ディスクイメージを作る… on a DVD of data: the outputs encoded into a hidden folder beside the image, then the image
+// of them, which holds each; the folder gone once it does.
+TEST(RecordingSetImage, EncodesAndMakesTheDiscsImage)
+{
+    if (QStandardPaths::findExecutable(u"genisoimage"_s).isEmpty() ||
+        QStandardPaths::findExecutable(u"isoinfo"_s).isEmpty())
+        GTEST_SKIP() << "genisoimage is not installed";
+    EncodingSet set({u"clip.mkv"_s, u"audio-only.ts"_s});
+    const Controls c(set.dialog);
+    ASSERT_TRUE(set.Button(u"cmdImage"_s)->isEnabled()) << "a DVD-Video has its image";
+    ChooseFormat(c.cboFormat, u"Matroska (MKV) ファイル"_s);
+    EXPECT_FALSE(set.Button(u"cmdImage"_s)->isEnabled()) << "not before 合わせる";
+    QTest::mouseClick(c.cmdFit, Qt::LeftButton);
+    ASSERT_TRUE(set.Button(u"cmdImage"_s)->isEnabled());
+
+    const QString image = QDir(set.Out()).filePath(u"disc.iso"_s);
+    AnswerFileDialog(image);
+    QTest::mouseClick(set.Button(u"cmdImage"_s), Qt::LeftButton);
+    EXPECT_FALSE(set.Button(u"cmdImage"_s)->isEnabled()) << "not while it runs";
+    ASSERT_TRUE(set.WaitForEnd());
+    ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
+
+    EXPECT_EQ(FilesIn(set.Out()), QStringList{u"disc.iso"_s});
+    QProcess isoinfo;
+    isoinfo.start(u"isoinfo"_s, {u"-J"_s, u"-f"_s, u"-i"_s, image});
+    ASSERT_TRUE(isoinfo.waitForFinished());
+    EXPECT_EQ(QString::fromUtf8(isoinfo.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
+              (QStringList{u"/audio-only.mkv"_s, u"/clip.mkv"_s}));
+    EXPECT_THAT(
+        c.lblSummary->text().toStdString(),
+        ::testing::StartsWith("ディスクイメージを作りました：" + QDir::toNativeSeparators(image).toStdString()));
+    EXPECT_TRUE(set.Button(u"cmdImage"_s)->isEnabled());
+}
+
+// A Blu-ray's plan names the format each recording is encoded in; the disc has no image: no Debian tool authors its
+// BDMV.
+TEST(RecordingSetImage, ABlurayNamesEachFormatAndHasNoImage)
+{
+    EncodingSet set({u"clip.mkv"_s, u"audio-only.ts"_s});
+    const Controls c(set.dialog);
+    ChooseTarget(c.cboMedium, u"BD 25 GB"_s);
+    ChooseFormat(c.cboFormat, u"Blu-ray ディスク"_s);
+    QTest::mouseClick(c.cmdFit, Qt::LeftButton);
+    EXPECT_THAT(c.lblSummary->text().toStdString(), ::testing::EndsWith("\nBlu-ray の形式：clip.mkv（576i25 4:3）"));
+    EXPECT_TRUE(set.Button(u"cmdEncode"_s)->isEnabled());
+    EXPECT_FALSE(set.Button(u"cmdImage"_s)->isEnabled());
+}

@@ -592,9 +592,9 @@ TEST(MediaPresets, SetTheCapacityToWhatADataDiscHoldsThroughItsValue)
         {"CD-R（736.4 MBytes）", 736.4L, "736.4"},
         {"DVD 4.7 GB（4699.5 MBytes）", 4699.5L, "4,699.5"},
         {"DVD DL 8.5 GB（8542.7 MBytes）", 8542.7L, "8,542.7"},
-        {"BD 25 GB（25024.7 MBytes）", 25024.7L, "25,024.7"},
-        {"BD DL 50 GB（50050.0 MBytes）", 50050.0L, "50,050.0"},
-        {"BD XL 100 GB（100102.7 MBytes）", 100102.7L, "100,102.7"},
+        {"BD 25 GB（25024.9 MBytes）", 25024.9L, "25,024.9"},
+        {"BD DL 50 GB（50050.2 MBytes）", 50050.2L, "50,050.2"},
+        {"BD XL 100 GB（100102.9 MBytes）", 100102.9L, "100,102.9"},
     };
     const QList<QAction *> actions = media->actions();
     ASSERT_EQ(actions.size(), std::ssize(presets) + 2);
@@ -662,7 +662,7 @@ TEST(MediaPresets, AreInTheCapacityFieldsContextMenuAlone)
 {
     ShownWindow w;
     for (const auto &[preset, value, shown] : {std::tuple{"DVD 4.7 GB（4699.5 MBytes）", 4699.5L, "4,699.5"},
-                                               std::tuple{"BD 25 GB（25024.7 MBytes）", 25024.7L, "25,024.7"}}) {
+                                               std::tuple{"BD 25 GB（25024.9 MBytes）", 25024.9L, "25,024.9"}}) {
         const QStringList captions = UseContextMenu(w->nvaMem, [&, name = preset](QMenu &menu) {
             const QMenu *media = menu.actions()[menu.actions().size() - 3]->menu();
             ASSERT_NE(media, nullptr);

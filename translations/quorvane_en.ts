@@ -174,6 +174,18 @@
         <source>エンコーダーの上限 %1 kbit/s で抑えた録画: %2</source>
         <translation>Held at the encoder&apos;s limit of %1 kbit/s: %2</translation>
     </message>
+    <message>
+        <source>形式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>--image はディスクの --medium と一緒に使います。</source>
+        <translation>--image goes with a disc&apos;s --medium.</translation>
+    </message>
+    <message>
+        <source>Blu-ray のディスクイメージは作れません（BDMV を作る Debian のツールがありません）。データの BD には --container を付けます。</source>
+        <translation>A Blu-ray disc image cannot be made (no Debian tool authors a BDMV). For a BD of data, give --container.</translation>
+    </message>
 </context>
 <context>
     <name>ContainerMenu</name>
@@ -234,6 +246,41 @@
     </message>
 </context>
 <context>
+    <name>DiscImageWriter</name>
+    <message>
+        <source>ディスクイメージ %1 を作れません：%2</source>
+        <translation>Cannot make the disc image %1: %2</translation>
+    </message>
+    <message>
+        <source>もうあります</source>
+        <translation>it exists already</translation>
+    </message>
+    <message>
+        <source>フォルダーがありません</source>
+        <translation>its folder is not there</translation>
+    </message>
+    <message>
+        <source>%1 が見つかりません。ディスクイメージを作るには %1 をインストールしてください（Debian では %1 パッケージ：sudo apt install %1）</source>
+        <translation>%1 was not found. Install %1 to make disc images (on Debian the %1 package: sudo apt install %1)</translation>
+    </message>
+    <message>
+        <source>中止しました</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>%1 が失敗しました：%2</source>
+        <translation>%1 failed: %2</translation>
+    </message>
+    <message>
+        <source>イメージが %1 バイトで、ディスクの %2 バイトより大きくなりました</source>
+        <translation>the image came to %1 bytes, more than the disc&apos;s %2</translation>
+    </message>
+    <message>
+        <source>%1 がもうあります。このプログラムのエンコードのフォルダーではありません</source>
+        <translation>%1 exists already and is not a folder of this program&apos;s encodes</translation>
+    </message>
+</context>
+<context>
     <name>EncodeCommand</name>
     <message>
         <source>2 パス目</source>
@@ -286,6 +333,18 @@
     <message>
         <source>エンコードを中止しました。できあがった出力は残し、次に同じコマンドで続けます</source>
         <translation>The encodes were stopped. The finished outputs stay; the same command goes on from them</translation>
+    </message>
+    <message>
+        <source>ディスクイメージ %1 を作っています</source>
+        <translation>Making the disc image %1</translation>
+    </message>
+    <message>
+        <source>ディスクイメージ %1：%2 MB、ディスク %3 MB</source>
+        <translation>Disc image %1: %2 MB, disc %3 MB</translation>
+    </message>
+    <message>
+        <source>エンコードした出力は %1 にあります。同じコマンドでそこからイメージを作ります</source>
+        <translation>The encoded outputs are in %1. The same command makes the image from them</translation>
     </message>
 </context>
 <context>
@@ -738,6 +797,10 @@
         <source>計画どおりに ffmpeg でエンコードし、出力をフォルダー FOLDER に書きます。出力ごとに実際のサイズを測って残りを計画し直し、容量を守ります。</source>
         <translation>Encodes the plan with ffmpeg into the folder FOLDER, measuring each output and planning the rest again so that the storage size is kept.</translation>
     </message>
+    <message>
+        <source>エンコードした出力のディスクイメージを FILE に作ります（--medium のディスク。--encode がなければ、出力はイメージができるまで隣の隠しフォルダーに置きます）。</source>
+        <translation>Makes the disc image of the encoded outputs in FILE (the --medium disc; without --encode the outputs wait in a hidden folder beside it until the image holds them).</translation>
+    </message>
 </context>
 <context>
     <name>Recording</name>
@@ -1109,6 +1172,42 @@ Written to: %6</translation>
     <message>
         <source>エンコードが終わるか中止されるまで、録画を加えられません</source>
         <translation>Recordings cannot be added until the encode ends or is cancelled</translation>
+    </message>
+    <message>
+        <source>ディスクイメージを作る…</source>
+        <translation>Make disc image…</translation>
+    </message>
+    <message>
+        <source>計画どおりにエンコードし、選んだディスクのイメージファイルにまとめます</source>
+        <translation>Encodes as planned and puts the outputs into an image file of the chosen disc</translation>
+    </message>
+    <message>
+        <source>ディスクイメージの書き出し先</source>
+        <translation>Save the disc image as</translation>
+    </message>
+    <message>
+        <source>ディスクイメージ (*.iso);;すべてのファイル (*)</source>
+        <translation>Disc images (*.iso);;All files (*)</translation>
+    </message>
+    <message>
+        <source>フォルダー %1 を作れません</source>
+        <translation>Cannot make the folder %1</translation>
+    </message>
+    <message>
+        <source>ディスクイメージ %1 を作っています…</source>
+        <translation>Making the disc image %1…</translation>
+    </message>
+    <message>
+        <source>ディスクイメージを作りました：%1（%2 MB ／ ディスク %3 MB）</source>
+        <translation>Made the disc image %1 (%2 MB / disc %3 MB)</translation>
+    </message>
+    <message>
+        <source>ディスクイメージを作れませんでした。エンコードした出力は %1 にあります</source>
+        <translation>The disc image could not be made. The encoded outputs are in %1</translation>
+    </message>
+    <message>
+        <source>Blu-ray の形式：%1</source>
+        <translation>Blu-ray formats: %1</translation>
     </message>
 </context>
 <context>

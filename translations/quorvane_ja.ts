@@ -174,6 +174,18 @@
         <source>エンコーダーの上限 %1 kbit/s で抑えた録画: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>形式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--image はディスクの --medium と一緒に使います。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blu-ray のディスクイメージは作れません（BDMV を作る Debian のツールがありません）。データの BD には --container を付けます。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ContainerMenu</name>
@@ -234,6 +246,41 @@
     </message>
 </context>
 <context>
+    <name>DiscImageWriter</name>
+    <message>
+        <source>ディスクイメージ %1 を作れません：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>もうあります</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フォルダーがありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 が見つかりません。ディスクイメージを作るには %1 をインストールしてください（Debian では %1 パッケージ：sudo apt install %1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中止しました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 が失敗しました：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>イメージが %1 バイトで、ディスクの %2 バイトより大きくなりました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 がもうあります。このプログラムのエンコードのフォルダーではありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EncodeCommand</name>
     <message>
         <source>2 パス目</source>
@@ -285,6 +332,18 @@
     </message>
     <message>
         <source>エンコードを中止しました。できあがった出力は残し、次に同じコマンドで続けます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ディスクイメージ %1 を作っています</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ディスクイメージ %1：%2 MB、ディスク %3 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エンコードした出力は %1 にあります。同じコマンドでそこからイメージを作ります</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -738,6 +797,10 @@
         <source>計画どおりに ffmpeg でエンコードし、出力をフォルダー FOLDER に書きます。出力ごとに実際のサイズを測って残りを計画し直し、容量を守ります。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>エンコードした出力のディスクイメージを FILE に作ります（--medium のディスク。--encode がなければ、出力はイメージができるまで隣の隠しフォルダーに置きます）。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Recording</name>
@@ -1095,6 +1158,42 @@
     </message>
     <message>
         <source>エンコードが終わるか中止されるまで、録画を加えられません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ディスクイメージを作る…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計画どおりにエンコードし、選んだディスクのイメージファイルにまとめます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ディスクイメージの書き出し先</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ディスクイメージ (*.iso);;すべてのファイル (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フォルダー %1 を作れません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ディスクイメージ %1 を作っています…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ディスクイメージを作りました：%1（%2 MB ／ ディスク %3 MB）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ディスクイメージを作れませんでした。エンコードした出力は %1 にあります</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blu-ray の形式：%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,6 +3,7 @@
 #include "EncodeCommand.h"
 
 #include "Calculation.h"
+#include "DiscImageWriter.h"
 #include "EncodeLoop.h"
 #include "EncodeRunner.h"
 #include "EncodeSchedule.h"
@@ -147,9 +148,41 @@ void PrintJson(const EncodeResult &result, double targetBytes)
                              {"end", JsonString(QLatin1String(EndName(result.end)))}})));
 }
 
+// The image of the outputs, and a line on it: its size against the disc's.
+int MakeImage(DiscImageWriter &image, const EncodeResult &result, const QString &folder, bool json)
+{
+    QStringList contents{folder};
+    if (image.Layout() != ImageLayout::DvdVideo) {
+        contents.clear();
+        for (const EncodedRecording &recording : result.recordings)
+            contents << recording.output;
+    }
+    std::fprintf(
+        stderr, "%s\n",
+        qUtf8Printable(
+            Tr(QT_TRANSLATE_NOOP("EncodeCommand", "ディスクイメージ %1 を作っています")).arg(Printable(image.Path()))));
+    const QString error = WriteDiscImage(image, contents);
+    if (!error.isEmpty()) {
+        PrintError(error);
+        return image.WasCancelled() ? 130 : 2;
+    }
+    const double bytes = static_cast<double>(QFileInfo(image.Path()).size());
+    const double discBytes = static_cast<double>(image.DiscBytes());
+    if (json)
+        std::printf("%s\n", qUtf8Printable(JsonObject({{"image", JsonString(image.Path())},
+                                                       {"image_mb", JsonNumber(bytes / BytesPerMByte)},
+                                                       {"disc_mb", JsonNumber(discBytes / BytesPerMByte)}})));
+    else
+        std::printf("%s\n",
+                    qUtf8Printable(Tr(QT_TRANSLATE_NOOP("EncodeCommand", "ディスクイメージ %1：%2 MB、ディスク %3 MB"))
+                                       .arg(Printable(image.Path()), MBytesNumber(bytes), MBytesNumber(discBytes))));
+    return 0;
+}
+
 } // namespace
 
-int RunEncodeCommand(const PlanRequest &request, const QString &folder, bool json)
+int RunEncodeCommand(const PlanRequest &request, const QString &folder, bool json, DiscImageWriter *image,
+                     bool removeFolder)
 {
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
         PrintError(Tr(QT_TRANSLATE_NOOP("EncodeCommand", "フォルダー %1 を作れません")).arg(folder));
@@ -168,8 +201,22 @@ int RunEncodeCommand(const PlanRequest &request, const QString &folder, bool jso
             PrintTable(result, targetBytes);
     }
     std::fflush(stdout);
+    // a folder of the image's that holds nothing finished goes
+    if (removeFolder && result.end != EncodeEnd::Done)
+        QDir().rmdir(folder);
     switch (result.end) {
     case EncodeEnd::Done:
+        if (!image)
+            return 0;
+        if (const int status = MakeImage(*image, result, folder, json); status != 0) {
+            PrintError(
+                Tr(QT_TRANSLATE_NOOP("EncodeCommand",
+                                     "エンコードした出力は %1 にあります。同じコマンドでそこからイメージを作ります"))
+                    .arg(Printable(folder)));
+            return status;
+        }
+        if (removeFolder)
+            RemoveImageEncodeFolder(folder);
         return 0;
     case EncodeEnd::Cancelled:
         PrintError(Tr(QT_TRANSLATE_NOOP(

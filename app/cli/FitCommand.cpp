@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 
 #include "Calculation.h"
+#include "DiscImageWriter.h"
 #include "EncodeCommand.h"
 #include "EncodeScript.h"
 #include "Exception.h"
@@ -166,9 +167,14 @@ void PrintPlanTable(FILE *out, const PlanRequest &request, const Plan &plan, con
          QCoreApplication::translate("CommandLine", "音声 kbit/s"),
          QCoreApplication::translate("CommandLine", "ビット/画素"),
          QCoreApplication::translate("CommandLine", "サイズ MB")}};
+    // a Blu-ray's recordings each in a format of its own, whose picture the plan gives its rate
+    const bool formats = std::ranges::any_of(
+        request.sources, [&](const PlanSource &source) { return BlurayFormatOf(request, source).has_value(); });
+    if (formats)
+        rows[0].insert(2, QCoreApplication::translate("CommandLine", "形式"));
     const QString none = QStringLiteral("-");
     for (qsizetype i = 0; i < plan.encodes.size(); ++i) {
-        const PlanSource &source = request.sources[i];
+        const PlanSource source = AsEncoded(request, request.sources[i]);
         const PlannedEncode &encode = plan.encodes[i];
         const bool picture = source.width && source.height;
         rows << QStringList{Printable(source.file),
@@ -179,8 +185,15 @@ void PrintPlanTable(FILE *out, const PlanRequest &request, const Plan &plan, con
                             QString::number(encode.audioKbps, 'f', 0),
                             encode.bitsPerPixel ? QString::number(*encode.bitsPerPixel, 'f', 3) : none,
                             MBytesNumber(encode.bytes)};
+        if (formats) {
+            const auto format = BlurayFormatOf(request, request.sources[i]);
+            rows.last().insert(2, format ? format->Name() : none);
+        }
     }
-    std::fprintf(out, "%s\n", qUtf8Printable(TableText(rows, {false, true, true, true, true, true, true, true})));
+    QList<bool> right{false, true, true, true, true, true, true, true};
+    if (formats)
+        right.insert(2, false);
+    std::fprintf(out, "%s\n", qUtf8Printable(TableText(rows, right)));
 
     const QString mb = QStringLiteral("%1 MB");
     QList<QStringList> summary{
@@ -246,9 +259,10 @@ void PrintPlanJson(FILE *out, const PlanRequest &request, const Plan &plan, cons
         return value ? QString::number(*value) : QStringLiteral("null");
     };
     for (qsizetype i = 0; i < plan.encodes.size(); ++i) {
-        const PlanSource &source = request.sources[i];
+        const PlanSource source = AsEncoded(request, request.sources[i]);
         const PlannedEncode &encode = plan.encodes[i];
         const char *held = HeldName(encode.held);
+        const auto format = BlurayFormatOf(request, request.sources[i]);
         std::fprintf(
             out, "%s\n",
             qUtf8Printable(JsonObject({{"file", JsonString(source.file)},
@@ -256,6 +270,7 @@ void PrintPlanJson(FILE *out, const PlanRequest &request, const Plan &plan, cons
                                        {"width", optionalInt(source.width)},
                                        {"height", optionalInt(source.height)},
                                        {"fps", JsonNumber(source.frameRate)},
+                                       {"format", format ? JsonString(format->Name()) : QStringLiteral("null")},
                                        {"video_kbps", JsonNumber(encode.videoKbps)},
                                        {"audio_kbps", JsonNumber(encode.audioKbps)},
                                        {"bits_per_pixel", JsonNumber(encode.bitsPerPixel)},
@@ -273,6 +288,20 @@ void PrintPlanJson(FILE *out, const PlanRequest &request, const Plan &plan, cons
                       {"container", JsonString(ContainerName(request.container))},
                       {"same", JsonString(SameName(request.same))},
                       {"margin_percent", JsonNumber(request.marginPercent)}})));
+}
+
+// The writer of the disc image the plan fills; a usage error where it fills no disc or one whose image cannot be made.
+std::unique_ptr<DiscImageWriter> ImageWriterFor(const PlanRoom &room, const QString &path, const QStringList &files)
+{
+    if (!room.medium)
+        throw UsageError(
+            QCoreApplication::translate("CommandLine", "--image はディスクの --medium と一緒に使います。"));
+    const std::optional<ImageLayout> layout = ImageLayoutOf(room.medium, room.limits);
+    if (!layout)
+        throw UsageError(QCoreApplication::translate(
+            "CommandLine", "Blu-ray のディスクイメージは作れません（BDMV を作る Debian のツールがありません）。"
+                           "データの BD には --container を付けます。"));
+    return std::make_unique<DiscImageWriter>(*layout, path, FactsOf(*room.medium).discBytes, files);
 }
 
 int RunFit(const FitArguments &arguments)
@@ -297,6 +326,11 @@ int RunFit(const FitArguments &arguments)
     request.marginPercent = choices.marginPercent;
     const PlanRoom room = RoomOf(choices.target, request.sources.size());
     room.ApplyTo(request);
+    // the image's path and tool said before anything is encoded
+    std::unique_ptr<DiscImageWriter> image;
+    if (arguments.image)
+        image = ImageWriterFor(room, *arguments.image, arguments.files);
+    const QString folder = arguments.encode ? *arguments.encode : image ? ImageEncodeFolder(image->Path()) : QString();
 
     const Plan plan = FitPlan(request);
     // With the script on standard output, the plan goes to standard error.
@@ -316,7 +350,9 @@ int RunFit(const FitArguments &arguments)
     } else if (arguments.script) {
         WriteEncodeScript(*arguments.script, EncodeScript(request, plan), arguments.files);
     }
-    return arguments.encode ? RunEncodeCommand(request, *arguments.encode, arguments.json) : 0;
+    if (folder.isEmpty())
+        return 0;
+    return RunEncodeCommand(request, folder, arguments.json, image.get(), image && !arguments.encode);
 }
 
 } // namespace

@@ -131,8 +131,14 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
                                     "計画どおりに ffmpeg でエンコードし、出力をフォルダー FOLDER に書きます。"
                                     "出力ごとに実際のサイズを測って残りを計画し直し、容量を守ります。"),
         QStringLiteral("FOLDER"));
-    parser->addOptions({help,  version, settings, info,      compute, fit,  capacity, medium, capacityOf, video,
-                        audio, time,    from,     container, fps,     same, margin,   json,   script,     encode});
+    const QCommandLineOption image(
+        QStringLiteral("image"),
+        QCoreApplication::translate("Quorvane",
+                                    "エンコードした出力のディスクイメージを FILE に作ります（--medium のディスク。"
+                                    "--encode がなければ、出力はイメージができるまで隣の隠しフォルダーに置きます）。"),
+        QStringLiteral("FILE"));
+    parser->addOptions({help, version, settings,  info, compute, fit,    capacity, medium, capacityOf, video, audio,
+                        time, from,    container, fps,  same,    margin, json,     script, encode,     image});
     parser->addPositionalArgument(
         QStringLiteral("FILE"),
         QCoreApplication::translate("Quorvane", "値を読み込む録画ファイル（複数は 1 組として合計）"),
@@ -172,7 +178,8 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
                                        {same, false, true},
                                        {margin, false, true},
                                        {script, false, true},
-                                       {encode, false, true}}) {
+                                       {encode, false, true},
+                                       {image, false, true}}) {
         if (!parser->isSet(belonging.option) || (computing && belonging.compute) || (fitting && belonging.fit))
             continue;
         const QString name = belonging.option.names().constFirst();
@@ -197,9 +204,9 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
     if (fitting) {
         if (files.isEmpty())
             return UsageProblem{QCoreApplication::translate("Quorvane", "--fit に録画ファイルの名前がありません。")};
-        return FitArguments{files,        given(capacity), given(medium), given(capacityOf),   given(container),
-                            given(same),  given(audio),    given(margin), parser->isSet(json), given(script),
-                            given(encode)};
+        return FitArguments{files,         given(capacity), given(medium), given(capacityOf),   given(container),
+                            given(same),   given(audio),    given(margin), parser->isSet(json), given(script),
+                            given(encode), given(image)};
     }
     if (parser->isSet(info)) {
         if (files.isEmpty())

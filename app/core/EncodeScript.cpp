@@ -608,21 +608,28 @@ QString EncodeScript(const PlanRequest &request, const Plan &plan)
     return script;
 }
 
+QString RefusedOutputPath(const QString &path, const QStringList &recordings)
+{
+    for (const QString &recording : recordings) {
+        if (rtl::SameFile(path, recording))
+            return QCoreApplication::translate("EncodeScript", "録画 %1 そのものです")
+                .arg(QDir::toNativeSeparators(recording));
+    }
+    // A FIFO, a device or a folder under the name is never replaced by a file of ours.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile())
+        return QCoreApplication::translate("EncodeScript", "通常のファイルではありません");
+    return {};
+}
+
 void WriteEncodeScript(const QString &path, const QString &script, const QStringList &recordings)
 {
     const auto refuse = [&](const QString &cause) {
         throw rtl::Exception(QCoreApplication::translate("EncodeScript", "スクリプト %1 を書けません：%2")
                                  .arg(QDir::toNativeSeparators(path), cause));
     };
-    for (const QString &recording : recordings) {
-        if (rtl::SameFile(path, recording))
-            refuse(QCoreApplication::translate("EncodeScript", "録画 %1 そのものです")
-                       .arg(QDir::toNativeSeparators(recording)));
-    }
-    // A FIFO, a device or a folder under the name is never replaced by a file of ours.
-    const QFileInfo existing(path);
-    if (existing.exists() && !existing.isFile())
-        refuse(QCoreApplication::translate("EncodeScript", "通常のファイルではありません"));
+    if (const QString refused = RefusedOutputPath(path, recordings); !refused.isEmpty())
+        refuse(refused);
     if (const int error = rtl::ReplaceFile(path, script.toUtf8(), 0777))
         refuse(rtl::ErrorText(error));
 }

@@ -17,6 +17,10 @@
 // script says which recording it is on (k of n) and stops at the first failure.
 QString EncodeScript(const PlanRequest &request, const Plan &plan);
 
+// Why no file of ours may be written at `path`: it is one of the `recordings` (under whatever name or link), or it
+// names anything but a regular file; empty where one may.
+QString RefusedOutputPath(const QString &path, const QStringList &recordings);
+
 // Writes the script to `path` as a whole or not at all (through a temporary file renamed over it), executable.
 // Refuses a path that is one of the `recordings` (under whatever name or link) or names anything but a regular file.
 // Raises rtl::Exception with the cause (a full disk says so) when it cannot.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "EncodeSettings.h"
 
+#include "BlurayFormat.h"
 #include "FileNames.h"
 #include "Units.h"
 
@@ -113,6 +114,66 @@ QString MaxVideoBits(const VideoDiscFormat &disc, const AudioEncode &audio)
     return Bits(std::min(disc.maxVideoKbps, disc.maxTotalKbps - audio.TotalKbps()));
 }
 
+// A number as a filter takes it: enough digits for a picture's aspect.
+QString Decimal(double value)
+{
+    return QString::number(value, 'g', 9);
+}
+
+// The filters that bring a picture into a Blu-ray format: scaled into the format's display shape keeping its own
+// (bars where it is narrower or wider), the pixels' shape flagged, the frame rate converted; interlaced frames woven
+// from two frames of a source at twice the rate, or a progressive frame flagged as two fields of one moment.
+QString BlurayFilters(const BlurayFormat &format)
+{
+    const double aspect = double(format.width) * format.sarNumerator / (double(format.height) * format.sarDenominator);
+    const QString w = QString::number(format.width), h = QString::number(format.height), a = Decimal(aspect);
+    const QString rate = QStringLiteral("%1/%2").arg(format.rateNumerator).arg(format.rateDenominator);
+    QStringList filters;
+    if (format.scan == BlurayScan::Fields)
+        filters << QStringLiteral("fps=%1/%2").arg(2 * format.rateNumerator).arg(format.rateDenominator);
+    filters << QStringLiteral(
+                   "scale=w='if(gt(dar,%1),%2,2*trunc(%2*dar/%1/2))':h='if(gt(dar,%1),2*trunc(%3*%1/dar/2),%3)'")
+                   .arg(a, w, h)
+            << QStringLiteral("pad=%1:%2:(ow-iw)/2:(oh-ih)/2").arg(w, h)
+            << QStringLiteral("setsar=%1/%2").arg(format.sarNumerator).arg(format.sarDenominator);
+    switch (format.scan) {
+    case BlurayScan::Progressive:
+        filters << u"fps="_s + rate;
+        break;
+    case BlurayScan::ProgressiveAsFields:
+        filters << u"fps="_s + rate << u"setfield=tff"_s;
+        break;
+    case BlurayScan::Fields:
+        filters << u"interlace=scan=tff:lowpass=complex"_s;
+        break;
+    }
+    return filters.join(u',');
+}
+
+// x264 in a Blu-ray format within level 4.1: its buffer (30,000 kbit of the level's 62,500) and the disc's rate as
+// VBV, a GOP of a second at most, four slices, the B-pyramid and references bluray-compat allows; interlaced formats
+// top field first, coded as fields (from a source of twice the rate) or as progressive frames flagged interlaced.
+QStringList BlurayOptions(const BlurayFormat &format, const QString &maxBits)
+{
+    QString x264 = u"bluray-compat=1"_s;
+    if (format.Interlaced())
+        x264 += u":tff=1"_s;
+    if (format.scan == BlurayScan::ProgressiveAsFields)
+        x264 += u":fake-interlaced=1:pic-struct=1"_s;
+    QStringList options{u"-vf"_s,          BlurayFilters(format),
+                        u"-profile:v"_s,   u"high"_s,
+                        u"-level"_s,       u"4.1"_s,
+                        u"-maxrate"_s,     maxBits,
+                        u"-bufsize"_s,     u"30000k"_s,
+                        u"-g"_s,           QString::number(std::lround(format.FrameRate())),
+                        u"-bf"_s,          u"3"_s,
+                        u"-slices"_s,      u"4"_s,
+                        u"-x264-params"_s, x264};
+    if (format.scan == BlurayScan::Fields)
+        options << u"-flags"_s << u"+ildct+ilme"_s << u"-top"_s << u"1"_s;
+    return options;
+}
+
 QStringList VideoOptions(Target target, const PlanRequest &request, const PlanSource &source, double videoKbps,
                          const AudioEncode &audio)
 {
@@ -129,16 +190,7 @@ QStringList VideoOptions(Target target, const PlanRequest &request, const PlanSo
                            u"-pix_fmt"_s, u"yuv420p"_s, u"-b:v"_s,    Bits(videoKbps)};
     if (target == Target::Files)
         return map + x264;
-    // x264's bluray-compat leaves the GOP (a second at most) and the slices (4 at level 4.1) to us.
-    const int gop = static_cast<int>(std::lround(source.frameRate.value_or(DefaultFrameRate)));
-    return map + x264 + QStringList{u"-profile:v"_s,   u"high"_s,
-                                    u"-level"_s,       u"4.1"_s,
-                                    u"-maxrate"_s,     MaxVideoBits(*request.limits, audio),
-                                    u"-bufsize"_s,     u"30000k"_s,
-                                    u"-g"_s,           QString::number(gop),
-                                    u"-bf"_s,          u"3"_s,
-                                    u"-slices"_s,      u"4"_s,
-                                    u"-x264-params"_s, u"bluray-compat=1"_s};
+    return map + x264 + BlurayOptions(*BlurayFormatOf(request, source), MaxVideoBits(*request.limits, audio));
 }
 
 // The frames the encoder gets: as the output's muxer would choose them itself, spelled out so that the first pass,

@@ -21,16 +21,25 @@ constexpr VideoDiscFormat BluRay{"Blu-ray", Container::M2ts, 40000, 48000, 0};
 // The writable bytes are the discs' recordable sectors of 2048 bytes (a CD-R of 80 minutes in mode 1). What the file
 // systems and a video disc's structure take was measured with the tools that make the images
 // (scripts/measure-disc-filesystems): ISO 9660 with Joliet, Rock Ridge and a UDF bridge from genisoimage on a CD or
-// DVD, UDF 2.50 as mkudffs formats a BD-R, dvdauthor's VIDEO_TS, a BDMV tree; each the most a name of up to 103
-// bytes needs. Each file also ends in a sector of its own: up to 2048 bytes more.
+// DVD, ISO 9660 with Joliet and Rock Ridge from xorriso on a BD (its files of any size, in extents of up to 4 GiB),
+// dvdauthor's VIDEO_TS, a BDMV tree on UDF 2.50 as mkudffs formats a BD-R; each the most a name of up to 103 bytes
+// needs. Each file also ends in a sector of its own: up to 2048 bytes more.
 constexpr qint64 Sector = 2048;
 constexpr qint64 IsoFixed = 867'635, IsoPerFile = 2'765 + Sector;
-constexpr qint64 UdfFixed = 606'054, UdfPerFile = 2'202 + Sector;
 
 constexpr qint64 DividedUp(qint64 bytes, qint64 by)
 {
     return (bytes + by - 1) / by;
 }
+
+// xorriso's image: each further extent of a file of more than 4 GiB takes a directory record of up to 512 bytes in
+// each tree, and the extents of a disc full of files are at most one each and one for each 4 GiB of the disc.
+constexpr qint64 XorrisoExtentBytes = 4'294'965'248, XorrisoRecordBytes = 512;
+constexpr qint64 XorrisoFixed(qint64 discBytes)
+{
+    return 374'784 + DividedUp(discBytes, XorrisoExtentBytes) * XorrisoRecordBytes;
+}
+constexpr qint64 XorrisoPerFile = XorrisoRecordBytes + Sector;
 
 // On top of the file system a DVD-Video has its video manager and, for each title, a title set's IFO and BUP. The
 // IFO and BUP grow with the title by a 4-byte address for each VOBU (counted every 25,000 bytes, 0.4 s at 0.5
@@ -44,13 +53,14 @@ constexpr qint64 DvdVideoPerTitle = 48'948 - (IsoPerFile - Sector) + 32;
 
 // A Blu-ray's BDMV tree and, for each title, its playlist and clip information with their backups. The clip
 // information grows by two entry points of 4 bytes a second at a rate of 1 Mbit/s or more, and a coarse one of 8
-// bytes each 5 s and each 25,165,824 bytes; as for a DVD, as much as a full disc needs.
+// bytes each 5 s and each 25,165,824 bytes; as for a DVD, as much as a full disc needs. It stands on UDF 2.50 (mkudffs:
+// 606,054 bytes and 2,202 a file), not on a data disc's ISO 9660.
 constexpr qint64 BluRayFixed(qint64 discBytes)
 {
-    return 679'424 - UdfFixed + DividedUp(discBytes * 2 * 8, 125'000) + DividedUp(discBytes * 2 * 8, 625'000) +
-           DividedUp(discBytes * 2 * 8, 25'165'824);
+    return 679'424 - XorrisoFixed(discBytes) + DividedUp(discBytes * 2 * 8, 125'000) +
+           DividedUp(discBytes * 2 * 8, 625'000) + DividedUp(discBytes * 2 * 8, 25'165'824);
 }
-constexpr qint64 BluRayPerTitle = 23'040 - (UdfPerFile - Sector) + 48;
+constexpr qint64 BluRayPerTitle = 23'040 - XorrisoRecordBytes + 48;
 
 constexpr MediumFacts DataDisc(Medium medium, const char *name, const char *caption, qint64 discBytes)
 {
@@ -65,7 +75,15 @@ constexpr MediumFacts Dvd(Medium medium, const char *name, const char *caption, 
 
 constexpr MediumFacts Bd(Medium medium, const char *name, const char *caption, qint64 discBytes)
 {
-    return {medium, name, caption, discBytes, UdfFixed, UdfPerFile, BluRay, BluRayFixed(discBytes), BluRayPerTitle};
+    return {medium,
+            name,
+            caption,
+            discBytes,
+            XorrisoFixed(discBytes),
+            XorrisoPerFile,
+            BluRay,
+            BluRayFixed(discBytes),
+            BluRayPerTitle};
 }
 
 constexpr std::array<MediumFacts, 6> Table{{

@@ -93,8 +93,9 @@ void HoldDown(RecordingModel &model, const PlanRequest &request, const PlanSourc
     }
 }
 
-RecordingModel ModelOf(const PlanRequest &request, const PlanSource &source)
+RecordingModel ModelOf(const PlanRequest &request, const PlanSource &given)
 {
+    const PlanSource source = AsEncoded(request, given);
     const double audio = AudioKbps(request, source);
     const auto &limits = request.limits;
     if (limits && audio >= limits->maxTotalKbps)
@@ -173,8 +174,9 @@ double CommonFactor(const QList<RecordingModel> &terms, double target)
     return growing > 0 ? k + (target - value) / slope : Infinity;
 }
 
-PlannedEncode EncodeOf(const PlanRequest &request, const PlanSource &source, const RecordingModel &term, double k)
+PlannedEncode EncodeOf(const PlanRequest &request, const PlanSource &given, const RecordingModel &term, double k)
 {
+    const PlanSource source = AsEncoded(request, given);
     PlannedEncode encode;
     encode.audioKbps = AudioKbps(request, source);
     if (source.hasVideo) {
@@ -200,6 +202,24 @@ QString EncodedVideoCodec(const PlanRequest &request)
     return request.limits && request.container == Container::Ps ? QStringLiteral("MPEG Video") : QStringLiteral("AVC");
 }
 
+std::optional<BlurayFormat> BlurayFormatOf(const PlanRequest &request, const PlanSource &source)
+{
+    if (!request.limits || request.container != Container::M2ts || !source.hasVideo)
+        return std::nullopt;
+    return BlurayFormatFor(source.width, source.height, source.frameRate);
+}
+
+PlanSource AsEncoded(const PlanRequest &request, const PlanSource &source)
+{
+    PlanSource encoded = source;
+    if (const auto format = BlurayFormatOf(request, source)) {
+        encoded.width = format->width;
+        encoded.height = format->height;
+        encoded.frameRate = format->FrameRate();
+    }
+    return encoded;
+}
+
 double EncoderMaxVideoKbps(const PlanRequest &request)
 {
     // H.264's MaxBR at level 5.2, the highest x264 sets; MPEG-2's at the high level of the Main profile
@@ -219,7 +239,8 @@ bool StreamsGoInAsTheyAre(const PlanRequest &request, const PlanSource &source)
 
 double EncodeBytes(const PlanRequest &request, const PlanSource &source, double videoKbps, double audioKbps)
 {
-    const Packaging packaging{request.container, source.frameRate.value_or(DefaultFrameRate), std::nullopt};
+    const Packaging packaging{request.container, AsEncoded(request, source).frameRate.value_or(DefaultFrameRate),
+                              std::nullopt};
     const StreamRates rates{videoKbps, audioKbps, source.hasVideo, audioKbps > 0};
     return static_cast<double>(PackagedBytes(packaging, rates, source.seconds)) + NavigationBytes(request, source);
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "BlurayFormat.h"
 #include "ContainerModel.h"
 #include "Media.h"
 #include "Recording.h"
@@ -71,6 +72,12 @@ struct PlanRequest {
 // The codec the encodes' video is made with, as MediaInfo names it: MPEG-2 ("MPEG Video") for a DVD-Video, H.264
 // ("AVC") for a Blu-ray and for files.
 QString EncodedVideoCodec(const PlanRequest &request);
+// The Blu-ray format a recording with video is encoded in, where the request is a Blu-ray's; empty otherwise.
+std::optional<BlurayFormat> BlurayFormatOf(const PlanRequest &request, const PlanSource &source);
+// The recording with the picture and frame rate its encode has: a Blu-ray's format's, or else its own. The plan's
+// bits per pixel and the container's packets go by it.
+PlanSource AsEncoded(const PlanRequest &request, const PlanSource &source);
+
 // The most that codec takes, in kbit/s of video: H.264's level 5.2 (240,000), MPEG-2's high level (80,000). No plan
 // goes above it, whatever the room.
 double EncoderMaxVideoKbps(const PlanRequest &request);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "EncodeRunner.h"
 
+#include "ChildProcess.h"
 #include "EncodeFolder.h"
 #include "Exception.h"
 #include "FfmpegOutput.h"
@@ -25,22 +26,11 @@
 #include <csignal>
 
 #include <fcntl.h>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Kills an ffmpeg and whatever it started.
-void KillGroup(QProcess *process)
-{
-    const qint64 pid = process->processId();
-    if (pid <= 0)
-        return;
-    ::kill(static_cast<pid_t>(-pid), SIGKILL);
-    ::kill(static_cast<pid_t>(pid), SIGKILL);
-}
 
 // Where an encode starts: its first pass where it has two, else its only run (audio alone, or a copy).
 EncodeStep FirstStep(const PlanRequest &request, qsizetype index, const EncoderRates &rates)
@@ -103,7 +93,7 @@ EncodeRunner::~EncodeRunner()
     StopAhead();
     if (process_) {
         process_->disconnect(this);
-        KillGroup(process_);
+        KillGroup(*process_);
         process_->waitForFinished();
     }
     if (verifying_) {
@@ -141,7 +131,7 @@ void EncodeRunner::Cancel()
     StopAhead();
     // Ends once ffmpeg has, or the output being read back is (or at once where the first pass ahead was waited for).
     if (process_)
-        KillGroup(process_);
+        KillGroup(*process_);
     else if (waitingForAhead_)
         End(EncodeEnd::Cancelled);
 }
@@ -331,7 +321,7 @@ void EncodeRunner::StopAhead()
     if (!ahead_)
         return;
     ahead_->disconnect(this);
-    KillGroup(ahead_);
+    KillGroup(*ahead_);
     ahead_->waitForFinished();
     ahead_->deleteLater();
     ahead_ = nullptr;
@@ -380,16 +370,7 @@ QProcess *EncodeRunner::StartFfmpeg(const QStringList &arguments)
     auto *process = new QProcess(this);
     process->setProgram(ffmpeg_);
     process->setArguments(arguments);
-    process->setStandardInputFile(QProcess::nullDevice());
-    // A group of its own, so that Cancel ends whatever ffmpeg started and a terminal's Ctrl+C reaches us alone; and
-    // it dies with us, however we end.
-    const pid_t parent = ::getpid();
-    process->setChildProcessModifier([parent] {
-        ::setpgid(0, 0);
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != parent)
-            ::_exit(127);
-    });
+    RunAsOurChild(*process);
     return process;
 }
 
@@ -594,7 +575,7 @@ void EncodeRunner::End(EncodeEnd end)
     waitingForAhead_ = false;
     if (process_) {
         process_->disconnect(this);
-        KillGroup(process_);
+        KillGroup(*process_);
         process_->waitForFinished();
         process_->deleteLater();
         process_ = nullptr;
@@ -606,19 +587,6 @@ void EncodeRunner::End(EncodeEnd end)
     QMetaObject::invokeMethod(
         this, [this] { Q_EMIT Ended(result_); }, Qt::QueuedConnection);
 }
-
-namespace {
-
-// Where a signal handler tells the event loop.
-std::array<int, 2> SignalPipe{-1, -1};
-
-void OnSignal(int)
-{
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(SignalPipe[1], &byte, 1);
-}
-
-} // namespace
 
 QString EncodeStepCaption(EncodeStep step)
 {
@@ -646,34 +614,9 @@ EncodeResult RunEncodes(std::unique_ptr<EncodeSchedule> schedule, const QString 
     QEventLoop loop;
     QObject::connect(&runner, &EncodeRunner::Ended, &loop, &QEventLoop::quit);
 
-    constexpr std::array Signals{SIGINT, SIGTERM, SIGHUP};
-    std::array<struct sigaction, Signals.size()> previous{};
-    std::unique_ptr<QSocketNotifier> notifier;
-    if (::pipe2(SignalPipe.data(), O_CLOEXEC | O_NONBLOCK) == 0) {
-        notifier = std::make_unique<QSocketNotifier>(SignalPipe[0], QSocketNotifier::Read);
-        QObject::connect(notifier.get(), &QSocketNotifier::activated, &runner, [&runner] {
-            char bytes[16];
-            while (::read(SignalPipe[0], bytes, sizeof bytes) > 0) {}
-            runner.Cancel();
-        });
-        struct sigaction action {};
-        action.sa_handler = OnSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        for (std::size_t i = 0; i < Signals.size(); ++i)
-            ::sigaction(Signals[i], &action, &previous[i]);
-    }
-
+    const CancelOnSignals signals([&runner] { runner.Cancel(); });
     runner.Start();
     loop.exec();
 
-    if (notifier) {
-        for (std::size_t i = 0; i < Signals.size(); ++i)
-            ::sigaction(Signals[i], &previous[i], nullptr);
-        notifier.reset();
-        ::close(SignalPipe[0]);
-        ::close(SignalPipe[1]);
-        SignalPipe = {-1, -1};
-    }
     return runner.Result();
 }

@@ -4,6 +4,7 @@
 
 #include "Calculation.h"
 #include "Dialogs.h"
+#include "DiscImageWriter.h"
 #include "EncodeLoop.h"
 #include "EncodeRunner.h"
 #include "EncodeSchedule.h"
@@ -113,6 +114,10 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     cmdEncode->setAccessibleDescription(
         tr("計画どおりに各録画を ffmpeg でエンコードし、選んだフォルダーに書き出します"));
 
+    cmdImage = new QPushButton(tr("ディスクイメージを作る…"), this);
+    cmdImage->setObjectName(QStringLiteral("cmdImage"));
+    cmdImage->setAccessibleDescription(tr("計画どおりにエンコードし、選んだディスクのイメージファイルにまとめます"));
+
     FEncoding = new QWidget(this);
     lblProgress = new QLabel(FEncoding);
     lblProgress->setObjectName(QStringLiteral("lblProgress"));
@@ -161,7 +166,8 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     addChoice(2, QStringLiteral("lblSame"), tr("各録画で揃えるもの(&S)"), cboSame);
     choices->addWidget(cmdFit, 1, 3);
     choices->addWidget(cmdEncode, 1, 4);
-    choices->setColumnStretch(5, 1);
+    choices->addWidget(cmdImage, 1, 5);
+    choices->setColumnStretch(6, 1);
 
     auto *closing = new QHBoxLayout;
     closing->addWidget(cmdExport);
@@ -188,10 +194,8 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     connect(cmdFit, &QPushButton::clicked, this, [this] { rtl::Guarded([this] { cmdFitClick(); }); });
     connect(cmdExport, &QPushButton::clicked, this, [this] { rtl::Guarded([this] { cmdExportClick(); }); });
     connect(cmdEncode, &QPushButton::clicked, this, [this] { rtl::Guarded([this] { cmdEncodeClick(); }); });
-    connect(cmdCancelEncode, &QPushButton::clicked, this, [this] {
-        if (FRunner)
-            FRunner->Cancel();
-    });
+    connect(cmdImage, &QPushButton::clicked, this, [this] { rtl::Guarded([this] { cmdImageClick(); }); });
+    connect(cmdCancelEncode, &QPushButton::clicked, this, [this] { Cancel(); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
     connect(cboMedium, &QComboBox::activated, this, [this](int index) { rtl::Guarded([&] { ChooseMedium(index); }); });
     connect(cboFormat, &QComboBox::currentIndexChanged, this, [this] { ForgetPlan(); });
@@ -216,7 +220,7 @@ void RecordingSetDialog::SetRecordings(const QStringList &paths, const QList<Rec
 
 void RecordingSetDialog::AddFiles(const QStringList &paths)
 {
-    if (FRunner) {
+    if (IsEncoding()) {
         rtl::ShowMessage(AddingWaits());
         return;
     }
@@ -295,12 +299,93 @@ void RecordingSetDialog::cmdExportClick()
 
 void RecordingSetDialog::cmdEncodeClick()
 {
-    if (!FModel->CurrentPlan() || FRunner)
+    if (!FModel->CurrentPlan() || IsEncoding())
         return;
     const QString folder =
         QFileDialog::getExistingDirectory(this, tr("エンコードの書き出し先"), QFileInfo(FPaths.constFirst()).path());
     if (!folder.isEmpty())
         EncodeInto(folder);
+}
+
+std::optional<ImageLayout> RecordingSetDialog::PlannedImage() const
+{
+    const std::optional<PlanRequest> &request = FModel->CurrentRequest();
+    const int chosen = cboMedium->currentData().toInt();
+    if (!request || chosen < 0)
+        return std::nullopt;
+    return ImageLayoutOf(static_cast<Medium>(chosen), request->limits);
+}
+
+void RecordingSetDialog::cmdImageClick()
+{
+    const std::optional<ImageLayout> layout = PlannedImage();
+    if (!layout || IsEncoding())
+        return;
+    // our own refusal of a file that is there, not the dialog's offer to replace it
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("ディスクイメージの書き出し先"), QFileInfo(FPaths.constFirst()).path(),
+        tr("ディスクイメージ (*.iso);;すべてのファイル (*)"), nullptr, QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return;
+    const Medium medium = static_cast<Medium>(cboMedium->currentData().toInt());
+    auto image = std::make_unique<DiscImageWriter>(*layout, path, FactsOf(medium).discBytes, FPaths, this);
+    const QString folder = ImageEncodeFolder(image->Path());
+    if (!QDir().mkpath(folder))
+        throw rtl::Exception(tr("フォルダー %1 を作れません").arg(QDir::toNativeSeparators(folder)));
+    connect(image.get(), &DiscImageWriter::Ended, this, [this](const QString &error) { ImageEnded(error); });
+    FImage = image.release();
+    EncodeInto(folder);
+}
+
+void RecordingSetDialog::Cancel()
+{
+    if (FRunner)
+        FRunner->Cancel();
+    else if (FImage)
+        FImage->Cancel();
+}
+
+void RecordingSetDialog::StartImage(const EncodeResult &result)
+{
+    QStringList contents{FEncodeFolder};
+    if (FImage->Layout() != ImageLayout::DvdVideo) {
+        contents.clear();
+        for (const EncodedRecording &recording : result.recordings)
+            contents << recording.output;
+    }
+    prgEncode->setRange(0, 0);
+    prgEncode->setAccessibleDescription(QString());
+    lblProgress->setText(tr("ディスクイメージ %1 を作っています…").arg(QDir::toNativeSeparators(FImage->Path())));
+    FEncoding->show();
+    FImage->Start(contents);
+}
+
+void RecordingSetDialog::ImageEnded(const QString &error)
+{
+    FImage->deleteLater();
+    const QString path = FImage->Path();
+    const qint64 discBytes = FImage->DiscBytes();
+    FImage = nullptr;
+    FEncoding->hide();
+    prgEncode->setRange(0, 100);
+    if (error.isEmpty()) {
+        RemoveImageEncodeFolder(FEncodeFolder);
+        lblSummary->setText(tr("ディスクイメージを作りました：%1（%2 MB ／ ディスク %3 MB）")
+                                .arg(QDir::toNativeSeparators(path),
+                                     MBytesText(static_cast<double>(QFileInfo(path).size())),
+                                     MBytesText(static_cast<double>(discBytes))));
+    } else {
+        lblSummary->setText(tr("ディスクイメージを作れませんでした。エンコードした出力は %1 にあります")
+                                .arg(QDir::toNativeSeparators(FEncodeFolder)));
+    }
+    UpdateButtons();
+    Q_EMIT encodeEnded();
+    if (FAfterEncode) {
+        std::exchange(FAfterEncode, nullptr)();
+        return;
+    }
+    if (!error.isEmpty())
+        rtl::ShowException(rtl::Exception(error));
 }
 
 void RecordingSetDialog::EncodeInto(const QString &folder)
@@ -348,6 +433,16 @@ void RecordingSetDialog::EncodeEnded(const EncodeResult &result)
     FRunner = nullptr;
     FEncoding->hide();
     ShowReal(result);
+    if (FImage && result.end == EncodeEnd::Done) {
+        StartImage(result);
+        return;
+    }
+    // an image whose encodes stopped is not made; its finished outputs wait in its folder for the next try, an empty
+    // folder goes
+    if (FImage) {
+        std::exchange(FImage, nullptr)->deleteLater();
+        QDir().rmdir(FEncodeFolder);
+    }
     const auto finished = static_cast<int>(FRealShown.size());
     const auto total = static_cast<double>(result.totalBytes);
     const auto room = static_cast<double>(result.roomBytes);
@@ -399,7 +494,7 @@ void RecordingSetDialog::ShowReal(const EncodeResult &result)
 
 bool RecordingSetDialog::MayClose(std::function<void()> then)
 {
-    if (!FRunner)
+    if (!IsEncoding())
         return true;
     // asked once: a second close while the encode stops only closes what asked last
     if (!FAfterEncode) {
@@ -409,9 +504,9 @@ bool RecordingSetDialog::MayClose(std::function<void()> then)
         if (answer != QMessageBox::Yes)
             return false;
         // it may have ended while the question was open
-        if (!FRunner)
+        if (!IsEncoding())
             return true;
-        FRunner->Cancel();
+        Cancel();
     }
     FAfterEncode = std::move(then);
     return false;
@@ -539,10 +634,14 @@ void RecordingSetDialog::ShowSet()
 void RecordingSetDialog::ShowPlan()
 {
     const Plan &plan = *FModel->CurrentPlan();
-    QStringList held;
+    const PlanRequest &request = *FModel->CurrentRequest();
+    QStringList held, formats;
     for (qsizetype row = 0; row < FPaths.size(); ++row) {
+        const QString name = QFileInfo(FPaths[row]).fileName();
         if (const Held by = plan.encodes[row].held; by != Held::No)
-            held << tr("%1（%2）").arg(QFileInfo(FPaths[row]).fileName(), HeldCaption(by));
+            held << tr("%1（%2）").arg(name, HeldCaption(by));
+        if (const auto format = BlurayFormatOf(request, request.sources[row]))
+            formats << tr("%1（%2）").arg(name, format->Name());
     }
     FitColumns();
     QString summary = tr("予測の合計 %1 MB ／ %2：%3 MB、空き %4 MB")
@@ -550,6 +649,8 @@ void RecordingSetDialog::ShowPlan()
                                MBytesText(plan.FreeBytes()));
     if (!held.isEmpty())
         summary += u'\n' + tr("上限・下限に掛かった録画：%1").arg(held.join(tr("、")));
+    if (!formats.isEmpty())
+        summary += u'\n' + tr("Blu-ray の形式：%1").arg(formats.join(tr("、")));
     lblSummary->setText(summary);
     UpdateButtons();
 }
@@ -573,7 +674,7 @@ void RecordingSetDialog::FitColumns()
 void RecordingSetDialog::UpdateButtons()
 {
     const bool reading = FReading.isRunning();
-    const bool encoding = FRunner != nullptr;
+    const bool encoding = IsEncoding();
     const bool busy = reading || encoding;
     const bool planned = FModel->CurrentPlan().has_value();
     const auto selected = tblRecordings->selectionModel()->selectedRows().size();
@@ -582,6 +683,7 @@ void RecordingSetDialog::UpdateButtons()
     cmdRemove->setEnabled(!busy && selected > 0 && selected < FPaths.size());
     cmdFit->setEnabled(!busy && !FPaths.isEmpty());
     cmdEncode->setEnabled(!busy && planned);
+    cmdImage->setEnabled(!busy && PlannedImage().has_value());
     cmdExport->setEnabled(!reading && planned);
     cboMedium->setEnabled(!encoding);
     cboFormat->setEnabled(!encoding);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "DiscImage.h"
+
 #include "MediaPresets.h"
 #include "Planner.h"
 #include "Recording.h"
@@ -14,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+class DiscImageWriter;
 class EncodeRunner;
 class QComboBox;
 class QLabel;
@@ -52,7 +55,10 @@ public:
     // as they are until the encode ends or is cancelled. Where it cannot begin (no ffmpeg, an output name the runner
     // refuses) one box says why once it has ended, and nothing is made.
     void EncodeInto(const QString &folder);
-    bool IsEncoding() const { return FRunner != nullptr; }
+    // Asks for the image's file, beside the first recording, encodes into a hidden folder beside it and makes the
+    // disc's image of the outputs; the folder goes once the image holds them.
+    void cmdImageClick();
+    bool IsEncoding() const { return FRunner != nullptr || FImage != nullptr; }
     // Whether what asks may close now. While the list encodes it asks whether to stop the encode: on no it stays, on
     // yes the encode is cancelled and `then` runs once it has ended.
     bool MayClose(std::function<void()> then);
@@ -83,6 +89,11 @@ private:
     void ShowProgress(const EncodeProgress &progress);
     void EncodeEnded(const EncodeResult &result);
     void ShowReal(const EncodeResult &result);
+    void StartImage(const EncodeResult &result);
+    void ImageEnded(const QString &error);
+    // The disc image the plan's disc has; empty where it fills no disc or one without an image.
+    std::optional<ImageLayout> PlannedImage() const;
+    void Cancel();
     // Why recordings cannot be added while the list encodes.
     static QString AddingWaits();
     PlanRequest Request() const;
@@ -96,6 +107,7 @@ private:
     QComboBox *cboSame;
     QPushButton *cmdFit;
     QPushButton *cmdEncode;
+    QPushButton *cmdImage;
     QWidget *FEncoding; // the progress of an encode, shown while it runs
     QProgressBar *prgEncode;
     QLabel *lblProgress;
@@ -112,8 +124,9 @@ private:
     QFutureWatcher<Recording> FReading;
     std::optional<FolderSpace> FFolder;
     int FMediumIndex = 0;
-    bool FSameMatters = false;       // the same quality or rate is a choice for this set
-    EncodeRunner *FRunner = nullptr; // while an encode runs
+    bool FSameMatters = false;         // the same quality or rate is a choice for this set
+    EncodeRunner *FRunner = nullptr;   // while an encode runs
+    DiscImageWriter *FImage = nullptr; // while the encodes of an image and then the image are made
     QString FEncodeFolder;
     QSet<qsizetype> FRealShown;         // the rows whose outputs the table shows
     std::function<void()> FAfterEncode; // a close asked for, once the cancelled encode has ended

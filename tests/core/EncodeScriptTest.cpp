@@ -490,6 +490,11 @@ TEST_F(EncodeScriptRun, EncodesAudioAloneInOnePassWhereThePlanHasNoVideo)
     EXPECT_FALSE(run.calls[0].contains("-pass"));
 }
 
+// A picture of unknown size is taken as 1080 lines and scaled into 16:9 whatever its shape.
+constexpr const char *UnknownPictureInto1080p = "scale=w='if(gt(dar,1.77777778),1920,2*trunc(1920*dar/1.77777778/2))':"
+                                                "h='if(gt(dar,1.77777778),2*trunc(1080*1.77777778/dar/2),1080)',"
+                                                "pad=1920:1080:(ow-iw)/2:(oh-ih)/2,setsar=1/1,fps=24000/1001";
+
 struct TargetCase {
     std::string name;
     Container container;
@@ -551,19 +556,43 @@ INSTANTIATE_TEST_SUITE_P(
                    Container::M2ts,
                    Bluray,
                    23.976,
-                   {"-c:v",     "libx264",  "-preset",    "medium", "-pix_fmt",     "yuv420p",
-                    "-b:v",     "4000500",  "-profile:v", "high",   "-level",       "4.1",
-                    "-maxrate", "40000000", "-bufsize",   "30000k", "-g",           "24",
-                    "-bf",      "3",        "-slices",    "4",      "-x264-params", "bluray-compat=1",
-                    "-map",     "0:a:0?",   "-map",       "0:a:1?", "-c:a",         "ac3",
-                    "-ar",      "48000",    "-b:a",       "192000", "-fps_mode",    "cfr"},
+                   {"-c:v",         "libx264",
+                    "-preset",      "medium",
+                    "-pix_fmt",     "yuv420p",
+                    "-b:v",         "4000500",
+                    "-vf",          UnknownPictureInto1080p,
+                    "-profile:v",   "high",
+                    "-level",       "4.1",
+                    "-maxrate",     "40000000",
+                    "-bufsize",     "30000k",
+                    "-g",           "24",
+                    "-bf",          "3",
+                    "-slices",      "4",
+                    "-x264-params", "bluray-compat=1",
+                    "-map",         "0:a:0?",
+                    "-map",         "0:a:1?",
+                    "-c:a",         "ac3",
+                    "-ar",          "48000",
+                    "-b:a",         "192000",
+                    "-fps_mode",    "cfr"},
                    {"-f", "mpegts", "-mpegts_m2ts_mode", "1"},
                    "./film.m2ts"},
         TargetCase{"BlurayAt50",
                    Container::M2ts,
                    Bluray,
                    50,
-                   {"-g", "50"},
+                   // woven into 1080i25 from two frames each
+                   {"-g", "25", "-bf", "3", "-slices", "4", "-x264-params", "bluray-compat=1:tff=1", "-flags",
+                    "+ildct+ilme", "-top", "1"},
+                   {"-f", "mpegts", "-mpegts_m2ts_mode", "1"},
+                   "./film.m2ts"},
+        // progressive frames flagged as 1080i25's fields
+        TargetCase{"BlurayAt25Flagged",
+                   Container::M2ts,
+                   Bluray,
+                   25,
+                   {"-g", "25", "-bf", "3", "-slices", "4", "-x264-params",
+                    "bluray-compat=1:tff=1:fake-interlaced=1:pic-struct=1", "-map", "0:a:0?"},
                    {"-f", "mpegts", "-mpegts_m2ts_mode", "1"},
                    "./film.m2ts"},
         TargetCase{"Matroska",

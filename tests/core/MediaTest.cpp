@@ -83,9 +83,9 @@ TEST(MediaTest, NamesEveryDiscOnceInTheMenusOrder)
     EXPECT_FALSE(MediumNamed(QString()));
 }
 
-// What scripts/check-disc-fit accepts, asking genisoimage, dvdauthor and mkudffs: the largest equal files (whole
-// sectors) of which so many fit, in all. The table promises no more, and keeps back no more than a hundredth of a
-// per cent of the disc.
+// What scripts/check-disc-fit accepts, asking genisoimage, xorriso, dvdauthor and mkudffs: the largest equal files
+// (whole sectors) of which so many fit, in all. The table promises no more, and keeps back no more than a hundredth of
+// a per cent of the disc.
 struct AcceptedCase {
     const char *name;
     Medium medium;
@@ -115,16 +115,16 @@ const AcceptedCase Accepted[] = {
     {"DvdDlDataTen", Medium::DvdDl, DiscUse::Data, 10, 8'542'760'960},
     {"DvdDlVideoOne", Medium::DvdDl, DiscUse::Video, 1, 8'539'936'768},
     {"DvdDlVideoTen", Medium::DvdDl, DiscUse::Video, 10, 8'539'545'600},
-    {"BdDataOne", Medium::Bd, DiscUse::Data, 1, 25'024'706'560},
-    {"BdDataTen", Medium::Bd, DiscUse::Data, 10, 25'024'675'840},
+    {"BdDataOne", Medium::Bd, DiscUse::Data, 1, 25'024'940'032},
+    {"BdDataTen", Medium::Bd, DiscUse::Data, 10, 25'024'921'600},
     {"BdVideoOne", Medium::Bd, DiscUse::Video, 1, 25'020'753'920},
     {"BdVideoTen", Medium::Bd, DiscUse::Video, 10, 25'020'559'360},
-    {"BdDlDataOne", Medium::BdDl, DiscUse::Data, 1, 50'050'021'376},
-    {"BdDlDataTen", Medium::BdDl, DiscUse::Data, 10, 50'049'986'560},
+    {"BdDlDataOne", Medium::BdDl, DiscUse::Data, 1, 50'050'254'848},
+    {"BdDlDataTen", Medium::BdDl, DiscUse::Data, 10, 50'050'252'800},
     {"BdDlVideoOne", Medium::BdDl, DiscUse::Video, 1, 50'042'210'304},
     {"BdDlVideoTen", Medium::BdDl, DiscUse::Video, 10, 50'042'019'840},
-    {"BdXlDataOne", Medium::BdXl, DiscUse::Data, 1, 100'102'748'160},
-    {"BdXlDataTen", Medium::BdXl, DiscUse::Data, 10, 100'102'717'440},
+    {"BdXlDataOne", Medium::BdXl, DiscUse::Data, 1, 100'102'981'632},
+    {"BdXlDataTen", Medium::BdXl, DiscUse::Data, 10, 100'102'963'200},
     {"BdXlVideoOne", Medium::BdXl, DiscUse::Video, 1, 100'087'220'224},
     {"BdXlVideoTen", Medium::BdXl, DiscUse::Video, 10, 100'087'050'240},
 };

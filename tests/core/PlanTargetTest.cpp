@@ -77,7 +77,7 @@ const RoomCase RoomCases[] = {
     {"BdAsMp4",
      {PlanTarget::Disc{Medium::Bd}, Container::Mp4},
      1,
-     25024.7,
+     25024.9,
      Container::Mp4,
      nullptr,
      "BD 25 GB、データ"},

@@ -731,3 +731,31 @@ const CopyCase CopyCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Codecs, PlannerCopyTest, ::testing::ValuesIn(CopyCases), CaseName{});
+
+// A Blu-ray's recordings are planned in the formats they are encoded in: the same bits per pixel at each format's
+// picture and frame rate, each file as the container model has it at that frame rate.
+TEST(PlannerTest, PlansABlurayInItsFormatsPictures)
+{
+    PlanRequest request;
+    request.sources = {Source("show.ts", 30, 1280, 720, 29.97, 192), Source("sport.ts", 30, 1920, 1080, 59.94, 192),
+                       Source("clip.ts", 30, 640, 360, 23.976, 192)};
+    request.capacityBytes = 4'000'000'000;
+    request.container = Container::M2ts;
+    request.limits = *FactsOf(Medium::Bd).video;
+    const Plan plan = FitPlan(request);
+    const double formats[][3] = {{1280, 720, 60000.0 / 1001}, {1920, 1080, 30000.0 / 1001}, {720, 480, 30000.0 / 1001}};
+    for (qsizetype i = 0; i < request.sources.size(); ++i) {
+        SCOPED_TRACE(request.sources[i].file.toStdString());
+        const PlannedEncode &encode = plan.encodes[i];
+        ASSERT_EQ(encode.held, Held::No);
+        const double pixels = formats[i][0] * formats[i][1] * formats[i][2];
+        ASSERT_TRUE(encode.bitsPerPixel);
+        EXPECT_TRUE(Near(*encode.bitsPerPixel, encode.videoKbps * 1000 / pixels));
+        EXPECT_TRUE(Near(*encode.bitsPerPixel, *plan.encodes[0].bitsPerPixel));
+        const StreamRates rates{encode.videoKbps, encode.audioKbps, true, true};
+        EXPECT_TRUE(
+            Near(encode.bytes,
+                 static_cast<double>(ContainerBytes(Container::M2ts, rates, request.sources[i].seconds, formats[i][2])),
+                 1e-6));
+    }
+}
