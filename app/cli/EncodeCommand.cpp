@@ -30,6 +30,8 @@ QString Tr(const char *text)
 // "2/3 film.ts、2 パス目 45 %、12.3 / 20.0 MB、残り 0:01:23"
 QString ProgressText(const EncodeProgress &progress)
 {
+    if (progress.step == EncodeStep::Author)
+        return EncodeStepCaption(progress.step);
     QString text =
         Tr(QT_TRANSLATE_NOOP("EncodeCommand", "%1/%2 %3、%4 %5 %、%6 / %7 MB"))
             .arg(progress.number)
@@ -107,6 +109,10 @@ void PrintTable(const EncodeResult &result, double targetBytes)
                         .arg(MBytesNumber(static_cast<double>(result.totalBytes)),
                              MBytesNumber(static_cast<double>(result.roomBytes)), MBytesNumber(targetBytes),
                              QString::number(FillPercent(result, targetBytes), 'f', 1))));
+    if (!result.discFolder.isEmpty())
+        std::printf(
+            "%s\n",
+            qUtf8Printable(Tr(QT_TRANSLATE_NOOP("EncodeCommand", "DVD-Video: %1")).arg(Printable(result.discFolder))));
 }
 
 const char *EndName(EncodeEnd end)
@@ -139,12 +145,14 @@ void PrintJson(const EncodeResult &result, double targetBytes)
                          {"second_passes", QString::number(recording.secondPasses)},
                          {"earlier", recording.earlier ? QStringLiteral("true") : QStringLiteral("false")}})));
     }
-    std::printf("%s\n", qUtf8Printable(JsonObject(
-                            {{"total_mb", JsonNumber(static_cast<double>(result.totalBytes) / BytesPerMByte)},
-                             {"medium_mb", JsonNumber(static_cast<double>(result.roomBytes) / BytesPerMByte)},
-                             {"target_mb", JsonNumber(targetBytes / BytesPerMByte)},
-                             {"fill_percent", JsonNumber(FillPercent(result, targetBytes))},
-                             {"end", JsonString(QLatin1String(EndName(result.end)))}})));
+    std::printf("%s\n",
+                qUtf8Printable(JsonObject(
+                    {{"total_mb", JsonNumber(static_cast<double>(result.totalBytes) / BytesPerMByte)},
+                     {"medium_mb", JsonNumber(static_cast<double>(result.roomBytes) / BytesPerMByte)},
+                     {"target_mb", JsonNumber(targetBytes / BytesPerMByte)},
+                     {"fill_percent", JsonNumber(FillPercent(result, targetBytes))},
+                     {"video_ts", result.discFolder.isEmpty() ? QStringLiteral("null") : JsonString(result.discFolder)},
+                     {"end", JsonString(QLatin1String(EndName(result.end)))}})));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 #include "Containers.h"
+#include "DvdVideo.h"
 #include "Media.h"
 
 #include <QCommandLineParser>
@@ -131,8 +132,15 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
                                     "計画どおりに ffmpeg でエンコードし、出力をフォルダー FOLDER に書きます。"
                                     "出力ごとに実際のサイズを測って残りを計画し直し、容量を守ります。"),
         QStringLiteral("FOLDER"));
-    parser->addOptions({help,  version, settings, info,      compute, fit,  capacity, medium, capacityOf, video,
-                        audio, time,    from,     container, fps,     same, margin,   json,   script,     encode});
+    const QCommandLineOption tv(
+        QStringLiteral("tv"),
+        QCoreApplication::translate("Quorvane",
+                                    "DVD-Video のテレビ方式 SYSTEM（%1）。既定は録画のフレームレートの多い方"
+                                    "（25 と 50 fps は pal、ほかは ntsc）です。")
+            .arg(TvSystemNames().join(QStringLiteral(", "))),
+        QStringLiteral("SYSTEM"));
+    parser->addOptions({help, version, settings,  info, compute, fit,    capacity, medium, capacityOf, video, audio,
+                        time, from,    container, fps,  same,    margin, json,     script, encode,     tv});
     parser->addPositionalArgument(
         QStringLiteral("FILE"),
         QCoreApplication::translate("Quorvane", "値を読み込む録画ファイル（複数は 1 組として合計）"),
@@ -172,7 +180,8 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
                                        {same, false, true},
                                        {margin, false, true},
                                        {script, false, true},
-                                       {encode, false, true}}) {
+                                       {encode, false, true},
+                                       {tv, false, true}}) {
         if (!parser->isSet(belonging.option) || (computing && belonging.compute) || (fitting && belonging.fit))
             continue;
         const QString name = belonging.option.names().constFirst();
@@ -197,9 +206,9 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
     if (fitting) {
         if (files.isEmpty())
             return UsageProblem{QCoreApplication::translate("Quorvane", "--fit に録画ファイルの名前がありません。")};
-        return FitArguments{files,        given(capacity), given(medium), given(capacityOf),   given(container),
-                            given(same),  given(audio),    given(margin), parser->isSet(json), given(script),
-                            given(encode)};
+        return FitArguments{files,         given(capacity), given(medium), given(capacityOf),   given(container),
+                            given(same),   given(audio),    given(margin), parser->isSet(json), given(script),
+                            given(encode), given(tv)};
     }
     if (parser->isSet(info)) {
         if (files.isEmpty())

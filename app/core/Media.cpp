@@ -15,8 +15,11 @@ namespace {
 // the pack before it; ffmpeg 5.1's -f dvd files at 2 to 6 Mbit/s, NTSC and PAL, are 4,950 to 5,090 bytes a second
 // larger than the same streams in -f vob, which the program stream's model counts.
 constexpr double DvdNavigationBytesPerSecond = 5000;
-constexpr VideoDiscFormat DvdVideo{"DVD-Video", Container::Ps, 9800, 10080, DvdNavigationBytesPerSecond};
-constexpr VideoDiscFormat BluRay{"Blu-ray", Container::M2ts, 40000, 48000, 0};
+// Measured with ffmpeg 5.1's -f dvd (mpeg2video in two passes, AC-3): its 2048-byte packs, PES headers and navigation
+// packs add 2 % to the streams, and the busiest second of a VBR stream (a Mandelbrot zoom) runs 4 % above its
+// maxrate. Planned at 85 % of that peak, the encoder keeps a VBR stream under it on hard scenes.
+constexpr VideoDiscFormat DvdVideo{"DVD-Video", Container::Ps, 9800, 10080, DvdNavigationBytesPerSecond, 1.06, 0.85};
+constexpr VideoDiscFormat BluRay{"Blu-ray", Container::M2ts, 40000, 48000, 0, 1, 1};
 
 // The writable bytes are the discs' recordable sectors of 2048 bytes (a CD-R of 80 minutes in mode 1). What the file
 // systems and a video disc's structure take was measured with the tools that make the images
@@ -78,6 +81,16 @@ constexpr std::array<MediumFacts, 6> Table{{
 }};
 
 } // namespace
+
+double PeakVideoKbps(const VideoDiscFormat &format, double audioKbps)
+{
+    return std::min(format.maxVideoKbps, format.maxTotalKbps / format.peakOverhead - audioKbps);
+}
+
+double MostAverageVideoKbps(const VideoDiscFormat &format, double audioKbps)
+{
+    return format.averageShare * PeakVideoKbps(format, audioKbps);
+}
 
 std::span<const MediumFacts> AllMedia()
 {
