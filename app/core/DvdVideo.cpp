@@ -65,6 +65,11 @@ QStringList TvSystemNames()
     return names;
 }
 
+TvSystem DiscTvSystem(const PlanRequest &request)
+{
+    return request.tvSystem.value_or(DefaultTvSystem(request.sources));
+}
+
 TvSystem TvSystemOf(double frameRate)
 {
     constexpr double Close = 0.01;
@@ -187,7 +192,7 @@ QString DvdauthorXml(TvSystem tv, const QList<DvdTitle> &titles, const QString &
 
 QList<DvdTitle> DvdTitles(const PlanRequest &request, const QStringList &outputs)
 {
-    const TvSystem tv = request.tvSystem.value_or(TvSystem::Ntsc);
+    const TvSystem tv = DiscTvSystem(request);
     QList<DvdTitle> titles;
     for (qsizetype i = 0; i < request.sources.size() && i < outputs.size(); ++i) {
         const PlanSource &source = request.sources[i];

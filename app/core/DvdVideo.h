@@ -29,6 +29,9 @@ const TvSystemFacts &FactsOf(TvSystem tv);
 std::optional<TvSystem> TvSystemNamed(const QString &name);
 QStringList TvSystemNames();
 
+// The request's system, or where it has none that of most of its sources.
+TvSystem DiscTvSystem(const PlanRequest &request);
+
 // PAL's frame rates are 25 and 50 frames a second; every other rate is NTSC's.
 TvSystem TvSystemOf(double frameRate);
 // The system most of the recordings' frame rates belong to (a recording without video or frame rate has no say);

@@ -124,7 +124,7 @@ QStringList VideoOptions(Target target, const PlanRequest &request, const PlanSo
                          const AudioEncode &audio)
 {
     if (target == Target::DvdVideo) {
-        const TvSystem tv = request.tvSystem.value_or(TvSystem::Ntsc);
+        const TvSystem tv = DiscTvSystem(request);
         const DvdPicture picture = DvdPictureOf(tv, source.displayAspect.value_or(0));
         // -target sets the DVD's picture size, frame rate, GOP (18 frames NTSC, 15 PAL), VBV buffer, mux rate and
         // 2048-byte packs, and -f dvd; what follows it overrides its rates. Its largest rate is maxrate:v, 9000
@@ -210,7 +210,7 @@ RecordingEncode EncodeOf(const PlanRequest &request, const PlanSource &source, c
     QList<EncodeArgument> input = Words({u"-hide_banner"_s, u"-nostdin"_s, u"-i"_s})
                                   << EncodeArgument{{}, EncodePath::Input};
     if (source.still && target == Target::DvdVideo)
-        input << Words(StillInput(request.tvSystem.value_or(TvSystem::Ntsc), source));
+        input << Words(StillInput(DiscTvSystem(request), source));
     // The muxer always named (-target names it where there is video), as an output's name need not say it.
     QList<EncodeArgument> into;
     if (target != Target::DvdVideo || !video)

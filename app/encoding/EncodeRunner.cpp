@@ -591,7 +591,7 @@ void EncodeRunner::Author()
         outputs << recording.output;
     const QString disc = folder_->EmptyDiscPath();
     const QString description = disc + u".xml"_s;
-    const QByteArray xml = DvdauthorXml(*request.tvSystem, DvdTitles(request, outputs), disc).toUtf8();
+    const QByteArray xml = DvdauthorXml(DiscTvSystem(request), DvdTitles(request, outputs), disc).toUtf8();
     if (const int error = rtl::ReplaceFile(description, xml)) {
         Fail(tr("%1 を書けません：%2").arg(description, rtl::ErrorText(error)));
         return;

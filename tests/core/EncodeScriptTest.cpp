@@ -535,12 +535,14 @@ TEST_P(EncodeTarget, GivesBothPassesTheSameFramesAndTheSecondItsMuxer)
 INSTANTIATE_TEST_SUITE_P(
     EncodeScript, EncodeTarget,
     ::testing::Values(
-        // The DVD's largest rate of video and audio together leaves 10080 - 2 × 192 kbit/s for the video's peaks.
+        // The DVD's largest rate of video and audio together, less the program stream's packs (6 % at the peaks),
+        // leaves 10080 / 1.06 - 2 × 192 kbit/s for the video's peaks.
         TargetCase{"DvdVideoPal",
                    Container::Ps,
                    Dvd,
                    25,
-                   {"-target", "pal-dvd", "-b:v", "4000500", "-maxrate:v", "9696000", "-map", "0:a:0?", "-map",
+                   {"-vf", "fps=25,scale=720:576,pad=720:576:-1:-1,setdar=16/9", "-target", "pal-dvd", "-b:v",
+                    "4000500", "-maxrate:v", "9125433", "-map", "0:a:0?", "-map",
                     "0:a:1?", "-c:a", "ac3", "-ar", "48000", "-b:a", "192000", "-fps_mode", "cfr"},
                    {},
                    "./film.mpg"},
