@@ -74,6 +74,8 @@ private:
     void ShowSet();
     void ShowPlan();
     void FillFormats();
+    // Whether the format chosen is a DVD-Video's, whose television system is then chosen too.
+    bool DvdVideoChosen() const;
     void ChooseSameWhereItMatters();
     void ForgetPlan();
     void ChooseMedium(int index);
@@ -93,6 +95,7 @@ private:
     QPushButton *cmdRemove;
     QComboBox *cboMedium;
     QComboBox *cboFormat;
+    QComboBox *cboTv;
     QComboBox *cboSame;
     QPushButton *cmdFit;
     QPushButton *cmdEncode;
