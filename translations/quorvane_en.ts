@@ -174,6 +174,18 @@
         <source>エンコーダーの上限 %1 kbit/s で抑えた録画: %2</source>
         <translation>Held at the encoder&apos;s limit of %1 kbit/s: %2</translation>
     </message>
+    <message>
+        <source>--tv には %1 のどれかを指定します: %2</source>
+        <translation>--tv takes one of %1: %2</translation>
+    </message>
+    <message>
+        <source>--tv は DVD-Video の計画（--medium dvd か dvd-dl、--container なし）で使います</source>
+        <translation>--tv goes with a DVD-Video plan (--medium dvd or dvd-dl, no --container)</translation>
+    </message>
+    <message>
+        <source>テレビ方式</source>
+        <translation>TV system</translation>
+    </message>
 </context>
 <context>
     <name>ContainerMenu</name>
@@ -286,6 +298,10 @@
     <message>
         <source>エンコードを中止しました。できあがった出力は残し、次に同じコマンドで続けます</source>
         <translation>The encodes were stopped. The finished outputs stay; the same command goes on from them</translation>
+    </message>
+    <message>
+        <source>DVD-Video: %1</source>
+        <translation>DVD-Video: %1</translation>
     </message>
 </context>
 <context>
@@ -415,6 +431,32 @@
     <message>
         <source>2 パス目をやり直し</source>
         <translation>pass 2 again</translation>
+    </message>
+    <message>
+        <source>dvdauthor が見つかりません。DVD-Video を作るには dvdauthor をインストールしてください（Debian では dvdauthor パッケージ：sudo apt install dvdauthor）</source>
+        <translation>dvdauthor was not found. To make a DVD-Video, install dvdauthor (on Debian the dvdauthor package: sudo apt install dvdauthor)</translation>
+    </message>
+    <message>
+        <source>%1 がすでにあります。DVD-Video をそこには作りません</source>
+        <translation>%1 is there already. The DVD-Video is not made over it</translation>
+    </message>
+    <message>
+        <source>%1 を書けません：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>dvdauthor（%1）を起動できません：%2</source>
+        <translation>Cannot start dvdauthor (%1): %2</translation>
+    </message>
+    <message>
+        <source>dvdauthor が DVD-Video を作れませんでした：
+%1</source>
+        <translation>dvdauthor could not make the DVD-Video:
+%1</translation>
+    </message>
+    <message>
+        <source>DVD-Video を作成</source>
+        <translation>Making the DVD-Video</translation>
     </message>
 </context>
 <context>
@@ -551,6 +593,10 @@
     <message>
         <source>%1 の空き容量</source>
         <translation>Free space of %1</translation>
+    </message>
+    <message>
+        <source>DVD-Video のタイトルは %1 までですが、録画が %2 あります</source>
+        <translation>A DVD-Video holds up to %1 titles, but there are %2 recordings</translation>
     </message>
 </context>
 <context>
@@ -737,6 +783,10 @@
     <message>
         <source>計画どおりに ffmpeg でエンコードし、出力をフォルダー FOLDER に書きます。出力ごとに実際のサイズを測って残りを計画し直し、容量を守ります。</source>
         <translation>Encodes the plan with ffmpeg into the folder FOLDER, measuring each output and planning the rest again so that the storage size is kept.</translation>
+    </message>
+    <message>
+        <source>DVD-Video のテレビ方式 SYSTEM（%1）。既定は録画のフレームレートの多い方（25 と 50 fps は pal、ほかは ntsc）です。</source>
+        <translation>The DVD-Video&apos;s TV system SYSTEM (%1). By default the one most of the recordings&apos; frame rates belong to (25 and 50 fps pal, the others ntsc).</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1159,26 @@ Written to: %6</translation>
     <message>
         <source>エンコードが終わるか中止されるまで、録画を加えられません</source>
         <translation>Recordings cannot be added until the encode ends or is cancelled</translation>
+    </message>
+    <message>
+        <source>録画に合わせる</source>
+        <translation>As the recordings</translation>
+    </message>
+    <message>
+        <source>DVD-Video のテレビ方式。録画に合わせると、25 と 50 fps の録画が多ければ PAL、ほかは NTSC です</source>
+        <translation>The DVD-Video's TV system. As the recordings: PAL where most of them are at 25 or 50 fps, else NTSC</translation>
+    </message>
+    <message>
+        <source>テレビ方式(&amp;T)</source>
+        <translation>&amp;TV system</translation>
+    </message>
+    <message>
+        <source>%1 に DVD-Video を作成しています</source>
+        <translation>Making the DVD-Video in %1</translation>
+    </message>
+    <message>
+        <source>DVD-Video：%1</source>
+        <translation>DVD-Video: %1</translation>
     </message>
 </context>
 <context>

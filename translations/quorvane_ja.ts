@@ -174,6 +174,18 @@
         <source>エンコーダーの上限 %1 kbit/s で抑えた録画: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>--tv には %1 のどれかを指定します: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--tv は DVD-Video の計画（--medium dvd か dvd-dl、--container なし）で使います</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>テレビ方式</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ContainerMenu</name>
@@ -285,6 +297,10 @@
     </message>
     <message>
         <source>エンコードを中止しました。できあがった出力は残し、次に同じコマンドで続けます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD-Video: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -414,6 +430,31 @@
     </message>
     <message>
         <source>2 パス目をやり直し</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dvdauthor が見つかりません。DVD-Video を作るには dvdauthor をインストールしてください（Debian では dvdauthor パッケージ：sudo apt install dvdauthor）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 がすでにあります。DVD-Video をそこには作りません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 を書けません：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dvdauthor（%1）を起動できません：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dvdauthor が DVD-Video を作れませんでした：
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD-Video を作成</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -550,6 +591,10 @@
     </message>
     <message>
         <source>%1 の空き容量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD-Video のタイトルは %1 までですが、録画が %2 あります</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -736,6 +781,10 @@
     </message>
     <message>
         <source>計画どおりに ffmpeg でエンコードし、出力をフォルダー FOLDER に書きます。出力ごとに実際のサイズを測って残りを計画し直し、容量を守ります。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD-Video のテレビ方式 SYSTEM（%1）。既定は録画のフレームレートの多い方（25 と 50 fps は pal、ほかは ntsc）です。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1095,6 +1144,26 @@
     </message>
     <message>
         <source>エンコードが終わるか中止されるまで、録画を加えられません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>録画に合わせる</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD-Video のテレビ方式。録画に合わせると、25 と 50 fps の録画が多ければ PAL、ほかは NTSC です</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>テレビ方式(&amp;T)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 に DVD-Video を作成しています</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD-Video：%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
