@@ -159,7 +159,8 @@ void PrintJson(const EncodeResult &result, double targetBytes)
 
 int RunEncodeCommand(const PlanRequest &request, const QString &folder, bool json)
 {
-    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+    const bool made = !QFileInfo(folder).isDir();
+    if (made && !QDir().mkpath(folder)) {
         PrintError(Tr(QT_TRANSLATE_NOOP("EncodeCommand", "フォルダー %1 を作れません")).arg(folder));
         return 2;
     }
@@ -176,6 +177,9 @@ int RunEncodeCommand(const PlanRequest &request, const QString &folder, bool jso
             PrintTable(result, targetBytes);
     }
     std::fflush(stdout);
+    // a folder made for a run refused before any work is not left behind; rmdir takes it only while empty
+    if (made && result.end == EncodeEnd::Failed)
+        QDir().rmdir(folder);
     switch (result.end) {
     case EncodeEnd::Done:
         return 0;
