@@ -513,6 +513,18 @@
         <source>出力の合計 %1 MB、容量 %2 MB の %3 %</source>
         <translation>The outputs take %1 MB, %3 % of the storage size of %2 MB</translation>
     </message>
+    <message>
+        <source>dvdauthor がないので DVD-Video（VIDEO_TS）は作りません。dvdauthor をインストールしてもう一度実行すると、できた出力はそのままに作ります</source>
+        <translation>dvdauthor is not installed, so the DVD-Video (VIDEO_TS) is not made. Install dvdauthor and run this again: it makes it of the outputs as they are</translation>
+    </message>
+    <message>
+        <source>VIDEO_TS か AUDIO_TS がすでにあるので、DVD-Video は作りません</source>
+        <translation>VIDEO_TS or AUDIO_TS is there already, so the DVD-Video is not made</translation>
+    </message>
+    <message>
+        <source>DVD-Video: %1</source>
+        <translation>DVD-Video: %1</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -1166,7 +1178,7 @@ Written to: %6</translation>
     </message>
     <message>
         <source>DVD-Video のテレビ方式。録画に合わせると、25 と 50 fps の録画が多ければ PAL、ほかは NTSC です</source>
-        <translation>The DVD-Video's TV system. As the recordings: PAL where most of them are at 25 or 50 fps, else NTSC</translation>
+        <translation>The DVD-Video&apos;s TV system. As the recordings: PAL where most of them are at 25 or 50 fps, else NTSC</translation>
     </message>
     <message>
         <source>テレビ方式(&amp;T)</source>

@@ -512,6 +512,18 @@
         <source>出力の合計 %1 MB、容量 %2 MB の %3 %</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>dvdauthor がないので DVD-Video（VIDEO_TS）は作りません。dvdauthor をインストールしてもう一度実行すると、できた出力はそのままに作ります</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VIDEO_TS か AUDIO_TS がすでにあるので、DVD-Video は作りません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD-Video: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
