@@ -696,9 +696,8 @@ TEST(RecordingSetEncode, RunsThePlansEncodesIntoAFolderAndShowsWhatTheyCameTo)
     ASSERT_TRUE(set.WaitForEnd());
     ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
 
-    EXPECT_EQ(FilesIn(set.Out()),
-              (QStringList{u".quorvane-encode"_s, u"AUDIO_TS"_s, u"VIDEO_TS"_s, u"audio-only.mpg"_s, u"clip.mpg"_s,
-                           u"two-audio.mpg"_s}));
+    EXPECT_EQ(FilesIn(set.Out()), (QStringList{u".quorvane-encode"_s, u"AUDIO_TS"_s, u"VIDEO_TS"_s, u"audio-only.mpg"_s,
+                                               u"clip.mpg"_s, u"two-audio.mpg"_s}));
     ASSERT_EQ(c.table.Columns(), Column::ColumnCount);
     EXPECT_EQ(realWhileEncoding, true);
     const QString outputs[] = {u"clip.mpg"_s, u"two-audio.mpg"_s, u"audio-only.mpg"_s};

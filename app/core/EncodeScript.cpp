@@ -568,10 +568,11 @@ QString DvdAuthoring(const PlanRequest &request, const QStringList &outputs)
     for (const QString &output : outputs)
         files << u"./"_s + output;
     const QString xml = DvdauthorXml(DiscTvSystem(request), DvdTitles(request, files), part);
-    const QString noTool = Printf(QCoreApplication::translate(
-        "EncodeScript", "dvdauthor がないので DVD-Video（VIDEO_TS）は作りません。dvdauthor をインストールして"
-                        "もう一度実行すると、できた出力はそのままに作ります"),
-                                  {});
+    const QString noTool = Printf(
+        QCoreApplication::translate(
+            "EncodeScript", "dvdauthor がないので DVD-Video（VIDEO_TS）は作りません。dvdauthor をインストールして"
+                            "もう一度実行すると、できた出力はそのままに作ります"),
+        {});
     const QString there = Printf(
         QCoreApplication::translate("EncodeScript", "VIDEO_TS か AUDIO_TS がすでにあるので、DVD-Video は作りません"),
         {});

@@ -257,7 +257,7 @@ void EncodeFolder::RemovePassLogs(qsizetype index) const
 
 QString EncodeFolder::EmptyDiscPath() const
 {
-    const QString path = QDir(work_).filePath(QString::fromLatin1(DiscName));
+    QString path = QDir(work_).filePath(QString::fromLatin1(DiscName));
     QDir(path).removeRecursively();
     return path;
 }

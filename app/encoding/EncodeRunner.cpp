@@ -62,12 +62,15 @@ constexpr double DurationToleranceSeconds = 1;
 // A DVD-Video's folders, in the order they go into the folder: VIDEO_TS last, as its being there says the disc is.
 const QStringList DiscFolders{u"AUDIO_TS"_s, u"VIDEO_TS"_s};
 
-// What the outputs are encoded for, as the record tells runs apart: their container, and the video disc.
+// What the outputs are encoded for, as the record tells runs apart: their container, the video disc and a
+// DVD-Video's TV system.
 QString EncodeKind(const PlanRequest &request)
 {
     QString kind = ContainerName(request.container);
     if (request.limits)
         kind += u' ' + QString::fromLatin1(request.limits->caption);
+    if (IsDvdVideo(request))
+        kind += u' ' + QString::fromLatin1(FactsOf(DiscTvSystem(request)).name);
     return kind;
 }
 

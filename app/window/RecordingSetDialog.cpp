@@ -625,8 +625,7 @@ void RecordingSetDialog::UpdateButtons()
     cboSame->setEnabled(!encoding && FSameMatters);
     cmdAdd->setToolTip(encoding ? AddingWaits() : QString());
     const QString waits = encoding ? tr("エンコードが終わるか中止されるまで使えません") : QString();
-    for (QWidget *control :
-         std::initializer_list<QWidget *>{cmdRemove, cmdFit, cboMedium, cboFormat, cboTv, cboSame})
+    for (QWidget *control : std::initializer_list<QWidget *>{cmdRemove, cmdFit, cboMedium, cboFormat, cboTv, cboSame})
         control->setToolTip(waits);
 }
 

@@ -794,9 +794,14 @@ TEST_F(EncodeRunTest, SaysTheDiskIsFullWhereItIs)
 // that fails leaves neither.
 class DvdVideoRun : public EncodeRunTest {
 public:
-    Encoded EncodeDvd(const QStringList &sources) const
+    Encoded EncodeDvd(const QStringList &sources, std::optional<TvSystem> tv = {}) const
     {
-        const PlanRequest request = RequestOf(sources, Container::Ps, FactsOf(Medium::Dvd).video);
+        PlanRequest request = RequestOf(sources, Container::Ps, FactsOf(Medium::Dvd).video);
+        if (tv) {
+            request.tvSystem = tv;
+            for (PlanSource &source : request.sources)
+                source = DvdSource(*tv, source);
+        }
         return Encode(request, PlanAt(request, 1000, 128));
     }
 };
@@ -845,6 +850,31 @@ TEST_F(DvdVideoRun, RefusesAVideoTsThereAlreadyBeforeAnyEncodeAndKeepsIt)
     EXPECT_EQ(Calls(), QList<Call>());
     EXPECT_EQ(FilesIn(OutFolder()), QStringList{u"VIDEO_TS"_s});
     EXPECT_EQ(FilesIn(Out(u"VIDEO_TS"_s)), QStringList{u"mine"_s});
+}
+
+// The same command again keeps the outputs and makes the disc; an output of the other TV system is no finished
+// output of this plan.
+TEST_F(DvdVideoRun, KeepsTheOutputsOfItsOwnSystemWhenRunAgain)
+{
+    const QStringList sources{Source(u"a.mkv"_s)};
+    Fake("FAKE_DVDAUTHOR_FAIL", u"1"_s);
+    ASSERT_EQ(EncodeDvd(sources, TvSystem::Ntsc).result.end, EncodeEnd::Failed);
+    qunsetenv("FAKE_DVDAUTHOR_FAIL");
+    Calls();
+
+    const Encoded again = EncodeDvd(sources, TvSystem::Ntsc);
+    ASSERT_EQ(again.result.end, EncodeEnd::Done) << again.result.error.toStdString();
+    EXPECT_EQ(Calls(), QList<Call>());
+    EXPECT_TRUE(again.result.recordings[0].earlier);
+    EXPECT_EQ(again.result.discFolder, Out(u"VIDEO_TS"_s));
+
+    ASSERT_TRUE(QDir(Out(u"VIDEO_TS"_s)).removeRecursively());
+    ASSERT_TRUE(QDir(Out(u"AUDIO_TS"_s)).removeRecursively());
+    const Encoded pal = EncodeDvd(sources, TvSystem::Pal);
+    ASSERT_EQ(pal.result.end, EncodeEnd::Done) << pal.result.error.toStdString();
+    EXPECT_EQ(OutputsOf(Calls()), sources);
+    EXPECT_FALSE(pal.result.recordings[0].earlier);
+    EXPECT_EQ(pal.result.recordings[0].output, Out(u"a (2).mpg"_s));
 }
 
 TEST_F(DvdVideoRun, AFailingDvdauthorLeavesTheOutputsAndNoDisc)
