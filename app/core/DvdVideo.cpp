@@ -145,10 +145,14 @@ PlanSource DvdSource(TvSystem tv, const PlanSource &source)
 
 QString DvdChapters(double seconds)
 {
-    constexpr int Every = 5 * 60;
+    // every five minutes, or where a title has more than the 99 chapters a remote reaches, every ten, fifteen...
+    constexpr int Step = 5 * 60, MostChapters = 99;
+    int every = Step;
+    while (seconds - 1 > double(every) * MostChapters)
+        every += Step;
     QStringList marks{u"0"_s};
     // none in the title's last second, where it would start nothing
-    for (int at = Every; at < seconds - 1; at += Every)
+    for (int at = every; at < seconds - 1; at += every)
         marks << ClockText(at);
     return marks.join(u',');
 }
@@ -156,24 +160,24 @@ QString DvdChapters(double seconds)
 QString DvdauthorXml(TvSystem tv, const QList<DvdTitle> &titles, const QString &folder)
 {
     const QString format = QLatin1String(FactsOf(tv).name);
-    // A title set's post command reaches only its own titles: each title asks the video manager's menu, by the
-    // number in g0, for the next.
-    QString next;
-    for (qsizetype i = 2; i <= titles.size(); ++i)
-        next += QStringLiteral("if (g0 == %1) jump title %1; ").arg(i);
+    // A title set's post command reaches only its own titles, and a program chain takes 128 commands: each title
+    // but the last calls a menu of the video manager's of its own, which jumps to the next.
+    // The menus' video format is the video manager's, which dvdauthor wants also where it has no menu.
+    QString menus;
+    for (qsizetype next = 2; next <= titles.size(); ++next)
+        menus += QStringLiteral("   <pgc><pre>jump title %1;</pre></pgc>\n").arg(next);
     QString xml = QStringLiteral("<dvdauthor dest=\"%1\">\n"
                                  " <vmgm>\n"
                                  "  <fpc>jump title 1;</fpc>\n"
                                  "  <menus>\n"
                                  "   <video format=\"%2\"/>\n"
-                                 "   <pgc><pre>%3exit;</pre></pgc>\n"
+                                 "%3"
                                  "  </menus>\n"
                                  " </vmgm>\n")
-                      .arg(Escaped(folder), format, next);
+                      .arg(Escaped(folder), format, menus);
     for (qsizetype i = 0; i < titles.size(); ++i) {
         const DvdTitle &title = titles[i];
-        const QString post =
-            i + 1 < titles.size() ? QStringLiteral("g0 = %1; call vmgm menu 1;").arg(i + 2) : u"exit;"_s;
+        const QString post = i + 1 < titles.size() ? QStringLiteral("call vmgm menu %1;").arg(i + 1) : u"exit;"_s;
         // a 16:9 title letterboxed on a 4:3 set: there are no pan and scan vectors
         const QString wide = title.aspect == DvdAspect::Wide ? u" widescreen=\"nopanscan\""_s : QString();
         xml += QStringLiteral(" <titleset>\n"

@@ -69,7 +69,8 @@ QString DvdPictureFilter(TvSystem tv, const DvdPicture &picture);
 // rate bounds nothing: the disc's MPEG-2 of another picture is no copy of it. Its display aspect is kept.
 PlanSource DvdSource(TvSystem tv, const PlanSource &source);
 
-// The chapter marks dvdauthor takes for a title of `seconds`: one at its start and one every five minutes.
+// The chapter marks dvdauthor takes for a title of `seconds`: one at its start and one every five minutes, or where
+// that would make more than 99, every ten, fifteen, ... minutes.
 QString DvdChapters(double seconds);
 
 struct DvdTitle {

@@ -38,12 +38,17 @@ constexpr qint64 DividedUp(qint64 bytes, qint64 by)
 // On top of the file system a DVD-Video has its video manager and, for each title, a title set's IFO and BUP. The
 // IFO and BUP grow with the title by a 4-byte address for each VOBU (counted every 25,000 bytes, 0.4 s at 0.5
 // Mbit/s), and each further VOB part of 1 GiB takes a file entry: as much as a disc full of titles needs is kept,
-// and a title's share of the rounding.
+// and a title's share of the rounding. The disc goes on from each title to the next through a program chain of the
+// video manager's menu for each, in VIDEO_TS.IFO and its BUP: 627 bytes a title over 99 titles (dvdauthor 0.7.2),
+// and a sector more of each at most. A chapter every five minutes takes some 40 bytes of its title's IFO and BUP,
+// far less than the addresses of its VOBUs kept above.
+constexpr qint64 DvdPlayOnFixed = 2 * Sector;
+constexpr qint64 DvdPlayOnPerTitle = 640;
 constexpr qint64 DvdVideoFixed(qint64 discBytes)
 {
-    return 934'092 - IsoFixed + DividedUp(discBytes * 2 * 4, 25'000) + DividedUp(discBytes, 524'272);
+    return 934'092 - IsoFixed + DividedUp(discBytes * 2 * 4, 25'000) + DividedUp(discBytes, 524'272) + DvdPlayOnFixed;
 }
-constexpr qint64 DvdVideoPerTitle = 48'948 - (IsoPerFile - Sector) + 32;
+constexpr qint64 DvdVideoPerTitle = 48'948 - (IsoPerFile - Sector) + 32 + DvdPlayOnPerTitle;
 
 // A Blu-ray's BDMV tree and, for each title, its playlist and clip information with their backups. The clip
 // information grows by two entry points of 4 bytes a second at a rate of 1 Mbit/s or more, and a coarse one of 8

@@ -216,6 +216,12 @@ TEST(DvdVideoEncode, MakesTheDiscsFramesAndAStillPictureForARecordingWithoutVide
 
 TEST(DvdVideoChapters, MarkEveryFiveMinutesAndNoneInTheLastSecond)
 {
+    // 99 chapters at most: 8:15:00 takes them every five minutes, a second more every ten
+    EXPECT_EQ(DvdChapters(99 * 300 + 1).count(u','), 98);
+    EXPECT_THAT(DvdChapters(99 * 300 + 1).toStdString(), ::testing::EndsWith(",8:10:00"));
+    EXPECT_EQ(DvdChapters(99 * 300 + 2).count(u','), 49);
+    EXPECT_THAT(DvdChapters(99 * 300 + 2).toStdString(), ::testing::StartsWith("0,0:10:00,0:20:00,"));
+    EXPECT_EQ(DvdChapters(40 * 3600).count(u',') + 1, 96);
     EXPECT_EQ(DvdChapters(4), u"0"_s);
     EXPECT_EQ(DvdChapters(300.5), u"0"_s);
     EXPECT_EQ(DvdChapters(301.5), u"0,0:05:00"_s);
@@ -231,20 +237,26 @@ TEST(DvdauthorDescription, StartsAtTheFirstTitleAndGoesOnToEachNext)
     const QString xml = DvdauthorXml(TvSystem::Pal, titles, u"/out/.disc"_s);
     EXPECT_THAT(xml.toStdString(), HasSubstr("<dvdauthor dest=\"/out/.disc\">\n"));
     EXPECT_THAT(xml.toStdString(), HasSubstr("<fpc>jump title 1;</fpc>"));
-    EXPECT_THAT(xml.toStdString(),
-                HasSubstr("<video format=\"pal\"/>\n   <pgc><pre>if (g0 == 2) jump title 2; if (g0 == 3) jump title 3; "
-                          "exit;</pre></pgc>"));
+    EXPECT_THAT(xml.toStdString(), HasSubstr("  <menus>\n   <video format=\"pal\"/>\n"
+                                             "   <pgc><pre>jump title 2;</pre></pgc>\n"
+                                             "   <pgc><pre>jump title 3;</pre></pgc>\n  </menus>\n"));
     EXPECT_EQ(xml.count(u"<titleset>"_s), 3);
-    const auto first = xml.indexOf(u"<vob file=\"/out/a.mpg\" chapters=\"0,0:05:00\"/>\n    <post>g0 = 2; call vmgm "
-                                   u"menu 1;</post>"_s);
-    const auto second = xml.indexOf(u"<vob file=\"/out/b &amp; &quot;c&quot;.mpg\" chapters=\"0\"/>\n    <post>g0 = 3; "
-                                    u"call vmgm menu 1;</post>"_s);
+    const auto first =
+        xml.indexOf(u"<vob file=\"/out/a.mpg\" chapters=\"0,0:05:00\"/>\n    <post>call vmgm menu 1;</post>"_s);
+    const auto second = xml.indexOf(
+        u"<vob file=\"/out/b &amp; &quot;c&quot;.mpg\" chapters=\"0\"/>\n    <post>call vmgm menu 2;</post>"_s);
     const auto third = xml.indexOf(u"<vob file=\"/out/d.mpg\" chapters=\"0\"/>\n    <post>exit;</post>"_s);
     EXPECT_GT(first, 0) << xml.toStdString();
     EXPECT_GT(second, first) << xml.toStdString();
     EXPECT_GT(third, second) << xml.toStdString();
     EXPECT_EQ(xml.count(u"<video format=\"pal\" aspect=\"16:9\" widescreen=\"nopanscan\"/>"_s), 2);
     EXPECT_EQ(xml.count(u"<video format=\"pal\" aspect=\"4:3\"/>"_s), 1);
+
+    // one title has no menu to go on by, but its video manager its format
+    const QString one = DvdauthorXml(TvSystem::Ntsc, titles.mid(0, 1), u"/out/.disc"_s);
+    EXPECT_THAT(one.toStdString(),
+                HasSubstr("<fpc>jump title 1;</fpc>\n  <menus>\n   <video format=\"ntsc\"/>\n  </menus>\n"));
+    EXPECT_THAT(one.toStdString(), HasSubstr("<post>exit;</post>"));
 }
 
 } // namespace
