@@ -448,6 +448,32 @@ TEST(RecordingSetDialog, TheSameQualityIsOfferedOnlyWhereEveryPictureIsKnown)
     EXPECT_TRUE(Controls(two.dialog).cboSame->isEnabled());
 }
 
+// The TV system is a DVD-Video's choice alone; the plan says which it took, the recordings' where it is theirs.
+TEST(RecordingSetDialog, ChoosesTheTvSystemOfADvdVideo)
+{
+    Recording pal = Broadcast(1920, 1080, 30);
+    pal.frameRate = 25;
+    FabricatedSet set({QStringLiteral("/rec/film.ts")}, {pal});
+    const Controls c(set.dialog);
+    auto *tv = Child<QComboBox>(set.dialog, u"cboTv"_s);
+    ChooseTarget(c.cboMedium, QStringLiteral("DVD 4.7 GB"));
+    ChooseFormat(c.cboFormat, QStringLiteral("Matroska (MKV) ファイル"));
+    EXPECT_FALSE(tv->isEnabled());
+    ChooseFormat(c.cboFormat, QStringLiteral("DVD-Video ディスク"));
+    ASSERT_TRUE(tv->isEnabled());
+    EXPECT_EQ(tv->currentText(), QStringLiteral("録画に合わせる"));
+    QTest::mouseClick(c.cmdFit, Qt::LeftButton);
+    ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
+    EXPECT_THAT(c.lblSummary->text().toStdString(), ::testing::HasSubstr("／ DVD 4.7 GB（DVD-Video ディスク、PAL）："));
+
+    tv->setCurrentIndex(tv->findText(QStringLiteral("NTSC")));
+    EXPECT_EQ(c.lblSummary->text(), QStringLiteral("1 件の録画、全部で 0:30:00、5,457.6 MB"))
+        << "the plan is of the other system";
+    QTest::mouseClick(c.cmdFit, Qt::LeftButton);
+    EXPECT_THAT(c.lblSummary->text().toStdString(),
+                ::testing::HasSubstr("／ DVD 4.7 GB（DVD-Video ディスク、NTSC）："));
+}
+
 // On a DVD-Video every recording has the disc's picture, so the same quality is the same video rate: the film's
 // 1536 kbit/s of audio leave its video less than that, so it is held at the limit of video and audio together, and
 // the rest of the disc goes to the drama.
@@ -467,7 +493,7 @@ TEST(RecordingSetDialog, NamesTheRecordingsALimitHeldBack)
     EXPECT_LT(c.table.Number(0, Column::PlannedVideoColumn), c.table.Number(1, Column::PlannedVideoColumn));
     EXPECT_LE(c.table.Number(1, Column::PlannedVideoColumn), 9800);
     EXPECT_THAT(c.lblSummary->text().toStdString(),
-                ::testing::AllOf(::testing::HasSubstr("／ DVD 4.7 GB（DVD-Video ディスク）："),
+                ::testing::AllOf(::testing::HasSubstr("／ DVD 4.7 GB（DVD-Video ディスク、NTSC）："),
                                  ::testing::HasSubstr("\n上限・下限に掛かった録画：film.ts（合計の上限）"),
                                  ::testing::Not(::testing::HasSubstr("drama.ts"))));
 }
@@ -719,7 +745,7 @@ TEST(RecordingSetEncode, RunsThePlansEncodesIntoAFolderAndShowsWhatTheyCameTo)
     EXPECT_THAT(
         c.lblSummary->text().toStdString(),
         ::testing::StartsWith(QString(u"実測の合計 "_s + MBytesText(static_cast<double>(total)) +
-                                      u" MB ／ DVD 4.7 GB（DVD-Video ディスク）：4,697.8 MB（0.0 % を使用）、空き "_s)
+                                      u" MB ／ DVD 4.7 GB（DVD-Video ディスク、PAL）：4,697.8 MB（0.0 % を使用）、空き "_s)
                                   .toStdString()));
     EXPECT_THAT(c.lblSummary->text().toStdString(),
                 ::testing::EndsWith("\n書き出し先：" + QDir::toNativeSeparators(set.Out()).toStdString() +

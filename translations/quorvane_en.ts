@@ -1192,6 +1192,10 @@ Written to: %6</translation>
         <source>DVD-Video：%1</source>
         <translation>DVD-Video: %1</translation>
     </message>
+    <message>
+        <source>%1（%2、%3）</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>

@@ -1178,6 +1178,10 @@
         <source>DVD-Video：%1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1（%2、%3）</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>

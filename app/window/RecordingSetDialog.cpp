@@ -554,7 +554,12 @@ QString RecordingSetDialog::TargetCaption() const
         return tr("記憶容量欄");
     if (target == FolderTarget)
         return QDir::toNativeSeparators(FFolder->folder);
-    return tr("%1（%2）").arg(MediumCaption(static_cast<Medium>(target)), cboFormat->currentText());
+    const QString medium = MediumCaption(static_cast<Medium>(target));
+    // the system the plan took, also where it is the recordings'
+    if (const auto &request = FModel->CurrentRequest(); request && request->tvSystem)
+        return tr("%1（%2、%3）")
+            .arg(medium, cboFormat->currentText(), QString::fromLatin1(FactsOf(*request->tvSystem).caption));
+    return tr("%1（%2）").arg(medium, cboFormat->currentText());
 }
 
 void RecordingSetDialog::ShowSet()

@@ -149,8 +149,32 @@ INSTANTIATE_TEST_SUITE_P(
                    "--margin には 0 以上 50 未満の数を指定します: 50"},
         ChoiceCase{
             "MarginNoNumber", {"--capacity", "100", "--margin", "nan"}, "--margin: 'nan' は浮動小数点数ではありません"},
-        ChoiceCase{"MarginTooLarge", {"--capacity", "100", "--margin", "1e400"}, "--margin の値が大き過ぎます: 1e400"}),
+        ChoiceCase{"MarginTooLarge", {"--capacity", "100", "--margin", "1e400"}, "--margin の値が大き過ぎます: 1e400"},
+        ChoiceCase{
+            "UnknownTvSystem", {"--medium", "dvd", "--tv", "secam"}, "--tv には ntsc, pal のどれかを指定します: secam"},
+        ChoiceCase{"TvSystemOfFiles",
+                   {"--medium", "dvd", "--container", "mkv", "--tv", "pal"},
+                   "--tv は DVD-Video の計画（--medium dvd か dvd-dl、--container なし）で使います"},
+        ChoiceCase{"TvSystemOfABluRay",
+                   {"--medium", "bd", "--tv", "ntsc"},
+                   "--tv は DVD-Video の計画（--medium dvd か dvd-dl、--container なし）で使います"}),
     CaseName{});
+
+// A DVD-Video has at most 99 titles: one more recording is a usage error before any is read.
+TEST_F(FitTest, ADvdVideoOfMoreThanNinetyNineTitlesIsRefusedBeforeAnyFileIsRead)
+{
+    QStringList arguments{QStringLiteral("--medium"), QStringLiteral("dvd-dl")};
+    for (int i = 0; i < 100; ++i)
+        arguments << QStringLiteral("a.ts");
+    const Answer answer = Fit(arguments);
+    EXPECT_EQ(answer.usageError, QStringLiteral("DVD-Video のタイトルは 99 までですが、録画が 100 あります"));
+    EXPECT_EQ(read.Reads(), 0);
+    // as files on the disc, or 99 titles, they are planned
+    EXPECT_EQ(Fit(QStringList{QStringLiteral("--container"), QStringLiteral("mkv")} + arguments).status, 0);
+    arguments.removeLast();
+    const Answer most = Fit(QStringList{QStringLiteral("--tv"), QStringLiteral("pal")} + arguments);
+    EXPECT_EQ(most.status, 0) << most.err.toStdString();
+}
 
 TEST_F(FitTest, AMissingFolderIsSaidBeforeAnyFileIsRead)
 {
