@@ -280,9 +280,10 @@ TEST(English, TheListWhileItEncodesAndAfterShowsNoJapanese)
              QStringLiteral("QLabel Encode cancelled"),
          })
         EXPECT_TRUE(texts.contains(shown)) << shown.toStdString() << "\n" << texts.join(u'\n').toStdString();
-    for (const char *part : {"QLabel 1 of 1: clip.mkv (pass 2) 50 %, 0.3 MB / 4,697.9 MB, ",
-                             "box: Recordings | The list is encoding. Stop the encode and close? | ",
-                             "QLabel Measured total 0.4 MB / DVD 4.7 GB (DVD-Video disc, PAL): 4,697.9 MB (0.0 % filled)"}) {
+    for (const char *part :
+         {"QLabel 1 of 1: clip.mkv (pass 2) 50 %, 0.3 MB / 4,697.9 MB, ",
+          "box: Recordings | The list is encoding. Stop the encode and close? | ",
+          "QLabel Measured total 0.4 MB / DVD 4.7 GB (DVD-Video disc, PAL): 4,697.9 MB (0.0 % filled)"}) {
         EXPECT_TRUE(
             std::ranges::any_of(texts, [&](const QString &text) { return text.startsWith(QString::fromUtf8(part)); }))
             << part << "\n"

@@ -742,11 +742,11 @@ TEST(RecordingSetEncode, RunsThePlansEncodesIntoAFolderAndShowsWhatTheyCameTo)
     const QAbstractItemView *view = c.table.view;
     EXPECT_EQ(header->sectionSize(Column::RealVideoColumn), std::max(header->sectionSizeHint(Column::RealVideoColumn),
                                                                      view->sizeHintForColumn(Column::RealVideoColumn)));
-    EXPECT_THAT(
-        c.lblSummary->text().toStdString(),
-        ::testing::StartsWith(QString(u"実測の合計 "_s + MBytesText(static_cast<double>(total)) +
-                                      u" MB ／ DVD 4.7 GB（DVD-Video ディスク、PAL）：4,697.8 MB（0.0 % を使用）、空き "_s)
-                                  .toStdString()));
+    EXPECT_THAT(c.lblSummary->text().toStdString(),
+                ::testing::StartsWith(
+                    QString(u"実測の合計 "_s + MBytesText(static_cast<double>(total)) +
+                            u" MB ／ DVD 4.7 GB（DVD-Video ディスク、PAL）：4,697.8 MB（0.0 % を使用）、空き "_s)
+                        .toStdString()));
     EXPECT_THAT(c.lblSummary->text().toStdString(),
                 ::testing::EndsWith("\n書き出し先：" + QDir::toNativeSeparators(set.Out()).toStdString() +
                                     "\nDVD-Video：" + QDir(set.Out()).filePath(u"VIDEO_TS"_s).toStdString()));
