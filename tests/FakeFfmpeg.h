@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The encoding layer's fake ffmpeg (tests/encoding/fake-ffmpeg, which says what it writes) first on PATH, for the
-// window's tests of the list's encodes.
+// The encoding layer's fake ffmpeg and dvdauthor (tests/encoding/fake-ffmpeg and fake-dvdauthor, which say what they
+// write) first on PATH, for the window's tests of the list's encodes.
 
 #include <QByteArrayList>
 #include <QDir>
@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-// While it lives, PATH starts with a folder whose ffmpeg is the fake, and the fake's settings made with Set are in
-// the environment; both are as before afterwards.
+// While it lives, PATH starts with a folder whose ffmpeg and dvdauthor are the fakes, and the fake's settings made with
+// Set are in the environment; both are as before afterwards.
 class FakeFfmpeg {
 public:
     FakeFfmpeg()
@@ -25,8 +25,11 @@ public:
         EXPECT_TRUE(folder_.isValid());
         EXPECT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("bin")));
         EXPECT_TRUE(QFile::link(QStringLiteral(FAKE_FFMPEG), folder_.filePath(QStringLiteral("bin/ffmpeg"))));
+        EXPECT_TRUE(QFile::link(QStringLiteral(FAKE_DVDAUTHOR), folder_.filePath(QStringLiteral("bin/dvdauthor"))));
         qputenv("PATH", QFile::encodeName(folder_.filePath(QStringLiteral("bin"))) + ':' + path_);
         Set("FAKE_FFMPEG_LOG", folder_.filePath(QStringLiteral("ffmpeg.log")));
+        // a DVD-Video's still picture for a recording without video: a recording of video and one audio stream
+        Set("FAKE_FFMPEG_STILL", QStringLiteral(RECORDINGS_DIR "/clip.mkv"));
     }
     ~FakeFfmpeg()
     {

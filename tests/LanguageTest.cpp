@@ -280,9 +280,10 @@ TEST(English, TheListWhileItEncodesAndAfterShowsNoJapanese)
              QStringLiteral("QLabel Encode cancelled"),
          })
         EXPECT_TRUE(texts.contains(shown)) << shown.toStdString() << "\n" << texts.join(u'\n').toStdString();
-    for (const char *part : {"QLabel 1 of 1: clip.mkv (pass 2) 50 %, 0.3 MB / 4,697.9 MB, ",
-                             "box: Recordings | The list is encoding. Stop the encode and close? | ",
-                             "QLabel Measured total 0.3 MB / DVD 4.7 GB (DVD-Video disc): 4,697.9 MB (0.0 % filled)"}) {
+    for (const char *part :
+         {"QLabel 1 of 1: clip.mkv (pass 2) 50 %, 0.3 MB / 4,697.9 MB, ",
+          "box: Recordings | The list is encoding. Stop the encode and close? | ",
+          "QLabel Measured total 0.4 MB / DVD 4.7 GB (DVD-Video disc, PAL): 4,697.9 MB (0.0 % filled)"}) {
         EXPECT_TRUE(
             std::ranges::any_of(texts, [&](const QString &text) { return text.startsWith(QString::fromUtf8(part)); }))
             << part << "\n"
@@ -358,8 +359,8 @@ TEST(English, TheCommandLineAnswersInEnglish)
     EXPECT_EQ(plan.exitCode, 0) << plan.err.toStdString();
     EXPECT_FALSE(HasJapanese(plan.out)) << plan.out.toStdString();
     for (const char *shown : {"File ", " Recording time ", "\nStorage size  4697.8 MB (DVD 4.7 GB, DVD-Video)\n",
-                              "\nSame for all  quality (bits per pixel)\n", "\nHeld at the DVD-Video video limit ",
-                              "\nHeld at their own video rate: "})
+                              "\nSame for all  quality (bits per pixel)\n", "\nTV system     PAL\n",
+                              "\nHeld at the DVD-Video limit of 10080 kbit/s for video and audio: "})
         EXPECT_TRUE(plan.out.contains(QString::fromLatin1(shown))) << shown << "\n" << plan.out.toStdString();
 }
 

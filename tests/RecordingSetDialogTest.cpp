@@ -450,23 +450,53 @@ TEST(RecordingSetDialog, TheSameQualityIsOfferedOnlyWhereEveryPictureIsKnown)
     EXPECT_TRUE(Controls(two.dialog).cboSame->isEnabled());
 }
 
-// On a DVD-Video, the full-HD film would be planned above the disc's largest video rate: it is held there, and the
-// rest of the disc goes to the others.
+// The TV system is a DVD-Video's choice alone; the plan says which it took, the recordings' where it is theirs.
+TEST(RecordingSetDialog, ChoosesTheTvSystemOfADvdVideo)
+{
+    Recording pal = Broadcast(1920, 1080, 30);
+    pal.frameRate = 25;
+    FabricatedSet set({QStringLiteral("/rec/film.ts")}, {pal});
+    const Controls c(set.dialog);
+    auto *tv = Child<QComboBox>(set.dialog, u"cboTv"_s);
+    ChooseTarget(c.cboMedium, QStringLiteral("DVD 4.7 GB"));
+    ChooseFormat(c.cboFormat, QStringLiteral("Matroska (MKV) ファイル"));
+    EXPECT_FALSE(tv->isEnabled());
+    ChooseFormat(c.cboFormat, QStringLiteral("DVD-Video ディスク"));
+    ASSERT_TRUE(tv->isEnabled());
+    EXPECT_EQ(tv->currentText(), QStringLiteral("録画に合わせる"));
+    QTest::mouseClick(c.cmdFit, Qt::LeftButton);
+    ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
+    EXPECT_THAT(c.lblSummary->text().toStdString(), ::testing::HasSubstr("／ DVD 4.7 GB（DVD-Video ディスク、PAL）："));
+
+    tv->setCurrentIndex(tv->findText(QStringLiteral("NTSC")));
+    EXPECT_EQ(c.lblSummary->text(), QStringLiteral("1 件の録画、全部で 0:30:00、5,457.6 MB"))
+        << "the plan is of the other system";
+    QTest::mouseClick(c.cmdFit, Qt::LeftButton);
+    EXPECT_THAT(c.lblSummary->text().toStdString(),
+                ::testing::HasSubstr("／ DVD 4.7 GB（DVD-Video ディスク、NTSC）："));
+}
+
+// On a DVD-Video every recording has the disc's picture, so the same quality is the same video rate: the film's
+// 1536 kbit/s of audio leave its video less than that, so it is held at the limit of video and audio together, and
+// the rest of the disc goes to the drama.
 TEST(RecordingSetDialog, NamesTheRecordingsALimitHeldBack)
 {
+    Recording film = Broadcast(1920, 1080, 30);
+    film.audioKbps = 1536;
     FabricatedSet set({QStringLiteral("/rec/film.ts"), QStringLiteral("/rec/drama.ts")},
-                      {Broadcast(1920, 1080, 30), Broadcast(720, 480, 90)});
+                      {film, Broadcast(720, 480, 50)});
     const Controls c(set.dialog);
     ChooseTarget(c.cboMedium, QStringLiteral("DVD 4.7 GB"));
     ChooseFormat(c.cboFormat, QStringLiteral("DVD-Video ディスク"));
     QTest::mouseClick(c.cmdFit, Qt::LeftButton);
     ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
-    EXPECT_EQ(c.table.Text(0, Column::HeldColumn), QStringLiteral("ビデオの上限"));
+    EXPECT_EQ(c.table.Text(0, Column::HeldColumn), QStringLiteral("合計の上限"));
     EXPECT_EQ(c.table.Text(1, Column::HeldColumn), QString());
-    EXPECT_LE(c.table.Number(0, Column::PlannedVideoColumn), 9800);
+    EXPECT_LT(c.table.Number(0, Column::PlannedVideoColumn), c.table.Number(1, Column::PlannedVideoColumn));
+    EXPECT_LE(c.table.Number(1, Column::PlannedVideoColumn), 9800);
     EXPECT_THAT(c.lblSummary->text().toStdString(),
-                ::testing::AllOf(::testing::HasSubstr("／ DVD 4.7 GB（DVD-Video ディスク）："),
-                                 ::testing::HasSubstr("\n上限・下限に掛かった録画：film.ts（ビデオの上限）"),
+                ::testing::AllOf(::testing::HasSubstr("／ DVD 4.7 GB（DVD-Video ディスク、NTSC）："),
+                                 ::testing::HasSubstr("\n上限・下限に掛かった録画：film.ts（合計の上限）"),
                                  ::testing::Not(::testing::HasSubstr("drama.ts"))));
 }
 
@@ -694,8 +724,8 @@ TEST(RecordingSetEncode, RunsThePlansEncodesIntoAFolderAndShowsWhatTheyCameTo)
     ASSERT_TRUE(set.WaitForEnd());
     ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
 
-    EXPECT_EQ(FilesIn(set.Out()),
-              (QStringList{u".quorvane-encode"_s, u"audio-only.mpg"_s, u"clip.mpg"_s, u"two-audio.mpg"_s}));
+    EXPECT_EQ(FilesIn(set.Out()), (QStringList{u".quorvane-encode"_s, u"AUDIO_TS"_s, u"VIDEO_TS"_s, u"audio-only.mpg"_s,
+                                               u"clip.mpg"_s, u"two-audio.mpg"_s}));
     ASSERT_EQ(c.table.Columns(), Column::ColumnCount);
     EXPECT_EQ(realWhileEncoding, true);
     const QString outputs[] = {u"clip.mpg"_s, u"two-audio.mpg"_s, u"audio-only.mpg"_s};
@@ -705,25 +735,23 @@ TEST(RecordingSetEncode, RunsThePlansEncodesIntoAFolderAndShowsWhatTheyCameTo)
         const qint64 bytes = QFileInfo(QDir(set.Out()).filePath(outputs[row])).size();
         total += bytes;
         EXPECT_EQ(c.table.Text(row, Column::RealSizeColumn), MBytesText(static_cast<double>(bytes)));
-        // the fake's output is its recording with some zeros after it
-        const double video = c.table.Number(row, Column::RealVideoColumn);
-        if (row < 2)
-            EXPECT_GT(video, 0);
-        else
-            EXPECT_EQ(video, 0);
+        // the fake's output is its recording with some zeros after it; on a DVD-Video the recording without video
+        // has a still picture
+        EXPECT_GT(c.table.Number(row, Column::RealVideoColumn), 0);
     }
     // as wide as its header or its widest cell; the last one takes the room left
     const QHeaderView *header = c.table.view->horizontalHeader();
     const QAbstractItemView *view = c.table.view;
     EXPECT_EQ(header->sectionSize(Column::RealVideoColumn), std::max(header->sectionSizeHint(Column::RealVideoColumn),
                                                                      view->sizeHintForColumn(Column::RealVideoColumn)));
-    EXPECT_THAT(
-        c.lblSummary->text().toStdString(),
-        ::testing::StartsWith(QString(u"実測の合計 "_s + MBytesText(static_cast<double>(total)) +
-                                      u" MB ／ DVD 4.7 GB（DVD-Video ディスク）：4,697.8 MB（0.0 % を使用）、空き "_s)
-                                  .toStdString()));
     EXPECT_THAT(c.lblSummary->text().toStdString(),
-                ::testing::EndsWith("\n書き出し先：" + QDir::toNativeSeparators(set.Out()).toStdString()));
+                ::testing::StartsWith(
+                    QString(u"実測の合計 "_s + MBytesText(static_cast<double>(total)) +
+                            u" MB ／ DVD 4.7 GB（DVD-Video ディスク、PAL）：4,697.8 MB（0.0 % を使用）、空き "_s)
+                        .toStdString()));
+    EXPECT_THAT(c.lblSummary->text().toStdString(),
+                ::testing::EndsWith("\n書き出し先：" + QDir::toNativeSeparators(set.Out()).toStdString() +
+                                    "\nDVD-Video：" + QDir(set.Out()).filePath(u"VIDEO_TS"_s).toStdString()));
     EXPECT_FALSE(set.Bar()->isVisible());
     EXPECT_TRUE(set.Button(u"cmdEncode"_s)->isEnabled());
     EXPECT_TRUE(c.cmdAdd->isEnabled());

@@ -186,6 +186,18 @@
         <source>Blu-ray のディスクイメージは作れません（BDMV を作る Debian のツールがありません）。データの BD には --container を付けます。</source>
         <translation>A Blu-ray disc image cannot be made (no Debian tool authors a BDMV). For a BD of data, give --container.</translation>
     </message>
+    <message>
+        <source>--tv には %1 のどれかを指定します: %2</source>
+        <translation>--tv takes one of %1: %2</translation>
+    </message>
+    <message>
+        <source>--tv は DVD-Video の計画（--medium dvd か dvd-dl、--container なし）で使います</source>
+        <translation>--tv goes with a DVD-Video plan (--medium dvd or dvd-dl, no --container)</translation>
+    </message>
+    <message>
+        <source>テレビ方式</source>
+        <translation>TV system</translation>
+    </message>
 </context>
 <context>
     <name>ContainerMenu</name>
@@ -346,6 +358,10 @@
         <source>エンコードした出力は %1 にあります。同じコマンドでそこからイメージを作ります</source>
         <translation>The encoded outputs are in %1. The same command makes the image from them</translation>
     </message>
+    <message>
+        <source>DVD-Video: %1</source>
+        <translation>DVD-Video: %1</translation>
+    </message>
 </context>
 <context>
     <name>EncodeFolder</name>
@@ -475,6 +491,32 @@
         <source>2 パス目をやり直し</source>
         <translation>pass 2 again</translation>
     </message>
+    <message>
+        <source>dvdauthor が見つかりません。DVD-Video を作るには dvdauthor をインストールしてください（Debian では dvdauthor パッケージ：sudo apt install dvdauthor）</source>
+        <translation>dvdauthor was not found. To make a DVD-Video, install dvdauthor (on Debian the dvdauthor package: sudo apt install dvdauthor)</translation>
+    </message>
+    <message>
+        <source>%1 がすでにあります。DVD-Video をそこには作りません</source>
+        <translation>%1 is there already. The DVD-Video is not made over it</translation>
+    </message>
+    <message>
+        <source>%1 を書けません：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>dvdauthor（%1）を起動できません：%2</source>
+        <translation>Cannot start dvdauthor (%1): %2</translation>
+    </message>
+    <message>
+        <source>dvdauthor が DVD-Video を作れませんでした：
+%1</source>
+        <translation>dvdauthor could not make the DVD-Video:
+%1</translation>
+    </message>
+    <message>
+        <source>DVD-Video を作成</source>
+        <translation>Making the DVD-Video</translation>
+    </message>
 </context>
 <context>
     <name>EncodeScript</name>
@@ -529,6 +571,18 @@
     <message>
         <source>出力の合計 %1 MB、容量 %2 MB の %3 %</source>
         <translation>The outputs take %1 MB, %3 % of the storage size of %2 MB</translation>
+    </message>
+    <message>
+        <source>dvdauthor がないので DVD-Video（VIDEO_TS）は作りません。dvdauthor をインストールしてもう一度実行すると、できた出力はそのままに作ります</source>
+        <translation>dvdauthor is not installed, so the DVD-Video (VIDEO_TS) is not made. Install dvdauthor and run this again: it makes it of the outputs as they are</translation>
+    </message>
+    <message>
+        <source>VIDEO_TS か AUDIO_TS がすでにあるので、DVD-Video は作りません</source>
+        <translation>VIDEO_TS or AUDIO_TS is there already, so the DVD-Video is not made</translation>
+    </message>
+    <message>
+        <source>DVD-Video: %1</source>
+        <translation>DVD-Video: %1</translation>
     </message>
 </context>
 <context>
@@ -610,6 +664,10 @@
     <message>
         <source>%1 の空き容量</source>
         <translation>Free space of %1</translation>
+    </message>
+    <message>
+        <source>DVD-Video のタイトルは %1 までですが、録画が %2 あります</source>
+        <translation>A DVD-Video holds up to %1 titles, but there are %2 recordings</translation>
     </message>
 </context>
 <context>
@@ -800,6 +858,10 @@
     <message>
         <source>エンコードした出力のディスクイメージを FILE に作ります（--medium のディスク。--encode がなければ、出力はイメージができるまで隣の隠しフォルダーに置きます）。</source>
         <translation>Makes the disc image of the encoded outputs in FILE (the --medium disc; without --encode the outputs wait in a hidden folder beside it until the image holds them).</translation>
+    </message>
+    <message>
+        <source>DVD-Video のテレビ方式 SYSTEM（%1）。既定は録画のフレームレートの多い方（25 と 50 fps は pal、ほかは ntsc）です。</source>
+        <translation>The DVD-Video&apos;s TV system SYSTEM (%1). By default the one most of the recordings&apos; frame rates belong to (25 and 50 fps pal, the others ntsc).</translation>
     </message>
 </context>
 <context>
@@ -1208,6 +1270,30 @@ Written to: %6</translation>
     <message>
         <source>Blu-ray の形式：%1</source>
         <translation>Blu-ray formats: %1</translation>
+    </message>
+    <message>
+        <source>録画に合わせる</source>
+        <translation>As the recordings</translation>
+    </message>
+    <message>
+        <source>DVD-Video のテレビ方式。録画に合わせると、25 と 50 fps の録画が多ければ PAL、ほかは NTSC です</source>
+        <translation>The DVD-Video&apos;s TV system. As the recordings: PAL where most of them are at 25 or 50 fps, else NTSC</translation>
+    </message>
+    <message>
+        <source>テレビ方式(&amp;T)</source>
+        <translation>&amp;TV system</translation>
+    </message>
+    <message>
+        <source>%1 に DVD-Video を作成しています</source>
+        <translation>Making the DVD-Video in %1</translation>
+    </message>
+    <message>
+        <source>DVD-Video：%1</source>
+        <translation>DVD-Video: %1</translation>
+    </message>
+    <message>
+        <source>%1（%2、%3）</source>
+        <translation>%1 (%2, %3)</translation>
     </message>
 </context>
 <context>

@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>スクリプトを書けません：%1</source>
-        <translation></translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>元のビデオビットレートで抑えた録画: %1</source>
@@ -184,6 +184,18 @@
     </message>
     <message>
         <source>Blu-ray のディスクイメージは作れません（BDMV を作る Debian のツールがありません）。データの BD には --container を付けます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--tv には %1 のどれかを指定します: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--tv は DVD-Video の計画（--medium dvd か dvd-dl、--container なし）で使います</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>テレビ方式</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -346,6 +358,10 @@
         <source>エンコードした出力は %1 にあります。同じコマンドでそこからイメージを作ります</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>DVD-Video: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EncodeFolder</name>
@@ -394,7 +410,7 @@
     </message>
     <message>
         <source>出来上がった出力だけで %1 MB になり、容量から余裕を引いた %2 MB を超えます</source>
-        <translation></translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -475,6 +491,31 @@
         <source>2 パス目をやり直し</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>dvdauthor が見つかりません。DVD-Video を作るには dvdauthor をインストールしてください（Debian では dvdauthor パッケージ：sudo apt install dvdauthor）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 がすでにあります。DVD-Video をそこには作りません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 を書けません：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dvdauthor（%1）を起動できません：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dvdauthor が DVD-Video を作れませんでした：
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD-Video を作成</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EncodeScript</name>
@@ -528,6 +569,18 @@
     </message>
     <message>
         <source>出力の合計 %1 MB、容量 %2 MB の %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dvdauthor がないので DVD-Video（VIDEO_TS）は作りません。dvdauthor をインストールしてもう一度実行すると、できた出力はそのままに作ります</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VIDEO_TS か AUDIO_TS がすでにあるので、DVD-Video は作りません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD-Video: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -609,6 +662,10 @@
     </message>
     <message>
         <source>%1 の空き容量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD-Video のタイトルは %1 までですが、録画が %2 あります</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -799,6 +856,10 @@
     </message>
     <message>
         <source>エンコードした出力のディスクイメージを FILE に作ります（--medium のディスク。--encode がなければ、出力はイメージができるまで隣の隠しフォルダーに置きます）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD-Video のテレビ方式 SYSTEM（%1）。既定は録画のフレームレートの多い方（25 と 50 fps は pal、ほかは ntsc）です。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1071,7 +1132,7 @@
     <message>
         <source>実測サイズ
 （MB）</source>
-        <translation></translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>元のレート</source>
@@ -1194,6 +1255,30 @@
     </message>
     <message>
         <source>Blu-ray の形式：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>録画に合わせる</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD-Video のテレビ方式。録画に合わせると、25 と 50 fps の録画が多ければ PAL、ほかは NTSC です</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>テレビ方式(&amp;T)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 に DVD-Video を作成しています</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD-Video：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2、%3）</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

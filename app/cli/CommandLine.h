@@ -56,6 +56,7 @@ struct FitArguments {
     std::optional<QString> script; // where to write the encode script
     std::optional<QString> encode; // the folder to encode into
     std::optional<QString> image;  // the disc image to make of the encodes
+    std::optional<QString> tv;     // a DVD-Video's television system: ntsc or pal
 };
 
 // Reads the recordings in parallel, plans their video rates and prints the plan: a table in the user's language,

@@ -31,6 +31,8 @@ QString Tr(const char *text)
 // "2/3 film.ts、2 パス目 45 %、12.3 / 20.0 MB、残り 0:01:23"
 QString ProgressText(const EncodeProgress &progress)
 {
+    if (progress.step == EncodeStep::Author)
+        return EncodeStepCaption(progress.step);
     QString text =
         Tr(QT_TRANSLATE_NOOP("EncodeCommand", "%1/%2 %3、%4 %5 %、%6 / %7 MB"))
             .arg(progress.number)
@@ -108,6 +110,10 @@ void PrintTable(const EncodeResult &result, double targetBytes)
                         .arg(MBytesNumber(static_cast<double>(result.totalBytes)),
                              MBytesNumber(static_cast<double>(result.roomBytes)), MBytesNumber(targetBytes),
                              QString::number(FillPercent(result, targetBytes), 'f', 1))));
+    if (!result.discFolder.isEmpty())
+        std::printf(
+            "%s\n",
+            qUtf8Printable(Tr(QT_TRANSLATE_NOOP("EncodeCommand", "DVD-Video: %1")).arg(Printable(result.discFolder))));
 }
 
 const char *EndName(EncodeEnd end)
@@ -140,12 +146,14 @@ void PrintJson(const EncodeResult &result, double targetBytes)
                          {"second_passes", QString::number(recording.secondPasses)},
                          {"earlier", recording.earlier ? QStringLiteral("true") : QStringLiteral("false")}})));
     }
-    std::printf("%s\n", qUtf8Printable(JsonObject(
-                            {{"total_mb", JsonNumber(static_cast<double>(result.totalBytes) / BytesPerMByte)},
-                             {"medium_mb", JsonNumber(static_cast<double>(result.roomBytes) / BytesPerMByte)},
-                             {"target_mb", JsonNumber(targetBytes / BytesPerMByte)},
-                             {"fill_percent", JsonNumber(FillPercent(result, targetBytes))},
-                             {"end", JsonString(QLatin1String(EndName(result.end)))}})));
+    std::printf("%s\n",
+                qUtf8Printable(JsonObject(
+                    {{"total_mb", JsonNumber(static_cast<double>(result.totalBytes) / BytesPerMByte)},
+                     {"medium_mb", JsonNumber(static_cast<double>(result.roomBytes) / BytesPerMByte)},
+                     {"target_mb", JsonNumber(targetBytes / BytesPerMByte)},
+                     {"fill_percent", JsonNumber(FillPercent(result, targetBytes))},
+                     {"video_ts", result.discFolder.isEmpty() ? QStringLiteral("null") : JsonString(result.discFolder)},
+                     {"end", JsonString(QLatin1String(EndName(result.end)))}})));
 }
 
 // The image of the outputs, and a line on it: its size against the disc's.
@@ -184,7 +192,8 @@ int MakeImage(DiscImageWriter &image, const EncodeResult &result, const QString 
 int RunEncodeCommand(const PlanRequest &request, const QString &folder, bool json, DiscImageWriter *image,
                      bool removeFolder)
 {
-    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+    const bool made = !QFileInfo(folder).isDir();
+    if (made && !QDir().mkpath(folder)) {
         PrintError(Tr(QT_TRANSLATE_NOOP("EncodeCommand", "フォルダー %1 を作れません")).arg(folder));
         return 2;
     }
@@ -201,8 +210,9 @@ int RunEncodeCommand(const PlanRequest &request, const QString &folder, bool jso
             PrintTable(result, targetBytes);
     }
     std::fflush(stdout);
-    // a folder of the image's that holds nothing finished goes
-    if (removeFolder && result.end != EncodeEnd::Done)
+    // a folder of the image's that holds nothing finished goes, and one made for a run refused before any work;
+    // rmdir takes either only while empty
+    if ((removeFolder && result.end != EncodeEnd::Done) || (made && result.end == EncodeEnd::Failed))
         QDir().rmdir(folder);
     switch (result.end) {
     case EncodeEnd::Done:

@@ -5,6 +5,7 @@
 
 #include "Calculation.h"
 #include "DiscImageWriter.h"
+#include "DvdVideo.h"
 #include "EncodeCommand.h"
 #include "EncodeScript.h"
 #include "Exception.h"
@@ -88,6 +89,20 @@ FitChoices ChoicesOf(const FitArguments &arguments)
                 QCoreApplication::translate("CommandLine", "--fit の --container には %1 のどれかを指定します: %2")
                     .arg(names.join(QStringLiteral(", ")), *arguments.container));
         }
+    }
+    if (arguments.tv) {
+        choices.target.tvSystem = TvSystemNamed(*arguments.tv);
+        if (!choices.target.tvSystem)
+            throw UsageError(QCoreApplication::translate("CommandLine", "--tv には %1 のどれかを指定します: %2")
+                                 .arg(TvSystemNames().join(QStringLiteral(", ")), *arguments.tv));
+        if (!choices.target.IsDvdVideo())
+            throw UsageError(QCoreApplication::translate("CommandLine", "--tv は DVD-Video の計画（--medium dvd か "
+                                                                        "dvd-dl、--container なし）で使います"));
+    }
+    try {
+        CheckTitles(choices.target, arguments.files.size());
+    } catch (const rtl::Exception &error) {
+        throw UsageError(error.message());
     }
     if (arguments.same) {
         if (*arguments.same == u"quality")
@@ -210,6 +225,9 @@ void PrintPlanTable(FILE *out, const PlanRequest &request, const Plan &plan, con
         {QCoreApplication::translate("CommandLine", "揃えたもの"),
          request.same == SameBy::Quality ? QCoreApplication::translate("CommandLine", "画質（ビット/画素）")
                                          : QCoreApplication::translate("CommandLine", "ビデオビットレート")}};
+    if (request.tvSystem)
+        summary << QStringList{QCoreApplication::translate("CommandLine", "テレビ方式"),
+                               QString::fromLatin1(FactsOf(*request.tvSystem).caption)};
     std::fprintf(out, "%s", qUtf8Printable(TableText(summary, {false, false})));
 
     const auto heldFiles = [&](Held held) {
@@ -278,16 +296,18 @@ void PrintPlanJson(FILE *out, const PlanRequest &request, const Plan &plan, cons
                                        {"held", held ? JsonString(QLatin1String(held)) : QStringLiteral("null")}})));
     }
     const QString null = QStringLiteral("null");
-    std::fprintf(out, "%s\n",
-                 qUtf8Printable(JsonObject(
-                     {{"total_mb", JsonNumber(plan.totalBytes / BytesPerMByte)},
-                      {"medium_mb", JsonNumber(plan.capacityBytes / BytesPerMByte)},
-                      {"free_mb", JsonNumber(plan.FreeBytes() / BytesPerMByte)},
-                      {"medium", medium ? JsonString(QLatin1String(FactsOf(*medium).name)) : null},
-                      {"video_format", request.limits ? JsonString(QLatin1String(request.limits->caption)) : null},
-                      {"container", JsonString(ContainerName(request.container))},
-                      {"same", JsonString(SameName(request.same))},
-                      {"margin_percent", JsonNumber(request.marginPercent)}})));
+    std::fprintf(
+        out, "%s\n",
+        qUtf8Printable(JsonObject(
+            {{"total_mb", JsonNumber(plan.totalBytes / BytesPerMByte)},
+             {"medium_mb", JsonNumber(plan.capacityBytes / BytesPerMByte)},
+             {"free_mb", JsonNumber(plan.FreeBytes() / BytesPerMByte)},
+             {"medium", medium ? JsonString(QLatin1String(FactsOf(*medium).name)) : null},
+             {"video_format", request.limits ? JsonString(QLatin1String(request.limits->caption)) : null},
+             {"container", JsonString(ContainerName(request.container))},
+             {"tv_system", request.tvSystem ? JsonString(QLatin1String(FactsOf(*request.tvSystem).name)) : null},
+             {"same", JsonString(SameName(request.same))},
+             {"margin_percent", JsonNumber(request.marginPercent)}})));
 }
 
 // The writer of the disc image the plan fills; a usage error where it fills no disc or one whose image cannot be made.

@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 #include "Containers.h"
+#include "DvdVideo.h"
 #include "Media.h"
 
 #include <QCommandLineParser>
@@ -137,8 +138,15 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
                                     "エンコードした出力のディスクイメージを FILE に作ります（--medium のディスク。"
                                     "--encode がなければ、出力はイメージができるまで隣の隠しフォルダーに置きます）。"),
         QStringLiteral("FILE"));
+    const QCommandLineOption tv(
+        QStringLiteral("tv"),
+        QCoreApplication::translate("Quorvane",
+                                    "DVD-Video のテレビ方式 SYSTEM（%1）。既定は録画のフレームレートの多い方"
+                                    "（25 と 50 fps は pal、ほかは ntsc）です。")
+            .arg(TvSystemNames().join(QStringLiteral(", "))),
+        QStringLiteral("SYSTEM"));
     parser->addOptions({help, version, settings,  info, compute, fit,    capacity, medium, capacityOf, video, audio,
-                        time, from,    container, fps,  same,    margin, json,     script, encode,     image});
+                        time, from,    container, fps,  same,    margin, json,     script, encode,     image,  tv});
     parser->addPositionalArgument(
         QStringLiteral("FILE"),
         QCoreApplication::translate("Quorvane", "値を読み込む録画ファイル（複数は 1 組として合計）"),
@@ -179,7 +187,8 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
                                        {margin, false, true},
                                        {script, false, true},
                                        {encode, false, true},
-                                       {image, false, true}}) {
+                                       {image, false, true},
+                                       {tv, false, true}}) {
         if (!parser->isSet(belonging.option) || (computing && belonging.compute) || (fitting && belonging.fit))
             continue;
         const QString name = belonging.option.names().constFirst();
@@ -206,7 +215,7 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
             return UsageProblem{QCoreApplication::translate("Quorvane", "--fit に録画ファイルの名前がありません。")};
         return FitArguments{files,         given(capacity), given(medium), given(capacityOf),   given(container),
                             given(same),   given(audio),    given(margin), parser->isSet(json), given(script),
-                            given(encode), given(image)};
+                            given(encode), given(image), given(tv)};
     }
     if (parser->isSet(info)) {
         if (files.isEmpty())

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "EncodeScript.h"
 
+#include "DvdVideo.h"
 #include "EncodeLoop.h"
 #include "EncodeSettings.h"
 #include "Exception.h"
@@ -557,6 +558,33 @@ QString RecordingRuns(int k, const PlanRequest &request, const Plan &plan, qsize
            u"    esac\n}\n"_s;
 }
 
+// A DVD-Video's VIDEO_TS and AUDIO_TS made of the outputs with dvdauthor, in a folder of their own until they are
+// complete; where dvdauthor is missing or they are there already, the script says so and ends with status 4, the
+// outputs being complete.
+QString DvdAuthoring(const PlanRequest &request, const QStringList &outputs)
+{
+    const QString part = u"./.quorvane-dvd.part"_s;
+    QStringList files;
+    for (const QString &output : outputs)
+        files << u"./"_s + output;
+    const QString xml = DvdauthorXml(DiscTvSystem(request), DvdTitles(request, files), part);
+    const QString noTool = Printf(
+        QCoreApplication::translate(
+            "EncodeScript", "dvdauthor がないので DVD-Video（VIDEO_TS）は作りません。dvdauthor をインストールして"
+                            "もう一度実行すると、できた出力はそのままに作ります"),
+        {});
+    const QString there = Printf(
+        QCoreApplication::translate("EncodeScript", "VIDEO_TS か AUDIO_TS がすでにあるので、DVD-Video は作りません"),
+        {});
+    const QString made = Printf(QCoreApplication::translate("EncodeScript", "DVD-Video: %1"), {u"\"$PWD/VIDEO_TS\""_s});
+    return u"\nif ! command -v dvdauthor >/dev/null 2>&1; then\n    "_s + noTool +
+           u" >&2\n    exit 4\nfi\nif [ -e VIDEO_TS ] || [ -e AUDIO_TS ]; then\n    "_s + there +
+           u" >&2\n    exit 4\nfi\n"_s + u"rm -rf -- "_s + part + u"\ncat >\"$passes/dvd.xml\" <<'EOF'\n"_s + xml +
+           u"EOF\nif ! dvdauthor -x \"$passes/dvd.xml\"; then\n    rm -rf -- "_s + part +
+           u"\n    exit 2\nfi\nmv -- "_s + part + u"/AUDIO_TS AUDIO_TS\nmv -- "_s + part +
+           u"/VIDEO_TS VIDEO_TS\nrmdir -- "_s + part + u"\n"_s + made + u'\n';
+}
+
 } // namespace
 
 QString EncodeScript(const PlanRequest &request, const Plan &plan)
@@ -605,6 +633,8 @@ QString EncodeScript(const PlanRequest &request, const Plan &plan)
               Printf(QCoreApplication::translate("EncodeScript", "出力の合計 %1 MB、容量 %2 MB の %3 %"),
                      {u"\"$2\""_s, u"\"$3\""_s, u"\"$4\""_s}) +
               u'\n';
+    if (IsDvdVideo(request))
+        script += DvdAuthoring(request, outputs);
     return script;
 }
 

@@ -3,6 +3,7 @@
 #include "EncodeSettings.h"
 
 #include "BlurayFormat.h"
+#include "DvdVideo.h"
 #include "FileNames.h"
 #include "Units.h"
 
@@ -23,7 +24,7 @@ enum class Target { DvdVideo, Bluray, Files };
 
 Target TargetOf(const PlanRequest &request)
 {
-    if (request.limits && request.container == Container::Ps)
+    if (IsDvdVideo(request))
         return Target::DvdVideo;
     if (request.limits && request.container == Container::M2ts)
         return Target::Bluray;
@@ -101,17 +102,23 @@ QString Bits(double kbps)
     return QString::number(static_cast<qint64>(std::floor(kbps * BitsPerKbit)));
 }
 
-bool IsPal(const PlanSource &source)
-{
-    const double fps = source.frameRate.value_or(DefaultFrameRate);
-    return std::abs(fps - 25) < 0.01 || std::abs(fps - 50) < 0.01;
-}
-
 // A video disc's players take the video at no more than the disc's largest video rate, nor more than what its
 // largest total leaves beside the audio.
 QString MaxVideoBits(const VideoDiscFormat &disc, const AudioEncode &audio)
 {
-    return Bits(std::min(disc.maxVideoKbps, disc.maxTotalKbps - audio.TotalKbps()));
+    return Bits(PeakVideoKbps(disc, audio.TotalKbps()));
+}
+
+// The still picture a recording without video gets on a DVD-Video: a second input, black, as long as it.
+QStringList StillInput(TvSystem tv, const PlanSource &source)
+{
+    const TvSystemFacts &facts = FactsOf(tv);
+    return {u"-f"_s, u"lavfi"_s, u"-i"_s,
+            QStringLiteral("color=c=black:s=%1x%2:r=%3:d=%4")
+                .arg(facts.width)
+                .arg(facts.height)
+                .arg(QLatin1String(facts.ffmpegRate))
+                .arg(source.seconds, 0, 'f', 3)};
 }
 
 // A number as a filter takes it: enough digits for a picture's aspect.
@@ -177,15 +184,18 @@ QStringList BlurayOptions(const BlurayFormat &format, const QString &maxBits)
 QStringList VideoOptions(Target target, const PlanRequest &request, const PlanSource &source, double videoKbps,
                          const AudioEncode &audio)
 {
-    const QStringList map{u"-map"_s, u"0:v:0"_s};
     if (target == Target::DvdVideo) {
-        // -target sets the DVD's picture size, frame rate, VBV buffer, mux rate and 2048-byte packs, and -f dvd;
-        // what follows it overrides its rates. Its largest rate is maxrate:v, 9000 kbit/s, which a plain -maxrate
-        // does not override: mpeg2video then refuses any rate above it.
-        return map + QStringList{u"-target"_s,    IsPal(source) ? u"pal-dvd"_s : u"ntsc-dvd"_s,
-                                 u"-b:v"_s,       Bits(videoKbps),
-                                 u"-maxrate:v"_s, MaxVideoBits(*request.limits, audio)};
+        const TvSystem tv = DiscTvSystem(request);
+        const DvdPicture picture = DvdPictureOf(tv, source.displayAspect.value_or(0));
+        // -target sets the DVD's picture size, frame rate, GOP (18 frames NTSC, 15 PAL), VBV buffer, mux rate and
+        // 2048-byte packs, and -f dvd; what follows it overrides its rates. Its largest rate is maxrate:v, 9000
+        // kbit/s, which a plain -maxrate does not override: mpeg2video then refuses any rate above it.
+        return QStringList{
+            u"-map"_s,       source.still ? u"1:v:0"_s : u"0:v:0"_s,  u"-vf"_s,  DvdPictureFilter(tv, picture),
+            u"-target"_s,    QLatin1String(FactsOf(tv).ffmpegTarget), u"-b:v"_s, Bits(videoKbps),
+            u"-maxrate:v"_s, MaxVideoBits(*request.limits, audio)};
     }
+    const QStringList map{u"-map"_s, u"0:v:0"_s};
     const QStringList x264{u"-c:v"_s,     u"libx264"_s, u"-preset"_s, u"medium"_s,
                            u"-pix_fmt"_s, u"yuv420p"_s, u"-b:v"_s,    Bits(videoKbps)};
     if (target == Target::Files)
@@ -249,8 +259,10 @@ RecordingEncode EncodeOf(const PlanRequest &request, const PlanSource &source, c
 {
     const Target target = TargetOf(request);
     const bool video = source.hasVideo && !rates.copy;
-    const QList<EncodeArgument> input = Words({u"-hide_banner"_s, u"-nostdin"_s, u"-i"_s})
-                                        << EncodeArgument{{}, EncodePath::Input};
+    QList<EncodeArgument> input = Words({u"-hide_banner"_s, u"-nostdin"_s, u"-i"_s})
+                                  << EncodeArgument{{}, EncodePath::Input};
+    if (source.still && target == Target::DvdVideo)
+        input << Words(StillInput(DiscTvSystem(request), source));
     // The muxer always named (-target names it where there is video), as an output's name need not say it.
     QList<EncodeArgument> into;
     if (target != Target::DvdVideo || !video)

@@ -15,8 +15,11 @@ namespace {
 // the pack before it; ffmpeg 5.1's -f dvd files at 2 to 6 Mbit/s, NTSC and PAL, are 4,950 to 5,090 bytes a second
 // larger than the same streams in -f vob, which the program stream's model counts.
 constexpr double DvdNavigationBytesPerSecond = 5000;
-constexpr VideoDiscFormat DvdVideo{"DVD-Video", Container::Ps, 9800, 10080, DvdNavigationBytesPerSecond};
-constexpr VideoDiscFormat BluRay{"Blu-ray", Container::M2ts, 40000, 48000, 0};
+// Measured with ffmpeg 5.1's -f dvd (mpeg2video in two passes, AC-3): its 2048-byte packs, PES headers and navigation
+// packs add 2 % to the streams, and the busiest second of a VBR stream (a Mandelbrot zoom) runs 4 % above its
+// maxrate. Planned at 85 % of that peak, the encoder keeps a VBR stream under it on hard scenes.
+constexpr VideoDiscFormat DvdVideo{"DVD-Video", Container::Ps, 9800, 10080, DvdNavigationBytesPerSecond, 1.06, 0.85};
+constexpr VideoDiscFormat BluRay{"Blu-ray", Container::M2ts, 40000, 48000, 0, 1, 1};
 
 // The writable bytes are the discs' recordable sectors of 2048 bytes (a CD-R of 80 minutes in mode 1). What the file
 // systems and a video disc's structure take was measured with the tools that make the images
@@ -44,12 +47,17 @@ constexpr qint64 XorrisoPerFile = XorrisoRecordBytes + Sector;
 // On top of the file system a DVD-Video has its video manager and, for each title, a title set's IFO and BUP. The
 // IFO and BUP grow with the title by a 4-byte address for each VOBU (counted every 25,000 bytes, 0.4 s at 0.5
 // Mbit/s), and each further VOB part of 1 GiB takes a file entry: as much as a disc full of titles needs is kept,
-// and a title's share of the rounding.
+// and a title's share of the rounding. The disc goes on from each title to the next through a program chain of the
+// video manager's menu for each, in VIDEO_TS.IFO and its BUP: 627 bytes a title over 99 titles (dvdauthor 0.7.2),
+// and a sector more of each at most. A chapter every five minutes takes some 40 bytes of its title's IFO and BUP,
+// far less than the addresses of its VOBUs kept above.
+constexpr qint64 DvdPlayOnFixed = 2 * Sector;
+constexpr qint64 DvdPlayOnPerTitle = 640;
 constexpr qint64 DvdVideoFixed(qint64 discBytes)
 {
-    return 934'092 - IsoFixed + DividedUp(discBytes * 2 * 4, 25'000) + DividedUp(discBytes, 524'272);
+    return 934'092 - IsoFixed + DividedUp(discBytes * 2 * 4, 25'000) + DividedUp(discBytes, 524'272) + DvdPlayOnFixed;
 }
-constexpr qint64 DvdVideoPerTitle = 48'948 - (IsoPerFile - Sector) + 32;
+constexpr qint64 DvdVideoPerTitle = 48'948 - (IsoPerFile - Sector) + 32 + DvdPlayOnPerTitle;
 
 // A Blu-ray's BDMV tree and, for each title, its playlist and clip information with their backups. The clip
 // information grows by two entry points of 4 bytes a second at a rate of 1 Mbit/s or more, and a coarse one of 8
@@ -96,6 +104,16 @@ constexpr std::array<MediumFacts, 6> Table{{
 }};
 
 } // namespace
+
+double PeakVideoKbps(const VideoDiscFormat &format, double audioKbps)
+{
+    return std::min(format.maxVideoKbps, format.maxTotalKbps / format.peakOverhead - audioKbps);
+}
+
+double MostAverageVideoKbps(const VideoDiscFormat &format, double audioKbps)
+{
+    return format.averageShare * PeakVideoKbps(format, audioKbps);
+}
 
 std::span<const MediumFacts> AllMedia()
 {

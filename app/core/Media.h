@@ -21,7 +21,22 @@ struct VideoDiscFormat {
     double maxVideoKbps;
     double maxTotalKbps;             // video and audio together
     double navigationBytesPerSecond; // in a file with video, beside the container's streams
+    // What the container's packs and headers add to the streams' peak rate, which maxTotalKbps holds: 1 where the
+    // player's limit is on the streams alone.
+    double peakOverhead;
+    // The share of the video's peak rate that a plan gives its average at most, so that the encoder has room above
+    // it for hard scenes.
+    double averageShare;
 };
+
+// The video's peak rate a disc's players take beside audio of `audioKbps`: the format's largest video rate, or what
+// its total limit leaves of the container's stream.
+double PeakVideoKbps(const VideoDiscFormat &format, double audioKbps);
+// The most a plan gives the video on average beside that audio.
+double MostAverageVideoKbps(const VideoDiscFormat &format, double audioKbps);
+
+// A DVD-Video's television system: one for the whole disc.
+enum class TvSystem { Ntsc, Pal };
 
 // One disc, in one home: its name on the command line, its menu caption, its writable bytes, what the file system
 // takes of them for a data disc, and the video format it may carry.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "PlanTarget.h"
 
+#include "DvdVideo.h"
 #include "Exception.h"
 #include "Units.h"
 
@@ -36,11 +37,33 @@ qint64 FolderBytes(const PlanTarget::Folder &folder)
 
 } // namespace
 
+bool PlanTarget::IsDvdVideo() const
+{
+    const auto *disc = std::get_if<Disc>(&room);
+    return disc && !container && FactsOf(disc->medium).video && FactsOf(disc->medium).video->container == Container::Ps;
+}
+
+void CheckTitles(const PlanTarget &target, qsizetype files)
+{
+    if (target.IsDvdVideo() && files > MaxDvdTitles)
+        throw rtl::Exception(
+            Tr(QT_TRANSLATE_NOOP("PlanTarget", "DVD-Video のタイトルは %1 までですが、録画が %2 あります"))
+                .arg(MaxDvdTitles)
+                .arg(files));
+}
+
 void PlanRoom::ApplyTo(PlanRequest &request) const
 {
     request.capacityBytes = capacityBytes;
     request.container = container;
     request.limits = limits;
+    request.tvSystem.reset();
+    if (!IsDvdVideo(request))
+        return;
+    const TvSystem tv = tvSystem.value_or(DefaultTvSystem(request.sources));
+    request.tvSystem = tv;
+    for (PlanSource &source : request.sources)
+        source = DvdSource(tv, source);
 }
 
 PlanRoom RoomOf(const PlanTarget &target, qsizetype files)
@@ -48,6 +71,7 @@ PlanRoom RoomOf(const PlanTarget &target, qsizetype files)
     if (target.container && !IsFileContainer(*target.container))
         throw rtl::Exception(Tr(QT_TRANSLATE_NOOP("PlanTarget", "%1 はファイルのコンテナにできません"))
                                  .arg(ContainerCaption(*target.container)));
+    CheckTitles(target, files);
     PlanRoom room;
     room.container = target.container.value_or(Container::Mkv);
     if (const auto *disc = std::get_if<PlanTarget::Disc>(&target.room)) {
@@ -59,6 +83,7 @@ PlanRoom RoomOf(const PlanTarget &target, qsizetype files)
         room.medium = disc->medium;
         const QString caption = MediumCaption(disc->medium);
         if (video) {
+            room.tvSystem = target.tvSystem;
             room.limits = facts.video;
             room.container = facts.video->container;
             room.description =

@@ -31,6 +31,11 @@ struct PlanTarget {
     std::variant<Disc, Capacity, Folder> room;
     // The files' container; none for a disc's own video format where it has one, else Matroska.
     std::optional<Container> container = {};
+    // A DVD-Video's television system; none for the one most of the recordings' frame rates belong to.
+    std::optional<TvSystem> tvSystem = {};
+
+    // Whether the plan is of a DVD-Video (a DVD, no container given).
+    bool IsDvdVideo() const;
 };
 
 // What a plan needs of its target.
@@ -42,12 +47,18 @@ struct PlanRoom {
     // The target for a summary: "DVD 4.7 GB、DVD-Video", "DVD 4.7 GB、データ", "/media/rec の空き容量"; empty for a
     // capacity, which its MBytes say.
     QString description = {};
+    std::optional<TvSystem> tvSystem = {}; // a DVD-Video's, as chosen
 
-    // The room, the container and the limits into the request.
+    // The room, the container and the limits into the request; for a DVD-Video its television system (as chosen, or
+    // the one of most of the request's sources) and the sources as the disc takes them.
     void ApplyTo(PlanRequest &request) const;
 };
 
+// Raises rtl::Exception where a DVD-Video would have more titles (one a recording) than it can.
+void CheckTitles(const PlanTarget &target, qsizetype files);
+
 // The target's room for `files` recordings, a file or title each. Raises rtl::Exception where there is none to plan
-// on: a capacity that is not a positive number of MBytes (or beyond any disc or folder), a folder that is not there or
-// whose free space cannot be read, a container that takes no files (the formula, the DVD's program stream).
+// on (or as CheckTitles does): a capacity that is not a positive number of MBytes (or beyond any disc or folder), a
+// folder that is not there or whose free space cannot be read, a container that takes no files (the formula, the DVD's
+// program stream).
 PlanRoom RoomOf(const PlanTarget &target, qsizetype files);

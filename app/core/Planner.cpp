@@ -82,8 +82,8 @@ void HoldDown(RecordingModel &model, const PlanRequest &request, const PlanSourc
         }
     };
     if (const auto &limits = request.limits) {
-        lower(limits->maxVideoKbps, Held::VideoLimit);
-        lower(limits->maxTotalKbps - audio, Held::TotalLimit);
+        const bool byVideo = PeakVideoKbps(*limits, audio) >= limits->maxVideoKbps;
+        lower(MostAverageVideoKbps(*limits, audio), byVideo ? Held::VideoLimit : Held::TotalLimit);
     }
     lower(EncoderMaxVideoKbps(request), Held::EncoderLimit);
     model.mostKbps = model.high;
@@ -197,9 +197,14 @@ PlannedEncode EncodeOf(const PlanRequest &request, const PlanSource &given, cons
 
 } // namespace
 
+bool IsDvdVideo(const PlanRequest &request)
+{
+    return request.limits && request.container == Container::Ps;
+}
+
 QString EncodedVideoCodec(const PlanRequest &request)
 {
-    return request.limits && request.container == Container::Ps ? QStringLiteral("MPEG Video") : QStringLiteral("AVC");
+    return IsDvdVideo(request) ? QStringLiteral("MPEG Video") : QStringLiteral("AVC");
 }
 
 std::optional<BlurayFormat> BlurayFormatOf(const PlanRequest &request, const PlanSource &source)
@@ -280,6 +285,7 @@ PlanSource PlanSourceOf(const QString &file, const Recording &recording)
         source.videoKbps = recording.videoKbps;
     source.videoCodec = recording.videoCodec;
     source.audioCodecs = recording.audioCodecs;
+    source.displayAspect = recording.displayAspect;
     return source;
 }
 

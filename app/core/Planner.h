@@ -31,6 +31,10 @@ struct PlanSource {
     // MediaInfo's names of its codecs ("AVC", "AAC", ...): its video's, and each audio stream's; empty where unknown.
     QString videoCodec = {};
     QStringList audioCodecs = {};
+    // Its picture's width over height as shown; empty where unknown or not stated.
+    std::optional<double> displayAspect = {};
+    // Its video is a still picture made for it (a disc's title needs video), not its own: it has none.
+    bool still = false;
 
     // Pixels a second; empty where the picture size or frame rate is unknown.
     std::optional<double> PixelsPerSecond() const;
@@ -67,7 +71,12 @@ struct PlanRequest {
     // error where the encodes are not run through it.
     double marginPercent = 1;
     std::optional<VideoDiscFormat> limits = {}; // a video disc's largest rates, and what its files carry
+    // A DVD-Video's television system, the sources then as the disc takes them (DvdSource); empty for any other plan.
+    std::optional<TvSystem> tvSystem = {};
 };
+
+// Whether the plan is of a DVD-Video: a video disc's program streams.
+bool IsDvdVideo(const PlanRequest &request);
 
 // The codec the encodes' video is made with, as MediaInfo names it: MPEG-2 ("MPEG Video") for a DVD-Video, H.264
 // ("AVC") for a Blu-ray and for files.

@@ -103,6 +103,7 @@ Recording RecordingFromFields(const MediaFields &fields, qint64 bytes)
         recording.width = WholePositive(video.width);
         recording.height = WholePositive(video.height);
         recording.frameRate = Positive(video.frameRate);
+        recording.displayAspect = Positive(video.displayAspect);
         recording.videoCodec = video.format;
     }
     recording.audioStreams = static_cast<int>(fields.audio.size());
@@ -148,6 +149,7 @@ Recording CombinedRecording(const QList<Recording> &recordings)
     set.width = first.width;
     set.height = first.height;
     set.frameRate = first.frameRate;
+    set.displayAspect = first.displayAspect;
     set.audioStreams = first.audioStreams;
     set.videoCodec = first.videoCodec;
     set.audioCodecs = first.audioCodecs;
@@ -162,6 +164,8 @@ Recording CombinedRecording(const QList<Recording> &recordings)
             set.width = set.height = std::nullopt;
         if (recording.frameRate != set.frameRate)
             set.frameRate.reset();
+        if (recording.displayAspect != set.displayAspect)
+            set.displayAspect.reset();
         if (recording.audioStreams != set.audioStreams)
             set.audioStreams = 0;
         if (recording.videoCodec != set.videoCodec)

@@ -26,7 +26,8 @@ struct Recording {
     std::optional<int> width = {};
     std::optional<int> height = {};
     std::optional<double> frameRate = {};
-    int audioStreams = 0; // how many audio streams the file holds
+    std::optional<double> displayAspect = {}; // width over height as the picture is shown
+    int audioStreams = 0;                     // how many audio streams the file holds
     // MediaInfo's names of the streams' formats ("AVC", "HEVC", "MPEG Video"; "AAC", "AC-3", "MPEG Audio"): the first
     // video stream's, empty without video or where not stated, and each audio stream's, empty where not stated.
     QString videoCodec = {};
@@ -46,7 +47,8 @@ struct Recording {
 };
 
 // A set of recordings as one: the sizes and the durations add, each rate is the mean weighted by duration (unknown
-// when any recording's rate or duration is), the format, picture size, frame rate and number of audio streams are
+// when any recording's rate or duration is), the format, picture size, frame rate, display aspect and number of audio
+// streams are
 // theirs when they share them, and so are the codecs. The recordings are all readable ones, and a set is never empty:
 // an empty list throws std::invalid_argument.
 Recording CombinedRecording(const QList<Recording> &recordings);
@@ -60,7 +62,8 @@ struct StreamFields {
     QString width = {};
     QString height = {};
     QString frameRate = {};
-    QString format = {}; // the codec, as MediaInfo names it
+    QString format = {};        // the codec, as MediaInfo names it
+    QString displayAspect = {}; // a video stream's, as width over height ("1.778")
 };
 
 // MediaInfo's answers for a file.

@@ -29,6 +29,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr char RecordName[] = "record.json";
+// Where a disc's folders are made.
+constexpr char DiscName[] = "disc";
 constexpr qint64 StampToleranceNs = 2'000'000'000;
 
 [[noreturn]] void Raise(const QString &message)
@@ -253,6 +255,36 @@ void EncodeFolder::RemovePassLogs(qsizetype index) const
     RemoveWorkFiles(index);
 }
 
+QString EncodeFolder::EmptyDiscPath() const
+{
+    QString path = QDir(work_).filePath(QString::fromLatin1(DiscName));
+    QDir(path).removeRecursively();
+    return path;
+}
+
+void EncodeFolder::PublishDisc(const QStringList &names) const
+{
+    const QString disc = QDir(work_).filePath(QString::fromLatin1(DiscName));
+    for (const QString &name : names) {
+        const QByteArray from = QFile::encodeName(QDir(disc).filePath(name));
+        const QByteArray to = Encoded(name);
+        int renamed = ::renameat2(AT_FDCWD, from.constData(), folderFd_, to.constData(), RENAME_NOREPLACE);
+        // a file system without RENAME_NOREPLACE: checked first, as a folder takes no new link
+        if (renamed != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            struct stat status {};
+            errno = EEXIST;
+            if (::fstatat(folderFd_, to.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+                renamed = ::renameat(AT_FDCWD, from.constData(), folderFd_, to.constData());
+        }
+        if (renamed != 0) {
+            const int error = errno;
+            Raise(QCoreApplication::translate("EncodeFolder", "%1 を %2 にできません：%3")
+                      .arg(QDir(disc).filePath(name), FilePath(name), rtl::ErrorText(error)));
+        }
+    }
+    ::fsync(folderFd_);
+}
+
 // Every work file but the record, or only the passes' logs of `only`.
 void EncodeFolder::RemoveWorkFiles(const std::optional<qsizetype> &only) const
 {
@@ -263,6 +295,8 @@ void EncodeFolder::RemoveWorkFiles(const std::optional<qsizetype> &only) const
         if (only ? name.startsWith(prefix) : name != QLatin1String(RecordName))
             ::unlinkat(workFd_, Encoded(name).constData(), 0);
     }
+    if (!only)
+        QDir(QDir(work_).filePath(QString::fromLatin1(DiscName))).removeRecursively();
 }
 
 // Whole or not at all, and on the disc before it counts.

@@ -69,6 +69,12 @@ public:
     bool Publish(qsizetype index, FinishedOutput output);
 
     void RemovePart(qsizetype index) const;
+
+    // Where a disc's folders (VIDEO_TS, AUDIO_TS) are made before they go into the folder, emptied.
+    QString EmptyDiscPath() const;
+    // Moves the disc's folders `names` into the folder, in that order, never replacing anything. Raises
+    // rtl::Exception saying why one cannot be moved.
+    void PublishDisc(const QStringList &names) const;
     void RemovePassLogs(qsizetype index) const;
 
 private:

@@ -3,6 +3,7 @@
 #include "EncodeRunner.h"
 
 #include "ChildProcess.h"
+#include "DvdVideo.h"
 #include "EncodeFolder.h"
 #include "Exception.h"
 #include "FfmpegOutput.h"
@@ -48,12 +49,18 @@ constexpr int ErrorLines = 10;
 // How far an output's duration may be from its recording's.
 constexpr double DurationToleranceSeconds = 1;
 
-// What the outputs are encoded for, as the record tells runs apart: their container, and the video disc.
+// A DVD-Video's folders, in the order they go into the folder: VIDEO_TS last, as its being there says the disc is.
+const QStringList DiscFolders{u"AUDIO_TS"_s, u"VIDEO_TS"_s};
+
+// What the outputs are encoded for, as the record tells runs apart: their container, the video disc and a
+// DVD-Video's TV system.
 QString EncodeKind(const PlanRequest &request)
 {
     QString kind = ContainerName(request.container);
     if (request.limits)
         kind += u' ' + QString::fromLatin1(request.limits->caption);
+    if (IsDvdVideo(request))
+        kind += u' ' + QString::fromLatin1(FactsOf(DiscTvSystem(request)).name);
     return kind;
 }
 
@@ -146,6 +153,13 @@ void EncodeRunner::Prepare()
         throw rtl::Exception(
             tr("ffmpeg が見つかりません。ffmpeg をインストールしてください（Debian では ffmpeg パッケージ："
                "sudo apt install ffmpeg）"));
+    if (IsDvdVideo(request)) {
+        dvdauthor_ = QStandardPaths::findExecutable(u"dvdauthor"_s);
+        if (dvdauthor_.isEmpty())
+            throw rtl::Exception(
+                tr("dvdauthor が見つかりません。DVD-Video を作るには dvdauthor をインストールしてください（Debian "
+                   "では dvdauthor パッケージ：sudo apt install dvdauthor）"));
+    }
 
     QList<struct stat> sources;
     for (const PlanSource &source : request.sources) {
@@ -161,6 +175,13 @@ void EncodeRunner::Prepare()
     }
 
     folder_ = std::make_unique<EncodeFolder>(folderPath_);
+    if (IsDvdVideo(request)) {
+        for (const QString &name : DiscFolders) {
+            if (folder_->Status(name, false))
+                throw rtl::Exception(
+                    tr("%1 がすでにあります。DVD-Video をそこには作りません").arg(folder_->FilePath(name)));
+        }
+    }
     const QString kind = EncodeKind(request);
     QList<std::optional<FinishedOutput>> earlier;
     QStringList claimed; // a recording named twice has two outputs
@@ -231,7 +252,10 @@ void EncodeRunner::Next()
     const QList<qsizetype> order = schedule_->Order();
     const auto next = std::ranges::find_if(order, [&](qsizetype i) { return !schedule_->Done(i); });
     if (next == order.end()) {
-        End(EncodeEnd::Done);
+        if (IsDvdVideo(schedule_->Request()))
+            Author();
+        else
+            End(EncodeEnd::Done);
         return;
     }
     const qsizetype count = schedule_->Request().sources.size();
@@ -367,8 +391,13 @@ void EncodeRunner::RunStep()
 
 QProcess *EncodeRunner::StartFfmpeg(const QStringList &arguments)
 {
+    return StartTool(ffmpeg_, arguments);
+}
+
+QProcess *EncodeRunner::StartTool(const QString &program, const QStringList &arguments)
+{
     auto *process = new QProcess(this);
-    process->setProgram(ffmpeg_);
+    process->setProgram(program);
     process->setArguments(arguments);
     RunAsOurChild(*process);
     return process;
@@ -537,6 +566,70 @@ void EncodeRunner::OnVerified(const Recording &recording, int syncError)
     Next();
 }
 
+// dvdauthor makes the disc of the outputs, in the set's order, in the work folder.
+void EncodeRunner::Author()
+{
+    const PlanRequest &request = schedule_->Request();
+    QStringList outputs;
+    for (const EncodedRecording &recording : std::as_const(result_.recordings))
+        outputs << recording.output;
+    const QString disc = folder_->EmptyDiscPath();
+    const QString description = disc + u".xml"_s;
+    const QByteArray xml = DvdauthorXml(DiscTvSystem(request), DvdTitles(request, outputs), disc).toUtf8();
+    if (const int error = rtl::ReplaceFile(description, xml)) {
+        Fail(tr("%1 を書けません：%2").arg(description, rtl::ErrorText(error)));
+        return;
+    }
+    EncodeProgress progress;
+    progress.index = request.sources.size() - 1;
+    progress.number = progress.count = static_cast<int>(request.sources.size());
+    progress.output = DiscFolders.last();
+    progress.step = EncodeStep::Author;
+    progress.setBytes = result_.totalBytes;
+    progress.roomBytes = result_.roomBytes;
+    progress.setPercent = 100;
+    Q_EMIT Progressed(progress);
+
+    process_ = StartTool(dvdauthor_, {u"-x"_s, description});
+    process_->setProcessChannelMode(QProcess::MergedChannels);
+    connect(process_, &QProcess::finished, this,
+            [this](int exitCode, QProcess::ExitStatus status) { OnAuthored(exitCode, status == QProcess::CrashExit); });
+    connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        const QString reason = process_->errorString();
+        process_->deleteLater();
+        process_ = nullptr;
+        Fail(tr("dvdauthor（%1）を起動できません：%2").arg(dvdauthor_, reason));
+    });
+    process_->start();
+}
+
+void EncodeRunner::OnAuthored(int exitCode, bool crashed)
+{
+    const QString output = QString::fromLocal8Bit(process_->readAll());
+    process_->deleteLater();
+    process_ = nullptr;
+    if (cancelled_) {
+        End(EncodeEnd::Cancelled);
+        return;
+    }
+    if (crashed || exitCode != 0) {
+        QStringList lines = output.split(u'\n', Qt::SkipEmptyParts);
+        lines = lines.mid(std::max<qsizetype>(0, lines.size() - ErrorLines));
+        Fail(tr("dvdauthor が DVD-Video を作れませんでした：\n%1").arg(lines.join(u'\n')));
+        return;
+    }
+    try {
+        folder_->PublishDisc(DiscFolders);
+    } catch (const rtl::Exception &error) {
+        Fail(error.message());
+        return;
+    }
+    result_.discFolder = folder_->FilePath(DiscFolders.last());
+    End(EncodeEnd::Done);
+}
+
 void EncodeRunner::Report(double percent, qint64 writtenBytes)
 {
     const PlanRequest &request = schedule_->Request();
@@ -601,6 +694,8 @@ QString EncodeStepCaption(EncodeStep step)
         return EncodeRunner::tr("2 パス目");
     case EncodeStep::Redo:
         return EncodeRunner::tr("2 パス目をやり直し");
+    case EncodeStep::Author:
+        return EncodeRunner::tr("DVD-Video を作成");
     }
     return {};
 }

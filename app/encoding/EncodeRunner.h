@@ -29,7 +29,8 @@ enum class EncodeStep {
     Copy,   // the streams as they are, in one run
     First,  // the first pass
     Second, // the second pass, into the output
-    Redo    // the second pass again, at the rates the loop asked anew (or the first again, where the audio changed)
+    Redo,   // the second pass again, at the rates the loop asked anew (or the first again, where the audio changed)
+    Author  // the disc's folders made of the outputs (a DVD-Video's VIDEO_TS)
 };
 
 // The step as the terminal and the list say it: "1 パス目", "2 パス目をやり直し", ...
@@ -73,6 +74,7 @@ struct EncodeResult {
     QList<EncodedRecording> recordings; // in the sources' order
     qint64 totalBytes = 0;              // of the finished outputs
     qint64 roomBytes = 0;
+    QString discFolder; // a DVD-Video's VIDEO_TS, once made
 };
 
 // Runs a plan's encodes with ffmpeg into a folder, one at a time (ffmpeg's own threads use the machine), in the
@@ -81,8 +83,10 @@ struct EncodeResult {
 // of its recording within a second, its streams there), renamed without replacing anything; a file under that name
 // that is not this plan's output is kept and the output takes another name (" (2)"). A run stopped in any way leaves
 // no partial file under an output's name, and the next run with the same recordings keeps the finished outputs and
-// goes on. Refused before any work: no ffmpeg on PATH, a recording that cannot be read, an output name that is one
-// of the recordings (also through a link) or is no regular file. The recordings are only read. ffmpeg runs in a
+// goes on. A DVD-Video's outputs then become the disc's VIDEO_TS and AUDIO_TS in the folder, made by dvdauthor in
+// the work folder and moved there once complete. Refused before any work: no ffmpeg on PATH (nor dvdauthor for a
+// DVD-Video, or its folders there already), a recording that cannot be read, an output name that is one of the
+// recordings (also through a link) or is no regular file. The recordings are only read. ffmpeg runs in a
 // process group of its own and dies with the thread that started it, so start the runner on one that lasts.
 class EncodeRunner : public QObject {
     Q_OBJECT
@@ -115,11 +119,14 @@ private:
     void OnReports(const QList<FfmpegReport> &reports);
     void OnProcessEnded(int exitCode, bool crashed);
     void Verify();
+    void Author();
+    void OnAuthored(int exitCode, bool crashed);
     void OnVerified(const Recording &recording, int syncError);
     void Report(double percent, qint64 writtenBytes);
     void Fail(const QString &error);
     void End(EncodeEnd end);
     QProcess *StartFfmpeg(const QStringList &arguments);
+    QProcess *StartTool(const QString &program, const QStringList &arguments);
     void StartAhead();
     void OnAheadEnded(qsizetype index, int streams, bool succeeded);
     void StopAhead();
@@ -127,6 +134,7 @@ private:
     std::unique_ptr<EncodeSchedule> schedule_;
     QString folderPath_;
     QString ffmpeg_;
+    QString dvdauthor_; // for a DVD-Video
     std::unique_ptr<EncodeFolder> folder_;
     QStringList outputs_;           // each recording's output name
     QList<FileStamp> sourceStamps_; // as the run found them

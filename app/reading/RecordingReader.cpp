@@ -61,7 +61,7 @@ StreamFields Stream(MediaInfoDLL::MediaInfo &info, MediaInfoDLL::stream_t kind, 
 {
     const auto field = [&](const wchar_t *name) { return FromMediaInfo(info.Get(kind, number, name)); };
     return {field(L"Duration"), field(L"BitRate"),   field(L"StreamSize"), field(L"Width"),
-            field(L"Height"),   field(L"FrameRate"), field(L"Format")};
+            field(L"Height"),   field(L"FrameRate"), field(L"Format"),     field(L"DisplayAspectRatio")};
 }
 
 QList<StreamFields> Streams(MediaInfoDLL::MediaInfo &info, MediaInfoDLL::stream_t kind)

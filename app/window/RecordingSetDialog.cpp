@@ -5,6 +5,7 @@
 #include "Calculation.h"
 #include "Dialogs.h"
 #include "DiscImageWriter.h"
+#include "DvdVideo.h"
 #include "EncodeLoop.h"
 #include "EncodeRunner.h"
 #include "EncodeSchedule.h"
@@ -50,6 +51,9 @@ constexpr int AskFolderTarget = -3; // asks for a folder
 
 // The format choice's entry for the medium's own video format; the others hold their Container.
 constexpr int VideoDiscItem = -1;
+// The television system choice's entry for the one most of the recordings' frame rates belong to; the others hold
+// their TvSystem.
+constexpr int TvOfTheRecordings = -1;
 
 QString FileKey(const QString &path)
 {
@@ -101,6 +105,13 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     FMediumIndex = cboMedium->currentIndex();
     cboFormat = new QComboBox(this);
     cboFormat->setObjectName(QStringLiteral("cboFormat"));
+    cboTv = new QComboBox(this);
+    cboTv->setObjectName(QStringLiteral("cboTv"));
+    cboTv->addItem(tr("録画に合わせる"), TvOfTheRecordings);
+    for (const TvSystem tv : {TvSystem::Ntsc, TvSystem::Pal})
+        cboTv->addItem(QString::fromLatin1(FactsOf(tv).caption), static_cast<int>(tv));
+    cboTv->setAccessibleDescription(
+        tr("DVD-Video のテレビ方式。録画に合わせると、25 と 50 fps の録画が多ければ PAL、ほかは NTSC です"));
     cboSame = new QComboBox(this);
     cboSame->setObjectName(QStringLiteral("cboSame"));
     cboSame->addItem(tr("画質（ビット/画素）"), static_cast<int>(SameBy::Quality));
@@ -163,10 +174,11 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     };
     addChoice(0, QStringLiteral("lblMedium"), tr("メディア(&M)"), cboMedium);
     addChoice(1, QStringLiteral("lblFormat"), tr("形式(&F)"), cboFormat);
-    addChoice(2, QStringLiteral("lblSame"), tr("各録画で揃えるもの(&S)"), cboSame);
-    choices->addWidget(cmdFit, 1, 3);
-    choices->addWidget(cmdEncode, 1, 4);
-    choices->addWidget(cmdImage, 1, 5);
+    addChoice(2, QStringLiteral("lblTv"), tr("テレビ方式(&T)"), cboTv);
+    addChoice(3, QStringLiteral("lblSame"), tr("各録画で揃えるもの(&S)"), cboSame);
+    choices->addWidget(cmdFit, 1, 4);
+    choices->addWidget(cmdEncode, 1, 5);
+    choices->addWidget(cmdImage, 1, 6);
     choices->setColumnStretch(6, 1);
 
     auto *closing = new QHBoxLayout;
@@ -198,7 +210,11 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     connect(cmdCancelEncode, &QPushButton::clicked, this, [this] { Cancel(); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
     connect(cboMedium, &QComboBox::activated, this, [this](int index) { rtl::Guarded([&] { ChooseMedium(index); }); });
-    connect(cboFormat, &QComboBox::currentIndexChanged, this, [this] { ForgetPlan(); });
+    connect(cboFormat, &QComboBox::currentIndexChanged, this, [this] {
+        ForgetPlan();
+        UpdateButtons();
+    });
+    connect(cboTv, &QComboBox::currentIndexChanged, this, [this] { ForgetPlan(); });
     connect(cboSame, &QComboBox::currentIndexChanged, this, [this] { ForgetPlan(); });
     connect(tblRecordings->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateButtons(); });
     connect(&FReading, &QFutureWatcherBase::finished, this, [this] { ReadingFinished(); });
@@ -410,6 +426,13 @@ void RecordingSetDialog::EncodeInto(const QString &folder)
 
 void RecordingSetDialog::ShowProgress(const EncodeProgress &progress)
 {
+    if (progress.step == EncodeStep::Author) {
+        ShowReal(FRunner->Result());
+        prgEncode->setValue(100);
+        prgEncode->setAccessibleDescription(EncodeStepCaption(progress.step));
+        lblProgress->setText(tr("%1 に DVD-Video を作成しています").arg(QDir::toNativeSeparators(FEncodeFolder)));
+        return;
+    }
     const QString number = QString::number(progress.number);
     const QString count = QString::number(progress.count);
     const QString name = QFileInfo(progress.source).fileName();
@@ -453,6 +476,8 @@ void RecordingSetDialog::EncodeEnded(const EncodeResult &result)
         summary = tr("実測の合計 %1 MB ／ %2：%3 MB（%4 % を使用）、空き %5 MB\n書き出し先：%6")
                       .arg(MBytesText(total), TargetCaption(), MBytesText(room),
                            PercentText(room > 0 ? 100 * total / room : 0), MBytesText(room - total), folder);
+        if (!result.discFolder.isEmpty())
+            summary += u'\n' + tr("DVD-Video：%1").arg(QDir::toNativeSeparators(result.discFolder));
         break;
     case EncodeEnd::Cancelled:
         summary = tr("エンコードを中止しました");
@@ -569,6 +594,15 @@ void RecordingSetDialog::FillFormats()
     cboFormat->setCurrentIndex(kept >= 0 ? kept : cboFormat->findData(static_cast<int>(PlanRequest().container)));
 }
 
+bool RecordingSetDialog::DvdVideoChosen() const
+{
+    const int target = cboMedium->currentData().toInt();
+    if (target < 0 || cboFormat->currentData().toInt() != VideoDiscItem)
+        return false;
+    const auto &video = FactsOf(static_cast<Medium>(target)).video;
+    return video && video->container == Container::Ps;
+}
+
 PlanRequest RecordingSetDialog::Request() const
 {
     PlanRequest request;
@@ -585,7 +619,9 @@ PlanRequest RecordingSetDialog::Request() const
             return PlanTarget::Capacity{static_cast<double>(FCapacityMBytes())};
         return PlanTarget::Folder{FFolder->folder, FFolder->freeBytes};
     };
-    RoomOf({room(), container}, request.sources.size()).ApplyTo(request);
+    const int tv = cboTv->currentData().toInt();
+    const auto tvSystem = tv == TvOfTheRecordings ? std::nullopt : std::optional(static_cast<TvSystem>(tv));
+    RoomOf({room(), container, tvSystem}, request.sources.size()).ApplyTo(request);
     return request;
 }
 
@@ -613,7 +649,12 @@ QString RecordingSetDialog::TargetCaption() const
         return tr("記憶容量欄");
     if (target == FolderTarget)
         return QDir::toNativeSeparators(FFolder->folder);
-    return tr("%1（%2）").arg(MediumCaption(static_cast<Medium>(target)), cboFormat->currentText());
+    const QString medium = MediumCaption(static_cast<Medium>(target));
+    // the system the plan took, also where it is the recordings'
+    if (const auto &request = FModel->CurrentRequest(); request && request->tvSystem)
+        return tr("%1（%2、%3）")
+            .arg(medium, cboFormat->currentText(), QString::fromLatin1(FactsOf(*request->tvSystem).caption));
+    return tr("%1（%2）").arg(medium, cboFormat->currentText());
 }
 
 void RecordingSetDialog::ShowSet()
@@ -687,10 +728,11 @@ void RecordingSetDialog::UpdateButtons()
     cmdExport->setEnabled(!reading && planned);
     cboMedium->setEnabled(!encoding);
     cboFormat->setEnabled(!encoding);
+    cboTv->setEnabled(!encoding && DvdVideoChosen());
     cboSame->setEnabled(!encoding && FSameMatters);
     cmdAdd->setToolTip(encoding ? AddingWaits() : QString());
     const QString waits = encoding ? tr("エンコードが終わるか中止されるまで使えません") : QString();
-    for (QWidget *control : std::initializer_list<QWidget *>{cmdRemove, cmdFit, cboMedium, cboFormat, cboSame})
+    for (QWidget *control : std::initializer_list<QWidget *>{cmdRemove, cmdFit, cboMedium, cboFormat, cboTv, cboSame})
         control->setToolTip(waits);
 }
 

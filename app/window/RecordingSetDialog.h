@@ -80,6 +80,8 @@ private:
     void ShowSet();
     void ShowPlan();
     void FillFormats();
+    // Whether the format chosen is a DVD-Video's, whose television system is then chosen too.
+    bool DvdVideoChosen() const;
     void ChooseSameWhereItMatters();
     void ForgetPlan();
     void ChooseMedium(int index);
@@ -104,6 +106,7 @@ private:
     QPushButton *cmdRemove;
     QComboBox *cboMedium;
     QComboBox *cboFormat;
+    QComboBox *cboTv;
     QComboBox *cboSame;
     QPushButton *cmdFit;
     QPushButton *cmdEncode;

@@ -149,8 +149,32 @@ INSTANTIATE_TEST_SUITE_P(
                    "--margin には 0 以上 50 未満の数を指定します: 50"},
         ChoiceCase{
             "MarginNoNumber", {"--capacity", "100", "--margin", "nan"}, "--margin: 'nan' は浮動小数点数ではありません"},
-        ChoiceCase{"MarginTooLarge", {"--capacity", "100", "--margin", "1e400"}, "--margin の値が大き過ぎます: 1e400"}),
+        ChoiceCase{"MarginTooLarge", {"--capacity", "100", "--margin", "1e400"}, "--margin の値が大き過ぎます: 1e400"},
+        ChoiceCase{
+            "UnknownTvSystem", {"--medium", "dvd", "--tv", "secam"}, "--tv には ntsc, pal のどれかを指定します: secam"},
+        ChoiceCase{"TvSystemOfFiles",
+                   {"--medium", "dvd", "--container", "mkv", "--tv", "pal"},
+                   "--tv は DVD-Video の計画（--medium dvd か dvd-dl、--container なし）で使います"},
+        ChoiceCase{"TvSystemOfABluRay",
+                   {"--medium", "bd", "--tv", "ntsc"},
+                   "--tv は DVD-Video の計画（--medium dvd か dvd-dl、--container なし）で使います"}),
     CaseName{});
+
+// A DVD-Video has at most 99 titles: one more recording is a usage error before any is read.
+TEST_F(FitTest, ADvdVideoOfMoreThanNinetyNineTitlesIsRefusedBeforeAnyFileIsRead)
+{
+    QStringList arguments{QStringLiteral("--medium"), QStringLiteral("dvd-dl")};
+    for (int i = 0; i < 100; ++i)
+        arguments << QStringLiteral("a.ts");
+    const Answer answer = Fit(arguments);
+    EXPECT_EQ(answer.usageError, QStringLiteral("DVD-Video のタイトルは 99 までですが、録画が 100 あります"));
+    EXPECT_EQ(read.Reads(), 0);
+    // as files on the disc, or 99 titles, they are planned
+    EXPECT_EQ(Fit(QStringList{QStringLiteral("--container"), QStringLiteral("mkv")} + arguments).status, 0);
+    arguments.removeLast();
+    const Answer most = Fit(QStringList{QStringLiteral("--tv"), QStringLiteral("pal")} + arguments);
+    EXPECT_EQ(most.status, 0) << most.err.toStdString();
+}
 
 TEST_F(FitTest, AMissingFolderIsSaidBeforeAnyFileIsRead)
 {
@@ -290,7 +314,8 @@ INSTANTIATE_TEST_SUITE_P(
                  1}),
     CaseName{});
 
-// Four seconds each on a DVD-Video reach its limits: 9800 kbit/s of video, 10080 of video and audio.
+// Four seconds each on a DVD-Video reach its limit: 85 % of the video's peak that the program stream's 10080 kbit/s
+// leave beside the audio, its packs taking 6 %; at the disc's picture, 720x480 at 29.97 fps.
 TEST_F(FitTest, TheTableAndTheJsonSayTheSamePlan)
 {
     const QStringList arguments{QStringLiteral("--medium"), QStringLiteral("dvd"),  QStringLiteral("--margin"),
@@ -302,10 +327,16 @@ TEST_F(FitTest, TheTableAndTheJsonSayTheSamePlan)
 
     const QList<QJsonObject> lines = JsonLines(json);
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_NEAR(Number(lines[0], "video_kbps"), 10080 - 320, 1e-6);
+    EXPECT_NEAR(Number(lines[0], "video_kbps"), 0.85 * (10080 / 1.06 - 320), 1e-6);
     EXPECT_EQ(lines[0].value(QStringLiteral("held")).toString(), QStringLiteral("total_limit"));
-    EXPECT_NEAR(Number(lines[1], "video_kbps"), 9800, 1e-6);
-    EXPECT_EQ(lines[1].value(QStringLiteral("held")).toString(), QStringLiteral("video_limit"));
+    EXPECT_NEAR(Number(lines[1], "video_kbps"), 0.85 * (10080 / 1.06 - 128), 1e-6);
+    EXPECT_EQ(lines[1].value(QStringLiteral("held")).toString(), QStringLiteral("total_limit"));
+    for (qsizetype i = 0; i < 2; ++i) {
+        EXPECT_EQ(Number(lines[i], "width"), 720);
+        EXPECT_EQ(Number(lines[i], "height"), 480);
+        EXPECT_NEAR(Number(lines[i], "fps"), 30000.0 / 1001, 1e-9);
+    }
+    EXPECT_EQ(lines[2].value(QStringLiteral("tv_system")).toString(), QStringLiteral("ntsc"));
 
     const QStringList text = table.out.split(u'\n');
     ASSERT_EQ(text.size(), 12) << table.out.toStdString();
@@ -317,7 +348,7 @@ TEST_F(FitTest, TheTableAndTheJsonSayTheSamePlan)
         const QJsonObject &encode = lines[i];
         EXPECT_EQ(Cells(text[1 + i]),
                   (QStringList{encode.value(QStringLiteral("file")).toString(), QStringLiteral("0:00:04"),
-                               QStringLiteral("1920x1080"), QStringLiteral("29.97"),
+                               QStringLiteral("720x480"), QStringLiteral("29.97"),
                                QString::number(Number(encode, "video_kbps"), 'f', 0),
                                QString::number(Number(encode, "audio_kbps"), 'f', 0),
                                QString::number(Number(encode, "bits_per_pixel"), 'f', 3),
@@ -332,8 +363,8 @@ TEST_F(FitTest, TheTableAndTheJsonSayTheSamePlan)
     EXPECT_EQ(Cells(text[6]), (QStringList{QStringLiteral("空き"), mb("free_mb") + QStringLiteral(" MB（余裕 0 %）")}));
     EXPECT_EQ(Cells(text[7]), (QStringList{QStringLiteral("コンテナ"), QStringLiteral("DVD (MPEG-PS)")}));
     EXPECT_EQ(Cells(text[8]), (QStringList{QStringLiteral("揃えたもの"), QStringLiteral("画質（ビット/画素）")}));
-    EXPECT_EQ(text[9], QStringLiteral("DVD-Video のビデオの上限 9800 kbit/s で抑えた録画: b.ts"));
-    EXPECT_EQ(text[10], QStringLiteral("DVD-Video のビデオと音声の上限 10080 kbit/s で抑えた録画: a.ts"));
+    EXPECT_EQ(Cells(text[9]), (QStringList{QStringLiteral("テレビ方式"), QStringLiteral("NTSC")}));
+    EXPECT_EQ(text[10], QStringLiteral("DVD-Video のビデオと音声の上限 10080 kbit/s で抑えた録画: a.ts, b.ts"));
     EXPECT_EQ(text[11], QString());
 }
 

@@ -181,7 +181,7 @@ const VideoDiscFormat Dvd = *FactsOf(Medium::Dvd).video;
 const VideoDiscFormat Bluray = *FactsOf(Medium::Bd).video;
 
 // A folder of sources (which need not be there: the fake reads nothing), one the script runs in, the fake ffmpeg's
-// and the script's temporary folder.
+// and dvdauthor's and the script's temporary folder.
 class EncodeScriptRun : public ::testing::Test {
 protected:
     void SetUp() override
@@ -194,6 +194,7 @@ protected:
         fake.write(FakeFfmpeg);
         fake.close();
         ASSERT_TRUE(fake.setPermissions(fake.permissions() | QFileDevice::ExeOwner));
+        ASSERT_TRUE(QFile::link(QStringLiteral(FAKE_DVDAUTHOR), Path(QStringLiteral("bin/dvdauthor"))));
     }
 
     QString Path(const QString &name) const { return root_.filePath(name); }
@@ -381,6 +382,38 @@ TEST_F(EncodeScriptRun, NamesAnOutputApartFromTheOthersAndFromTheSourcesBesideIt
     EXPECT_EQ(ReadAll(QStringLiteral("film.mkv")), QByteArray()) << "the source is left as it was";
 }
 
+// A DVD-Video's script makes the disc's VIDEO_TS and AUDIO_TS of its outputs, in the set's order, after the encodes;
+// a VIDEO_TS there already is kept and said, the outputs complete; a failing dvdauthor leaves no part of the disc.
+TEST_F(EncodeScriptRun, AuthorsTheDvdVideoOfItsOutputs)
+{
+    const PlanRequest request =
+        RequestFor({Source(QStringLiteral("b.ts")), Source(QStringLiteral("a.ts"))}, Container::Ps, Dvd);
+    const QString script = EncodeScript(request, PlanFor(request, 4000, 192));
+    const QList<std::pair<const char *, QString>> log{{"FAKE_DVDAUTHOR_LOG", Path(QStringLiteral("dvd.xml"))}};
+
+    const ScriptRun run = Run(script, log);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(FilesIn(QStringLiteral("run")), (QStringList{QStringLiteral("AUDIO_TS"), QStringLiteral("VIDEO_TS"),
+                                                           QStringLiteral("a.mpg"), QStringLiteral("b.mpg")}));
+    EXPECT_THAT(run.out.toStdString(), ::testing::HasSubstr("DVD-Video: " + RunFolder().toStdString() + "/VIDEO_TS\n"));
+    const QByteArray xml = ReadAll(Path(QStringLiteral("dvd.xml")));
+    EXPECT_THAT(xml.toStdString(), ::testing::HasSubstr("<dvdauthor dest=\"./.quorvane-dvd.part\">"));
+    EXPECT_GT(xml.indexOf("<vob file=\"./a.mpg\""), xml.indexOf("<vob file=\"./b.mpg\"")) << xml.toStdString();
+    EXPECT_GE(xml.indexOf("<vob file=\"./b.mpg\""), 0) << xml.toStdString();
+
+    const ScriptRun again = Run(script, log);
+    EXPECT_EQ(again.status, 4);
+    EXPECT_THAT(again.err.toStdString(),
+                ::testing::HasSubstr("VIDEO_TS か AUDIO_TS がすでにあるので、DVD-Video は作りません"));
+    EXPECT_TRUE(again.calls.isEmpty()) << "the outputs are there";
+
+    ASSERT_TRUE(QDir(Path(QStringLiteral("run/VIDEO_TS"))).removeRecursively());
+    ASSERT_TRUE(QDir(Path(QStringLiteral("run/AUDIO_TS"))).removeRecursively());
+    const ScriptRun failing = Run(script, {{"FAKE_DVDAUTHOR_FAIL", QStringLiteral("1")}});
+    EXPECT_EQ(failing.status, 2);
+    EXPECT_EQ(FilesIn(QStringLiteral("run")), (QStringList{QStringLiteral("a.mpg"), QStringLiteral("b.mpg")}));
+}
+
 TEST_F(EncodeScriptRun, StopsAtTheFirstFailureAndRemovesTheOutputItWasWriting)
 {
     const QStringList sources{Source(QStringLiteral("a.ts")), Source(QStringLiteral("b $(x).ts")),
@@ -540,13 +573,22 @@ TEST_P(EncodeTarget, GivesBothPassesTheSameFramesAndTheSecondItsMuxer)
 INSTANTIATE_TEST_SUITE_P(
     EncodeScript, EncodeTarget,
     ::testing::Values(
-        // The DVD's largest rate of video and audio together leaves 10080 - 2 × 192 kbit/s for the video's peaks.
+        // The DVD's largest rate of video and audio together, less the program stream's packs (6 % at the peaks),
+        // leaves 10080 / 1.06 - 2 × 192 kbit/s for the video's peaks.
         TargetCase{"DvdVideoPal",
                    Container::Ps,
                    Dvd,
                    25,
-                   {"-target", "pal-dvd", "-b:v", "4000500", "-maxrate:v", "9696000", "-map", "0:a:0?", "-map",
-                    "0:a:1?", "-c:a", "ac3", "-ar", "48000", "-b:a", "192000", "-fps_mode", "cfr"},
+                   {"-vf",        "fps=25,scale=720:576,pad=720:576:-1:-1,setdar=16/9",
+                    "-target",    "pal-dvd",
+                    "-b:v",       "4000500",
+                    "-maxrate:v", "9125433",
+                    "-map",       "0:a:0?",
+                    "-map",       "0:a:1?",
+                    "-c:a",       "ac3",
+                    "-ar",        "48000",
+                    "-b:a",       "192000",
+                    "-fps_mode",  "cfr"},
                    {},
                    "./film.mpg"},
         TargetCase{"DvdVideoPal50", Container::Ps, Dvd, 50, {"-target", "pal-dvd"}, {}, "./film.mpg"},

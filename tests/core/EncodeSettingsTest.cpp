@@ -170,14 +170,14 @@ INSTANTIATE_TEST_SUITE_P(
     EncodeSettings, EncodeAtRates,
     ::testing::Values(
         RatesCase{"Aac", Container::Mkv, {}, 2, {2500.5, 200}, {u"2500500"_s}, {u"100000"_s}, 2},
-        // 2 × 96 of AC-3 leave the DVD's players 10080 - 192 for the video's peaks.
-        RatesCase{"DvdVideo", Container::Ps, Dvd, 2, {4000, 200}, {u"4000000"_s, u"9800000"_s}, {u"96000"_s}, 2},
+        // 2 × 96 of AC-3 leave the video's peaks 10080 / 1.06 - 192 of the DVD's program stream with its packs.
+        RatesCase{"DvdVideo", Container::Ps, Dvd, 2, {4000, 200}, {u"4000000"_s, u"9317433"_s}, {u"96000"_s}, 2},
         RatesCase{"DvdVideoAudioToItsLimit",
                   Container::Ps,
                   Dvd,
                   1,
                   {4000, 1000},
-                  {u"4000000"_s, u"9632000"_s},
+                  {u"4000000"_s, u"9061433"_s},
                   {u"448000"_s},
                   1},
         // 20 kbit/s each is below AC-3's least: one stream keeps the 40.

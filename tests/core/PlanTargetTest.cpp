@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, PlanRoomTest, ::testing::ValuesIn(RoomCases), 
 TEST(PlanRoomTest, ADiscLeavesLessForMoreFilesAndACapacityTheSame)
 {
     for (const PlanTarget &target :
-         {PlanTarget{PlanTarget::Disc{Medium::Dvd}}, PlanTarget{PlanTarget::Disc{Medium::Bd}, Container::Mkv}}) {
+         {PlanTarget{PlanTarget::Disc{Medium::Dvd}, Container::Mkv}, PlanTarget{PlanTarget::Disc{Medium::Bd}}}) {
         EXPECT_LT(RoomOf(target, 10).capacityBytes, RoomOf(target, 1).capacityBytes);
         // as many files as there is no room for leave none, and no count is too large to ask about
         EXPECT_EQ(RoomOf(target, qsizetype{1} << 40).capacityBytes, 0);

@@ -87,7 +87,7 @@ void ExpectTheModelsPlan(const PlanRequest &request, const Plan &plan)
             EXPECT_GT(model.weight, 0);
             double most = EncoderMaxVideoKbps(request);
             if (const auto &limits = request.limits)
-                most = std::min({most, limits->maxVideoKbps, limits->maxTotalKbps - encode.audioKbps});
+                most = std::min(most, MostAverageVideoKbps(*limits, encode.audioKbps));
             EXPECT_EQ(model.mostKbps, most);
             EXPECT_GE(model.mostKbps, model.high);
         } else {
@@ -243,26 +243,25 @@ TEST_P(PlannerLimitTest, HoldsARecordingAtTheLimitAndTheOthersShareTheRest)
         const PlannedEncode &encode = plan.encodes[i];
         SCOPED_TRACE(request.sources[i].file.toStdString());
         EXPECT_EQ(encode.held, c.held[i]);
-        EXPECT_LE(encode.videoKbps, limits.maxVideoKbps);
-        EXPECT_LE(encode.videoKbps + encode.audioKbps, limits.maxTotalKbps * (1 + 1e-12));
-        if (encode.held == Held::VideoLimit) {
-            EXPECT_EQ(encode.videoKbps, limits.maxVideoKbps);
-        } else if (encode.held == Held::TotalLimit) {
-            EXPECT_TRUE(Near(encode.videoKbps + encode.audioKbps, limits.maxTotalKbps, 1e-12));
-        } else {
-            EXPECT_LT(encode.videoKbps + encode.audioKbps, limits.maxTotalKbps);
-        }
+        // the average with room under the peak, the peak and the audio in the program stream's rate with its packs
+        const double peak = std::min(limits.maxVideoKbps, limits.maxTotalKbps / 1.06 - encode.audioKbps);
+        EXPECT_LE(encode.videoKbps, 0.85 * peak * (1 + 1e-12));
+        if (encode.held == Held::TotalLimit)
+            EXPECT_TRUE(Near(encode.videoKbps, 0.85 * peak, 1e-12));
+        else
+            EXPECT_LT(encode.videoKbps, 0.85 * peak);
     }
 }
 
-// A short full-HD film would take some 20 Mbit/s of a DVD beside an hour of SD.
+// A short full-HD film would take some 20 Mbit/s of a DVD beside an hour of SD. The program stream's packs leave
+// no audio room enough for video at 9800 kbit/s: the total limit is the one that holds.
 const LimitCase LimitCases[] = {
     {"VideoLimit",
      {Source("film.ts", 20, 1920, 1080, 29.97, 192), Source("sd.ts", 60, 720, 480, 29.97, 192)},
      SameBy::Quality,
      std::nullopt,
-     {Held::VideoLimit, Held::No}},
-    // 448 kbit/s of audio leave the video 9632 of the 10080 kbit/s
+     {Held::TotalLimit, Held::No}},
+    // 448 kbit/s of audio leave the video's peak 9061 of the 10080 kbit/s
     {"TotalLimit",
      {Source("film.ts", 20, 1920, 1080, 29.97, 448), Source("sd.ts", 60, 720, 480, 29.97, 192)},
      SameBy::Quality,
@@ -274,9 +273,10 @@ const LimitCase LimitCases[] = {
      SameBy::Quality,
      448,
      {Held::TotalLimit, Held::No, Held::No}},
-    // the same rate for all, some 9.3 Mbit/s, but for the one whose 1536 kbit/s of audio leave 8544
+    // the same rate for all, some 7 Mbit/s, but for the one whose 1536 kbit/s of audio leave its peak 7973 and its
+    // average 6777
     {"RateTotalLimit",
-     {Source("lpcm.vob", 30, 720, 480, 29.97, 1536), Source("sd.ts", 31, 720, 480, 29.97, 192)},
+     {Source("lpcm.vob", 30, 720, 480, 29.97, 1536), Source("sd.ts", 50, 720, 480, 29.97, 192)},
      SameBy::Rate,
      std::nullopt,
      {Held::TotalLimit, Held::No}},
@@ -331,10 +331,10 @@ TEST(PlannerTest, WhenTheLimitsHoldEveryRecordingTheRestStaysFree)
                               DvdVideo()};
     const Plan plan = FitPlan(request);
     ExpectSound(request, plan);
-    EXPECT_EQ(plan.encodes[0].held, Held::VideoLimit);
-    EXPECT_EQ(plan.encodes[0].videoKbps, 9800);
+    EXPECT_EQ(plan.encodes[0].held, Held::TotalLimit);
+    EXPECT_TRUE(Near(plan.encodes[0].videoKbps, 0.85 * (10080 / 1.06 - 192)));
     EXPECT_EQ(plan.encodes[1].held, Held::TotalLimit);
-    EXPECT_EQ(plan.encodes[1].videoKbps, 10080 - 448);
+    EXPECT_TRUE(Near(plan.encodes[1].videoKbps, 0.85 * (10080 / 1.06 - 448)));
     // 25 minutes at some 10 Mbit/s: under 2 GB of the 4.7
     EXPECT_GT(plan.FreeBytes(), 2.7e9);
     EXPECT_TRUE(Near(plan.FreeBytes(), plan.capacityBytes - plan.totalBytes));
@@ -654,9 +654,9 @@ const SourceRateCase SourceRateCases[] = {
      Dvd,
      Container::Ps,
      *FactsOf(Medium::Dvd).video,
-     {Held::VideoLimit, Held::Source}},
+     {Held::TotalLimit, Held::Source}},
     {"EqualToTheDiscsLimitIsItsOwn",
-     {WithRate(Source("film.ts", 20, 1920, 1080, 29.97, 192), 9800)},
+     {WithRate(Source("film.ts", 20, 1920, 1080, 29.97, 192), MostAverageVideoKbps(*FactsOf(Medium::Dvd).video, 192))},
      Dvd,
      Container::Ps,
      *FactsOf(Medium::Dvd).video,

@@ -94,7 +94,7 @@ bool EndsSoon(qint64 pid)
     return ProcessEnded(pid);
 }
 
-// A folder of recordings, the folder the outputs go into and the fake ffmpeg on PATH.
+// A folder of recordings, the folder the outputs go into and the fake ffmpeg and dvdauthor on PATH.
 class EncodeRunTest : public ::testing::Test {
 public:
     void SetUp() override
@@ -103,6 +103,7 @@ public:
         for (const char *folder : {"sources", "out", "bin"})
             ASSERT_TRUE(QDir(root_.path()).mkdir(QString::fromLatin1(folder)));
         ASSERT_TRUE(QFile::link(QStringLiteral(FAKE_FFMPEG), Path(u"bin/ffmpeg"_s)));
+        ASSERT_TRUE(QFile::link(QStringLiteral(FAKE_DVDAUTHOR), Path(u"bin/dvdauthor"_s)));
         path_ = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(Path(u"bin"_s)) + ':' + path_);
         Fake("FAKE_FFMPEG_LOG", Path(u"ffmpeg.log"_s));
@@ -787,6 +788,103 @@ TEST_F(EncodeRunTest, SaysTheDiskIsFullWhereItIs)
     EXPECT_THAT(lines[1].toStdString(), HasSubstr("record.json を書けません："));
     EXPECT_THAT(lines[1].toStdString(), HasSubstr(std::strerror(ENOSPC)));
     EXPECT_EQ(lines.size(), 3) << "the full file system is left empty: " << lines.join(u' ').toStdString();
+}
+
+// A DVD-Video's outputs become its VIDEO_TS and AUDIO_TS, dvdauthor told of them in the set's order; a dvdauthor
+// that fails leaves neither.
+class DvdVideoRun : public EncodeRunTest {
+public:
+    Encoded EncodeDvd(const QStringList &sources, std::optional<TvSystem> tv = {}) const
+    {
+        PlanRequest request = RequestOf(sources, Container::Ps, FactsOf(Medium::Dvd).video);
+        if (tv) {
+            request.tvSystem = tv;
+            for (PlanSource &source : request.sources)
+                source = DvdSource(*tv, source);
+        }
+        return Encode(request, PlanAt(request, 1000, 128));
+    }
+};
+
+TEST_F(DvdVideoRun, AuthorsTheDiscOfTheOutputsInTheSetsOrder)
+{
+    Fake("FAKE_DVDAUTHOR_LOG", Path(u"dvdauthor.xml"_s));
+    const QStringList sources{Source(u"b.mkv"_s), Source(u"a & <c>.mkv"_s)};
+    const Encoded run = EncodeDvd(sources);
+    ASSERT_EQ(run.result.end, EncodeEnd::Done) << run.result.error.toStdString();
+    EXPECT_EQ(FilesIn(OutFolder()),
+              (QStringList{u".quorvane-encode"_s, u"AUDIO_TS"_s, u"VIDEO_TS"_s, u"a & <c>.mpg"_s, u"b.mpg"_s}));
+    EXPECT_EQ(run.result.discFolder, Out(u"VIDEO_TS"_s));
+    EXPECT_EQ(FilesIn(Out(u"VIDEO_TS"_s)), QStringList{u"VIDEO_TS.IFO"_s});
+    EXPECT_EQ(FilesIn(WorkFolder()), QStringList{u"record.json"_s});
+    EXPECT_EQ(run.progress.last().step, EncodeStep::Author);
+
+    const QByteArray xml = ReadAll(Path(u"dvdauthor.xml"_s));
+    const qsizetype first = xml.indexOf(QByteArray("<vob file=\"" + QFile::encodeName(Out(u"b.mpg"_s)) + '"'));
+    const qsizetype second =
+        xml.indexOf(QByteArray("<vob file=\"" + QFile::encodeName(Out(u"a &amp; &lt;c&gt;.mpg"_s)) + '"'));
+    EXPECT_GE(first, 0) << xml.toStdString();
+    EXPECT_GT(second, first) << xml.toStdString();
+}
+
+TEST_F(DvdVideoRun, RefusesWithoutDvdauthorBeforeAnyEncode)
+{
+    const QString source = Source(u"a.mkv"_s);
+    ASSERT_TRUE(QFile::remove(Path(u"bin/dvdauthor"_s)));
+    qputenv("PATH", QFile::encodeName(Path(u"bin"_s)));
+    const Encoded run = EncodeDvd({source});
+    EXPECT_EQ(run.result.end, EncodeEnd::Failed);
+    EXPECT_THAT(run.result.error.toStdString(), HasSubstr("dvdauthor が見つかりません"));
+    EXPECT_EQ(Calls(), QList<Call>());
+    EXPECT_EQ(FilesIn(OutFolder()), QStringList());
+}
+
+TEST_F(DvdVideoRun, RefusesAVideoTsThereAlreadyBeforeAnyEncodeAndKeepsIt)
+{
+    const QString source = Source(u"a.mkv"_s);
+    ASSERT_TRUE(QDir(OutFolder()).mkdir(u"VIDEO_TS"_s));
+    ASSERT_TRUE(QFile::copy(source, Out(u"VIDEO_TS/mine"_s)));
+    const Encoded run = EncodeDvd({source});
+    EXPECT_EQ(run.result.end, EncodeEnd::Failed);
+    EXPECT_THAT(run.result.error.toStdString(), HasSubstr(Out(u"VIDEO_TS"_s).toStdString() + " がすでにあります"));
+    EXPECT_EQ(Calls(), QList<Call>());
+    EXPECT_EQ(FilesIn(OutFolder()), QStringList{u"VIDEO_TS"_s});
+    EXPECT_EQ(FilesIn(Out(u"VIDEO_TS"_s)), QStringList{u"mine"_s});
+}
+
+// The same command again keeps the outputs and makes the disc; an output of the other TV system is no finished
+// output of this plan.
+TEST_F(DvdVideoRun, KeepsTheOutputsOfItsOwnSystemWhenRunAgain)
+{
+    const QStringList sources{Source(u"a.mkv"_s)};
+    Fake("FAKE_DVDAUTHOR_FAIL", u"1"_s);
+    ASSERT_EQ(EncodeDvd(sources, TvSystem::Ntsc).result.end, EncodeEnd::Failed);
+    qunsetenv("FAKE_DVDAUTHOR_FAIL");
+    Calls();
+
+    const Encoded again = EncodeDvd(sources, TvSystem::Ntsc);
+    ASSERT_EQ(again.result.end, EncodeEnd::Done) << again.result.error.toStdString();
+    EXPECT_EQ(Calls(), QList<Call>());
+    EXPECT_TRUE(again.result.recordings[0].earlier);
+    EXPECT_EQ(again.result.discFolder, Out(u"VIDEO_TS"_s));
+
+    ASSERT_TRUE(QDir(Out(u"VIDEO_TS"_s)).removeRecursively());
+    ASSERT_TRUE(QDir(Out(u"AUDIO_TS"_s)).removeRecursively());
+    const Encoded pal = EncodeDvd(sources, TvSystem::Pal);
+    ASSERT_EQ(pal.result.end, EncodeEnd::Done) << pal.result.error.toStdString();
+    EXPECT_EQ(OutputsOf(Calls()), sources);
+    EXPECT_FALSE(pal.result.recordings[0].earlier);
+    EXPECT_EQ(pal.result.recordings[0].output, Out(u"a (2).mpg"_s));
+}
+
+TEST_F(DvdVideoRun, AFailingDvdauthorLeavesTheOutputsAndNoDisc)
+{
+    Fake("FAKE_DVDAUTHOR_FAIL", u"1"_s);
+    const Encoded run = EncodeDvd({Source(u"a.mkv"_s)});
+    EXPECT_EQ(run.result.end, EncodeEnd::Failed);
+    EXPECT_THAT(run.result.error.toStdString(), HasSubstr("ERR:  the fake dvdauthor fails"));
+    EXPECT_EQ(FilesIn(OutFolder()), (QStringList{u".quorvane-encode"_s, u"a.mpg"_s}));
+    EXPECT_EQ(FilesIn(WorkFolder()), QStringList{u"record.json"_s});
 }
 
 } // namespace

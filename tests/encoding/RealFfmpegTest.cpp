@@ -59,6 +59,8 @@ TEST_P(RealFfmpeg, EncodesThePlanIntoTheFolder)
     if (QStandardPaths::findExecutable(u"ffmpeg"_s).isEmpty())
         GTEST_SKIP() << "ffmpeg is not installed";
     const TargetCase &c = GetParam();
+    if (c.container == Container::Ps && c.disc && QStandardPaths::findExecutable(u"dvdauthor"_s).isEmpty())
+        GTEST_SKIP() << "dvdauthor is not installed";
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     ASSERT_TRUE(QDir(root.path()).mkdir(u"out"_s));
@@ -92,7 +94,9 @@ TEST_P(RealFfmpeg, EncodesThePlanIntoTheFolder)
         const Recording recording = ReadRecording(output);
         EXPECT_EQ(recording.problem, QString());
         EXPECT_NEAR(recording.seconds.value_or(0), 3, 0.2) << names[i].toStdString();
-        EXPECT_EQ(recording.videoKbps != 0.0, i < 2);
+        // a DVD-Video's title without video of its own has a still picture
+        const bool dvdVideo = IsDvdVideo(request);
+        EXPECT_EQ(recording.videoKbps != 0.0, i < 2 || dvdVideo);
         EXPECT_EQ(recording.audioStreams, 1);
         // Two passes at the rate asked land within a few per cent of the plan's size, even at a few seconds.
         EXPECT_NEAR(static_cast<double>(encoded.bytes), plan.encodes[i].bytes, plan.encodes[i].bytes * 0.1)
@@ -100,12 +104,17 @@ TEST_P(RealFfmpeg, EncodesThePlanIntoTheFolder)
         total += encoded.bytes;
     }
     EXPECT_EQ(result.totalBytes, total);
-    EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), names.size() + 1);
+    // the outputs, the work folder and a DVD-Video's AUDIO_TS and VIDEO_TS
+    EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+              names.size() + (IsDvdVideo(request) ? 3 : 1));
+    EXPECT_EQ(result.discFolder, IsDvdVideo(request) ? QDir(out).filePath(u"VIDEO_TS"_s) : QString());
     EXPECT_EQ(QDir(out).entryList({u"pwned"_s}), QStringList());
     EXPECT_EQ(QDir(QDir(out).filePath(u".quorvane-encode"_s)).entryList(QDir::Files | QDir::Hidden),
               QStringList{u"record.json"_s});
 
-    // Each run's reports go forward and its last one is at its end.
+    // Each ffmpeg run's reports go forward and its last one is at its end.
+    if (!progress.isEmpty() && progress.last().step == EncodeStep::Author)
+        progress.removeLast();
     for (qsizetype i = 0; i < progress.size(); ++i) {
         const bool runGoesOn = i + 1 < progress.size() && progress[i + 1].index == progress[i].index &&
                                progress[i + 1].step == progress[i].step;

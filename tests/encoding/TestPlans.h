@@ -5,6 +5,7 @@
 // Plans of real recordings at rates a test chooses, for the runner's tests and the probe that runs it in a process of
 // its own.
 
+#include "DvdVideo.h"
 #include "Planner.h"
 #include "RecordingReader.h"
 
@@ -21,6 +22,12 @@ inline PlanRequest RequestOf(const QStringList &files, Container container = Con
     request.container = container;
     request.limits = limits;
     request.capacityBytes = 100'000'000;
+    // a DVD-Video's sources as the disc takes them
+    if (IsDvdVideo(request)) {
+        request.tvSystem = DefaultTvSystem(request.sources);
+        for (PlanSource &source : request.sources)
+            source = DvdSource(*request.tvSystem, source);
+    }
     return request;
 }
 
