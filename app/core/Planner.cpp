@@ -211,7 +211,7 @@ std::optional<BlurayFormat> BlurayFormatOf(const PlanRequest &request, const Pla
 {
     if (!request.limits || request.container != Container::M2ts || !source.hasVideo)
         return std::nullopt;
-    return BlurayFormatFor(source.width, source.height, source.frameRate);
+    return BlurayFormatFor(source.width, source.height, source.frameRate, source.displayAspect);
 }
 
 PlanSource AsEncoded(const PlanRequest &request, const PlanSource &source)

@@ -759,3 +759,15 @@ TEST(PlannerTest, PlansABlurayInItsFormatsPictures)
                  1e-6));
     }
 }
+
+// An anamorphic recording keeps the shape it is shown in: 720×480 shown at 16:9 goes into the 16:9 SD format.
+TEST(PlannerTest, ABlurayFormatFollowsTheDisplayAspect)
+{
+    PlanRequest request;
+    request.container = Container::M2ts;
+    request.limits = *FactsOf(Medium::Bd).video;
+    PlanSource source = Source("dv.ts", 30, 720, 480, 29.97, 192);
+    EXPECT_EQ(BlurayFormatOf(request, source)->Name(), u"480i29.97 4:3"_s);
+    source.displayAspect = 16.0 / 9;
+    EXPECT_EQ(BlurayFormatOf(request, source)->Name(), u"480i29.97 16:9"_s);
+}
