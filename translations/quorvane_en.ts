@@ -436,10 +436,6 @@
         <translation>%1 is not a regular file; no output is written there</translation>
     </message>
     <message>
-        <source>ffmpeg（%1）を起動できません：%2</source>
-        <translation>Cannot start ffmpeg (%1): %2</translation>
-    </message>
-    <message>
         <source>%1 のエンコードで ffmpeg が異常終了しました</source>
         <translation>ffmpeg crashed while encoding %1</translation>
     </message>
@@ -504,10 +500,6 @@
         <translation>Cannot write %1: %2</translation>
     </message>
     <message>
-        <source>dvdauthor（%1）を起動できません：%2</source>
-        <translation>Cannot start dvdauthor (%1): %2</translation>
-    </message>
-    <message>
         <source>dvdauthor が DVD-Video を作れませんでした：
 %1</source>
         <translation>dvdauthor could not make the DVD-Video:
@@ -516,6 +508,10 @@
     <message>
         <source>DVD-Video を作成</source>
         <translation>Making the DVD-Video</translation>
+    </message>
+    <message>
+        <source>%1（%2）を起動できません：%3</source>
+        <translation>Cannot start %1 (%2): %3</translation>
     </message>
 </context>
 <context>

@@ -436,10 +436,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ffmpeg（%1）を起動できません：%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 のエンコードで ffmpeg が異常終了しました</source>
         <translation type="unfinished"></translation>
     </message>
@@ -504,16 +500,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>dvdauthor（%1）を起動できません：%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>dvdauthor が DVD-Video を作れませんでした：
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DVD-Video を作成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2）を起動できません：%3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -377,16 +377,21 @@ void EncodeRunner::RunStep()
     connect(process_, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
         OnProcessEnded(exitCode, status == QProcess::CrashExit);
     });
-    connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+    FailUnstarted(u"ffmpeg"_s, ffmpeg_);
+    process_->start();
+    Report(0, 0);
+}
+
+void EncodeRunner::FailUnstarted(const QString &tool, const QString &program)
+{
+    connect(process_, &QProcess::errorOccurred, this, [this, tool, program](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
         const QString reason = process_->errorString();
         process_->deleteLater();
         process_ = nullptr;
-        Fail(tr("ffmpeg（%1）を起動できません：%2").arg(ffmpeg_, reason));
+        Fail(tr("%1（%2）を起動できません：%3").arg(tool, program, reason));
     });
-    process_->start();
-    Report(0, 0);
 }
 
 QProcess *EncodeRunner::StartFfmpeg(const QStringList &arguments)
@@ -594,14 +599,7 @@ void EncodeRunner::Author()
     process_->setProcessChannelMode(QProcess::MergedChannels);
     connect(process_, &QProcess::finished, this,
             [this](int exitCode, QProcess::ExitStatus status) { OnAuthored(exitCode, status == QProcess::CrashExit); });
-    connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        const QString reason = process_->errorString();
-        process_->deleteLater();
-        process_ = nullptr;
-        Fail(tr("dvdauthor（%1）を起動できません：%2").arg(dvdauthor_, reason));
-    });
+    FailUnstarted(u"dvdauthor"_s, dvdauthor_);
     process_->start();
 }
 

@@ -127,6 +127,8 @@ private:
     void End(EncodeEnd end);
     QProcess *StartFfmpeg(const QStringList &arguments);
     QProcess *StartTool(const QString &program, const QStringList &arguments);
+    // The run fails, naming `tool` at `program`, where the process in its turn cannot start.
+    void FailUnstarted(const QString &tool, const QString &program);
     void StartAhead();
     void OnAheadEnded(qsizetype index, int streams, bool succeeded);
     void StopAhead();
