@@ -82,8 +82,10 @@ double FillPercent(const EncodeResult &result, double targetBytes)
     return targetBytes > 0 ? static_cast<double>(result.totalBytes) / targetBytes * 100 : 0;
 }
 
-void PrintTable(const EncodeResult &result, double targetBytes)
+void PrintTable(const EncodeResult &result, double targetBytes, qsizetype disc)
 {
+    if (disc > 0)
+        std::printf("%s\n", qUtf8Printable(Tr(QT_TRANSLATE_NOOP("EncodeCommand", "ディスク %1")).arg(disc)));
     QList<QStringList> rows{
         {Tr(QT_TRANSLATE_NOOP("EncodeCommand", "ファイル")), Tr(QT_TRANSLATE_NOOP("EncodeCommand", "出力")),
          Tr(QT_TRANSLATE_NOOP("EncodeCommand", "計画ビデオ kbit/s")),
@@ -122,13 +124,20 @@ const char *EndName(EncodeEnd end)
     return "";
 }
 
-void PrintJson(const EncodeResult &result, double targetBytes)
+// A JSON object's members, with the disc's number first where the set is on several.
+QList<std::pair<const char *, QString>> OnDisc(qsizetype disc, const QList<std::pair<const char *, QString>> &members)
+{
+    return disc > 0 ? QList<std::pair<const char *, QString>>{{"disc", QString::number(disc)}} + members : members;
+}
+
+void PrintJson(const EncodeResult &result, double targetBytes, qsizetype disc)
 {
     const QString null = QStringLiteral("null");
     for (const EncodedRecording &recording : result.recordings) {
         const bool made = !recording.output.isEmpty();
         std::printf("%s\n",
-                    qUtf8Printable(JsonObject(
+                    qUtf8Printable(JsonObject(OnDisc(
+                        disc,
                         {{"file", JsonString(recording.source)},
                          {"output", made ? JsonString(recording.output) : null},
                          {"planned_video_kbps", JsonNumber(recording.plannedVideoKbps)},
@@ -137,19 +146,19 @@ void PrintJson(const EncodeResult &result, double targetBytes)
                          {"planned_mb", JsonNumber(recording.plannedBytes / BytesPerMByte)},
                          {"size_mb", made ? JsonNumber(static_cast<double>(recording.bytes) / BytesPerMByte) : null},
                          {"second_passes", QString::number(recording.secondPasses)},
-                         {"earlier", recording.earlier ? QStringLiteral("true") : QStringLiteral("false")}})));
+                         {"earlier", recording.earlier ? QStringLiteral("true") : QStringLiteral("false")}}))));
     }
-    std::printf("%s\n", qUtf8Printable(JsonObject(
+    std::printf("%s\n", qUtf8Printable(JsonObject(OnDisc(disc,
                             {{"total_mb", JsonNumber(static_cast<double>(result.totalBytes) / BytesPerMByte)},
                              {"medium_mb", JsonNumber(static_cast<double>(result.roomBytes) / BytesPerMByte)},
                              {"target_mb", JsonNumber(targetBytes / BytesPerMByte)},
                              {"fill_percent", JsonNumber(FillPercent(result, targetBytes))},
-                             {"end", JsonString(QLatin1String(EndName(result.end)))}})));
+                             {"end", JsonString(QLatin1String(EndName(result.end)))}}))));
 }
 
 } // namespace
 
-int RunEncodeCommand(const PlanRequest &request, const QString &folder, bool json)
+int RunEncodeCommand(const PlanRequest &request, const QString &folder, bool json, qsizetype disc)
 {
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
         PrintError(Tr(QT_TRANSLATE_NOOP("EncodeCommand", "フォルダー %1 を作れません")).arg(folder));
@@ -163,9 +172,9 @@ int RunEncodeCommand(const PlanRequest &request, const QString &folder, bool jso
     line.End();
     if (!result.recordings.isEmpty() && result.end != EncodeEnd::Failed) {
         if (json)
-            PrintJson(result, targetBytes);
+            PrintJson(result, targetBytes, disc);
         else
-            PrintTable(result, targetBytes);
+            PrintTable(result, targetBytes, disc);
     }
     std::fflush(stdout);
     switch (result.end) {

@@ -10,5 +10,6 @@
 // that keeps the room, saying on standard error how far it has come (one line updated in place on a terminal, a line
 // a step otherwise), then prints each recording's planned and real rate and size and the total against the room: a
 // table, or with `json` one JSON object a recording and one for the set. Returns 0 when every output is made, 2 with
-// the reason on standard error when the encodes cannot run or fail, 130 when a signal stopped them.
-int RunEncodeCommand(const PlanRequest &request, const QString &folder, bool json);
+// the reason on standard error when the encodes cannot run or fail, 130 when a signal stopped them. `disc` (from 1)
+// names the disc of a set on several whose encodes these are, in the table's heading and each JSON object; 0 for none.
+int RunEncodeCommand(const PlanRequest &request, const QString &folder, bool json, qsizetype disc = 0);

@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 
 #include "Calculation.h"
+#include "DiscSplit.h"
 #include "EncodeCommand.h"
 #include "EncodeScript.h"
 #include "Exception.h"
@@ -19,6 +20,7 @@
 #include "Units.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -48,7 +50,39 @@ struct FitChoices {
     std::optional<SameBy> same;
     std::optional<double> audioKbps;
     double marginPercent = PlanRequest{}.marginPercent;
+    bool split = false;                 // onto several discs
+    std::optional<qsizetype> discs;     // so many, else the fewest
+    std::optional<double> leastBpp;     // else the codec's default
 };
+
+void ChooseDiscs(const FitArguments &arguments, FitChoices &choices)
+{
+    if (arguments.leastBpp && !arguments.discs)
+        throw UsageError(QCoreApplication::translate("CommandLine", "--least-bpp は --discs と一緒に使います"));
+    if (!arguments.discs)
+        return;
+    if (arguments.capacityOf)
+        throw UsageError(
+            QCoreApplication::translate("CommandLine", "--discs は --medium か --capacity と一緒に使います"));
+    choices.split = true;
+    if (*arguments.discs != u"auto") {
+        bool whole = false;
+        const qlonglong discs = arguments.discs->toLongLong(&whole);
+        if (!whole || discs < 1)
+            throw UsageError(
+                QCoreApplication::translate("CommandLine", "--discs には auto か 1 以上の整数を指定します: %1")
+                    .arg(*arguments.discs));
+        choices.discs = discs;
+    }
+    if (arguments.leastBpp) {
+        choices.leastBpp = OptionNumber("--least-bpp", *arguments.leastBpp);
+        if (!(*choices.leastBpp >= FloorBitsPerPixel))
+            throw UsageError(
+                QCoreApplication::translate("CommandLine", "--least-bpp には %1 以上の数を指定します: %2")
+                    .arg(FloorBitsPerPixel)
+                    .arg(*arguments.leastBpp));
+    }
+}
 
 FitChoices ChoicesOf(const FitArguments &arguments)
 {
@@ -110,6 +144,7 @@ FitChoices ChoicesOf(const FitArguments &arguments)
                 QCoreApplication::translate("CommandLine", "--margin には 0 以上 50 未満の数を指定します: %1")
                     .arg(*arguments.margin));
     }
+    ChooseDiscs(arguments, choices);
     return choices;
 }
 
@@ -157,54 +192,118 @@ QString SameName(SameBy same)
     return same == SameBy::Quality ? QStringLiteral("quality") : QStringLiteral("rate");
 }
 
-void PrintPlanTable(FILE *out, const PlanRequest &request, const Plan &plan, const PlanRoom &room)
-{
-    QList<QStringList> rows{
-        {QCoreApplication::translate("CommandLine", "ファイル"), QCoreApplication::translate("CommandLine", "録画時間"),
-         QCoreApplication::translate("CommandLine", "画面サイズ"), QCoreApplication::translate("CommandLine", "fps"),
-         QCoreApplication::translate("CommandLine", "ビデオ kbit/s"),
-         QCoreApplication::translate("CommandLine", "音声 kbit/s"),
-         QCoreApplication::translate("CommandLine", "ビット/画素"),
-         QCoreApplication::translate("CommandLine", "サイズ MB")}};
-    const QString none = QStringLiteral("-");
-    for (qsizetype i = 0; i < plan.encodes.size(); ++i) {
-        const PlanSource &source = request.sources[i];
-        const PlannedEncode &encode = plan.encodes[i];
-        const bool picture = source.width && source.height;
-        rows << QStringList{Printable(source.file),
-                            DurationText(std::round(source.seconds)),
-                            picture ? QStringLiteral("%1x%2").arg(*source.width).arg(*source.height) : none,
-                            source.frameRate ? QString::number(*source.frameRate, 'g', 6) : none,
-                            source.hasVideo ? QString::number(encode.videoKbps, 'f', 0) : none,
-                            QString::number(encode.audioKbps, 'f', 0),
-                            encode.bitsPerPixel ? QString::number(*encode.bitsPerPixel, 'f', 3) : none,
-                            MBytesNumber(encode.bytes)};
+// The set's plan: its one room's, or with --discs each disc's.
+struct SetPlan {
+    QList<DiscPlan> discs;
+    bool split = false;
+    double leastBpp = 0;
+
+    const PlanRequest &Request() const { return discs.constFirst().request; }
+    double Sum(double (*of)(const Plan &)) const
+    {
+        double sum = 0;
+        for (const DiscPlan &disc : discs)
+            sum += of(disc.plan);
+        return sum;
     }
-    std::fprintf(out, "%s\n", qUtf8Printable(TableText(rows, {false, true, true, true, true, true, true, true})));
+    double TotalBytes() const
+    {
+        return Sum([](const Plan &plan) { return plan.totalBytes; });
+    }
+    double CapacityBytes() const
+    {
+        return Sum([](const Plan &plan) { return plan.capacityBytes; });
+    }
+    double FreeBytes() const { return CapacityBytes() - TotalBytes(); }
+};
+
+// Each recording of the set with its disc (from 1) and its encode, in the set's order.
+template <class Visit>
+void ForEachRecording(const SetPlan &set, Visit visit)
+{
+    for (qsizetype d = 0; d < set.discs.size(); ++d) {
+        const DiscPlan &disc = set.discs[d];
+        for (qsizetype i = 0; i < disc.plan.encodes.size(); ++i)
+            visit(d + 1, disc.request.sources[i], disc.plan.encodes[i]);
+    }
+}
+
+void PrintPlanTable(FILE *out, const SetPlan &set, const PlanRoom &room)
+{
+    const PlanRequest &request = set.Request();
+    QStringList header{
+        QCoreApplication::translate("CommandLine", "ファイル"), QCoreApplication::translate("CommandLine", "録画時間"),
+        QCoreApplication::translate("CommandLine", "画面サイズ"), QCoreApplication::translate("CommandLine", "fps"),
+        QCoreApplication::translate("CommandLine", "ビデオ kbit/s"),
+        QCoreApplication::translate("CommandLine", "音声 kbit/s"),
+        QCoreApplication::translate("CommandLine", "ビット/画素"),
+        QCoreApplication::translate("CommandLine", "サイズ MB")};
+    QList<bool> rightAligned{false, true, true, true, true, true, true, true};
+    if (set.split) {
+        header.prepend(QCoreApplication::translate("CommandLine", "ディスク"));
+        rightAligned.prepend(true);
+    }
+    QList<QStringList> rows{header};
+    const QString none = QStringLiteral("-");
+    ForEachRecording(set, [&](qsizetype disc, const PlanSource &source, const PlannedEncode &encode) {
+        const bool picture = source.width && source.height;
+        QStringList row{Printable(source.file),
+                        DurationText(std::round(source.seconds)),
+                        picture ? QStringLiteral("%1x%2").arg(*source.width).arg(*source.height) : none,
+                        source.frameRate ? QString::number(*source.frameRate, 'g', 6) : none,
+                        source.hasVideo ? QString::number(encode.videoKbps, 'f', 0) : none,
+                        QString::number(encode.audioKbps, 'f', 0),
+                        encode.bitsPerPixel ? QString::number(*encode.bitsPerPixel, 'f', 3) : none,
+                        MBytesNumber(encode.bytes)};
+        if (set.split)
+            row.prepend(QString::number(disc));
+        rows << row;
+    });
+    std::fprintf(out, "%s\n", qUtf8Printable(TableText(rows, rightAligned)));
 
     const QString mb = QStringLiteral("%1 MB");
-    QList<QStringList> summary{
-        {QCoreApplication::translate("CommandLine", "合計"), mb.arg(MBytesNumber(plan.totalBytes))},
-        {QCoreApplication::translate("CommandLine", "記憶容量"),
-         room.description.isEmpty() ? mb.arg(MBytesNumber(plan.capacityBytes))
-                                    : QCoreApplication::translate("CommandLine", "%1 MB（%2）")
-                                          .arg(MBytesNumber(plan.capacityBytes), room.description)},
-        {QCoreApplication::translate("CommandLine", "空き"),
-         QCoreApplication::translate("CommandLine", "%1 MB（余裕 %2 %）")
-             .arg(MBytesNumber(plan.FreeBytes()))
-             .arg(request.marginPercent)},
-        {QCoreApplication::translate("CommandLine", "コンテナ"), ContainerCaption(request.container)},
-        {QCoreApplication::translate("CommandLine", "揃えたもの"),
-         request.same == SameBy::Quality ? QCoreApplication::translate("CommandLine", "画質（ビット/画素）")
-                                         : QCoreApplication::translate("CommandLine", "ビデオビットレート")}};
+    QList<QStringList> summary;
+    if (set.split) {
+        for (qsizetype d = 0; d < set.discs.size(); ++d) {
+            const Plan &plan = set.discs[d].plan;
+            summary << QStringList{QCoreApplication::translate("CommandLine", "ディスク %1").arg(d + 1),
+                                   QCoreApplication::translate("CommandLine", "%1 MB ／ %2 MB、空き %3 MB")
+                                       .arg(MBytesNumber(plan.totalBytes), MBytesNumber(plan.capacityBytes),
+                                            MBytesNumber(plan.FreeBytes()))};
+        }
+        const QString discs = QCoreApplication::translate("CommandLine", "%n 枚", nullptr, int(set.discs.size()));
+        summary << QStringList{QCoreApplication::translate("CommandLine", "ディスク"),
+                               room.description.isEmpty()
+                                   ? discs
+                                   : QCoreApplication::translate("CommandLine", "%1（%2）").arg(discs, room.description)};
+    }
+    summary << QStringList{QCoreApplication::translate("CommandLine", "合計"), mb.arg(MBytesNumber(set.TotalBytes()))};
+    if (!set.split)
+        summary << QStringList{QCoreApplication::translate("CommandLine", "記憶容量"),
+                               room.description.isEmpty()
+                                   ? mb.arg(MBytesNumber(set.CapacityBytes()))
+                                   : QCoreApplication::translate("CommandLine", "%1 MB（%2）")
+                                         .arg(MBytesNumber(set.CapacityBytes()), room.description)};
+    summary << QStringList{QCoreApplication::translate("CommandLine", "空き"),
+                           QCoreApplication::translate("CommandLine", "%1 MB（余裕 %2 %）")
+                               .arg(MBytesNumber(set.FreeBytes()))
+                               .arg(request.marginPercent)}
+            << QStringList{QCoreApplication::translate("CommandLine", "コンテナ"), ContainerCaption(request.container)}
+            << QStringList{QCoreApplication::translate("CommandLine", "揃えたもの"),
+                           request.same == SameBy::Quality
+                               ? QCoreApplication::translate("CommandLine", "画質（ビット/画素）")
+                               : QCoreApplication::translate("CommandLine", "ビデオビットレート")};
+    if (set.split)
+        summary << QStringList{QCoreApplication::translate("CommandLine", "最低の画質"),
+                               QCoreApplication::translate("CommandLine", "%1 ビット/画素").arg(set.leastBpp)};
     std::fprintf(out, "%s", qUtf8Printable(TableText(summary, {false, false})));
 
     const auto heldFiles = [&](Held held) {
         QStringList files;
-        for (qsizetype i = 0; i < plan.encodes.size(); ++i) {
-            if (plan.encodes[i].held == held)
-                files << Printable(request.sources[i].file);
-        }
+        ForEachRecording(set, [&](qsizetype, const PlanSource &source, const PlannedEncode &encode) {
+            if (encode.held == held)
+                files << Printable(source.file);
+        });
         return files.join(QStringLiteral(", "));
     };
     if (const QString files = heldFiles(Held::VideoLimit); !files.isEmpty())
@@ -240,39 +339,71 @@ void PrintPlanTable(FILE *out, const PlanRequest &request, const Plan &plan, con
                                .arg(files)));
 }
 
-void PrintPlanJson(FILE *out, const PlanRequest &request, const Plan &plan, const std::optional<Medium> &medium)
+void PrintPlanJson(FILE *out, const SetPlan &set, const std::optional<Medium> &medium)
 {
+    const PlanRequest &request = set.Request();
     const auto optionalInt = [](const std::optional<int> &value) {
         return value ? QString::number(*value) : QStringLiteral("null");
     };
-    for (qsizetype i = 0; i < plan.encodes.size(); ++i) {
-        const PlanSource &source = request.sources[i];
-        const PlannedEncode &encode = plan.encodes[i];
+    ForEachRecording(set, [&](qsizetype disc, const PlanSource &source, const PlannedEncode &encode) {
         const char *held = HeldName(encode.held);
-        std::fprintf(
-            out, "%s\n",
-            qUtf8Printable(JsonObject({{"file", JsonString(source.file)},
-                                       {"duration_s", JsonNumber(source.seconds)},
-                                       {"width", optionalInt(source.width)},
-                                       {"height", optionalInt(source.height)},
-                                       {"fps", JsonNumber(source.frameRate)},
-                                       {"video_kbps", JsonNumber(encode.videoKbps)},
-                                       {"audio_kbps", JsonNumber(encode.audioKbps)},
-                                       {"bits_per_pixel", JsonNumber(encode.bitsPerPixel)},
-                                       {"size_mb", JsonNumber(encode.bytes / BytesPerMByte)},
-                                       {"held", held ? JsonString(QLatin1String(held)) : QStringLiteral("null")}})));
+        QList<std::pair<const char *, QString>> fields{
+            {"file", JsonString(source.file)},
+            {"duration_s", JsonNumber(source.seconds)},
+            {"width", optionalInt(source.width)},
+            {"height", optionalInt(source.height)},
+            {"fps", JsonNumber(source.frameRate)},
+            {"video_kbps", JsonNumber(encode.videoKbps)},
+            {"audio_kbps", JsonNumber(encode.audioKbps)},
+            {"bits_per_pixel", JsonNumber(encode.bitsPerPixel)},
+            {"size_mb", JsonNumber(encode.bytes / BytesPerMByte)},
+            {"held", held ? JsonString(QLatin1String(held)) : QStringLiteral("null")}};
+        if (set.split)
+            fields.append({"disc", QString::number(disc)});
+        std::fprintf(out, "%s\n", qUtf8Printable(JsonObject(fields)));
+    });
+    const auto sizes = [](double total, double capacity) -> QList<std::pair<const char *, QString>> {
+        return {{"total_mb", JsonNumber(total / BytesPerMByte)},
+                {"medium_mb", JsonNumber(capacity / BytesPerMByte)},
+                {"free_mb", JsonNumber((capacity - total) / BytesPerMByte)}};
+    };
+    if (set.split) {
+        for (qsizetype d = 0; d < set.discs.size(); ++d) {
+            const Plan &plan = set.discs[d].plan;
+            std::fprintf(out, "%s\n",
+                         qUtf8Printable(JsonObject(QList<std::pair<const char *, QString>>{
+                                                       {"disc", QString::number(d + 1)}} +
+                                                   sizes(plan.totalBytes, plan.capacityBytes))));
+        }
     }
     const QString null = QStringLiteral("null");
-    std::fprintf(out, "%s\n",
-                 qUtf8Printable(JsonObject(
-                     {{"total_mb", JsonNumber(plan.totalBytes / BytesPerMByte)},
-                      {"medium_mb", JsonNumber(plan.capacityBytes / BytesPerMByte)},
-                      {"free_mb", JsonNumber(plan.FreeBytes() / BytesPerMByte)},
-                      {"medium", medium ? JsonString(QLatin1String(FactsOf(*medium).name)) : null},
-                      {"video_format", request.limits ? JsonString(QLatin1String(request.limits->caption)) : null},
-                      {"container", JsonString(ContainerName(request.container))},
-                      {"same", JsonString(SameName(request.same))},
-                      {"margin_percent", JsonNumber(request.marginPercent)}})));
+    QList<std::pair<const char *, QString>> whole = sizes(set.TotalBytes(), set.CapacityBytes());
+    whole << std::pair{"medium", medium ? JsonString(QLatin1String(FactsOf(*medium).name)) : null}
+          << std::pair{"video_format",
+                       request.limits ? JsonString(QLatin1String(request.limits->caption)) : null}
+          << std::pair{"container", JsonString(ContainerName(request.container))}
+          << std::pair{"same", JsonString(SameName(request.same))}
+          << std::pair{"margin_percent", JsonNumber(request.marginPercent)};
+    if (set.split)
+        whole << std::pair{"discs", QString::number(set.discs.size())}
+              << std::pair{"least_bpp", JsonNumber(set.leastBpp)};
+    std::fprintf(out, "%s\n", qUtf8Printable(JsonObject(whole)));
+}
+
+// The set planned as the choices ask: on its one room, or onto discs of it.
+SetPlan PlanOf(const FitChoices &choices, const PlanRequest &request)
+{
+    SetPlan set;
+    set.split = choices.split;
+    if (!choices.split) {
+        set.discs << DiscPlan{0, request, FitPlan(request)};
+        return set;
+    }
+    set.leastBpp = choices.leastBpp.value_or(DefaultLeastBitsPerPixel(request));
+    const PlanTarget &target = choices.target;
+    set.discs = SplitOntoDiscs(
+        {request, [&](qsizetype files) { return RoomOf(target, files).capacityBytes; }, choices.discs, set.leastBpp});
+    return set;
 }
 
 int RunFit(const FitArguments &arguments)
@@ -298,25 +429,38 @@ int RunFit(const FitArguments &arguments)
     const PlanRoom room = RoomOf(choices.target, request.sources.size());
     room.ApplyTo(request);
 
-    const Plan plan = FitPlan(request);
+    const SetPlan set = PlanOf(choices, request);
     // With the script on standard output, the plan goes to standard error.
     const bool scriptToStdout = arguments.script == QStringLiteral("-");
     FILE *const planOut = scriptToStdout ? stderr : stdout;
     if (arguments.json)
-        PrintPlanJson(planOut, request, plan, room.medium);
+        PrintPlanJson(planOut, set, room.medium);
     else
-        PrintPlanTable(planOut, request, plan, room);
+        PrintPlanTable(planOut, set, room);
     std::fflush(planOut);
-    if (scriptToStdout) {
-        const QByteArray script = EncodeScript(request, plan).toUtf8();
-        if (std::fwrite(script.constData(), 1, size_t(script.size()), stdout) != size_t(script.size()) ||
-            std::fflush(stdout) != 0)
-            throw rtl::Exception(
-                QCoreApplication::translate("CommandLine", "スクリプトを書けません：%1").arg(rtl::ErrorText(errno)));
-    } else if (arguments.script) {
-        WriteEncodeScript(*arguments.script, EncodeScript(request, plan), arguments.files);
+    if (arguments.script) {
+        const QString script =
+            set.split ? DiscsEncodeScript(set.discs) : EncodeScript(set.Request(), set.discs.constFirst().plan);
+        if (scriptToStdout) {
+            const QByteArray bytes = script.toUtf8();
+            if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
+                std::fflush(stdout) != 0)
+                throw rtl::Exception(QCoreApplication::translate("CommandLine", "スクリプトを書けません：%1")
+                                         .arg(rtl::ErrorText(errno)));
+        } else {
+            WriteEncodeScript(*arguments.script, script, arguments.files);
+        }
     }
-    return arguments.encode ? RunEncodeCommand(request, *arguments.encode, arguments.json) : 0;
+    if (!arguments.encode)
+        return 0;
+    if (!set.split)
+        return RunEncodeCommand(request, *arguments.encode, arguments.json);
+    for (qsizetype d = 0; d < set.discs.size(); ++d) {
+        const QString folder = QDir(*arguments.encode).filePath(DiscFolderName(d + 1, set.discs.size()));
+        if (const int status = RunEncodeCommand(set.discs[d].request, folder, arguments.json, d + 1); status != 0)
+            return status;
+    }
+    return 0;
 }
 
 } // namespace

@@ -131,8 +131,20 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
                                     "計画どおりに ffmpeg でエンコードし、出力をフォルダー FOLDER に書きます。"
                                     "出力ごとに実際のサイズを測って残りを計画し直し、容量を守ります。"),
         QStringLiteral("FOLDER"));
-    parser->addOptions({help,  version, settings, info,      compute, fit,  capacity, medium, capacityOf, video,
-                        audio, time,    from,     container, fps,     same, margin,   json,   script,     encode});
+    const QCommandLineOption discs(
+        QStringLiteral("discs"),
+        QCoreApplication::translate("Quorvane",
+                                    "録画を順に --medium のディスク（または --capacity の記憶容量）N 枚に分けます。"
+                                    "auto では、どの録画も --least-bpp の画質を保てる最も少ない枚数です。"),
+        QStringLiteral("auto|N"));
+    const QCommandLineOption leastBpp(
+        QStringLiteral("least-bpp"),
+        QCoreApplication::translate("Quorvane", "--discs で各録画が保つ最低の画質（ビット/画素。既定は H.264 で "
+                                                "0.08、DVD-Video の MPEG-2 で 0.2）"),
+        QStringLiteral("BPP"));
+    parser->addOptions({help,  version, settings, info,   compute, fit,    capacity, medium, capacityOf, video,
+                        audio, time,    from,     container, fps, same,   margin,   json,   script,     encode,
+                        discs, leastBpp});
     parser->addPositionalArgument(
         QStringLiteral("FILE"),
         QCoreApplication::translate("Quorvane", "値を読み込む録画ファイル（複数は 1 組として合計）"),
@@ -172,7 +184,9 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
                                        {same, false, true},
                                        {margin, false, true},
                                        {script, false, true},
-                                       {encode, false, true}}) {
+                                       {encode, false, true},
+                                       {discs, false, true},
+                                       {leastBpp, false, true}}) {
         if (!parser->isSet(belonging.option) || (computing && belonging.compute) || (fitting && belonging.fit))
             continue;
         const QString name = belonging.option.names().constFirst();
@@ -199,7 +213,7 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
             return UsageProblem{QCoreApplication::translate("Quorvane", "--fit に録画ファイルの名前がありません。")};
         return FitArguments{files,        given(capacity), given(medium), given(capacityOf),   given(container),
                             given(same),  given(audio),    given(margin), parser->isSet(json), given(script),
-                            given(encode)};
+                            given(encode), given(discs),   given(leastBpp)};
     }
     if (parser->isSet(info)) {
         if (files.isEmpty())

@@ -17,6 +17,12 @@
 // script says which recording it is on (k of n) and stops at the first failure.
 QString EncodeScript(const PlanRequest &request, const Plan &plan);
 
+struct DiscPlan;
+// The same for a set on several discs: a part for each disc, which makes the disc's folder (DiscFolderName) in the
+// folder the script runs in and encodes the disc's recordings into it, keeping the disc's room. It stops at the first
+// part that fails, with its status.
+QString DiscsEncodeScript(const QList<DiscPlan> &discs);
+
 // Writes the script to `path` as a whole or not at all (through a temporary file renamed over it), executable.
 // Refuses a path that is one of the `recordings` (under whatever name or link) or names anything but a regular file.
 // Raises rtl::Exception with the cause (a full disk says so) when it cannot.
