@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -245,6 +246,8 @@ qsizetype FewestDiscs(const DiscSplitRequest &request)
 
 QList<DiscPlan> SplitOntoDiscs(const DiscSplitRequest &request)
 {
+    if (!(std::isfinite(request.leastBitsPerPixel) && request.leastBitsPerPixel >= 0))
+        throw rtl::Exception(Tr(QT_TRANSLATE_NOOP("DiscSplit", "最低の画質が正しくありません")));
     const Splitter splitter(request);
     const qsizetype n = splitter.Size();
     if (n == 0)
