@@ -250,7 +250,7 @@ QList<DiscPlan> SplitOntoDiscs(const DiscSplitRequest &request)
         throw rtl::Exception(Tr(QT_TRANSLATE_NOOP("DiscSplit", "最低の画質が正しくありません")));
     const Splitter splitter(request);
     const qsizetype n = splitter.Size();
-    if (n == 0)
+    if (n == 0 && !request.discs)
         return {};
     const qsizetype fewest = CheckedFewest(splitter, request);
     const qsizetype discs = request.discs.value_or(fewest);

@@ -60,6 +60,23 @@ constexpr int MostDiscs = 99;
 // The least quality's own least, which stands for the codec's default; above it, from the floor up.
 constexpr double DefaultLeast = FloorBitsPerPixel / 2;
 
+// The least quality's box, whose least stands for the codec's default: it says so also to a screen reader, which
+// reads the value's own text rather than the special text shown.
+class LeastQualityBox : public QDoubleSpinBox {
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+
+    QString textFromValue(double value) const override
+    {
+        return value == minimum() ? specialValueText() : QDoubleSpinBox::textFromValue(value);
+    }
+
+    double valueFromText(const QString &text) const override
+    {
+        return text == specialValueText() ? minimum() : QDoubleSpinBox::valueFromText(text);
+    }
+};
+
 QString FileKey(const QString &path)
 {
     return QFileInfo(path).absoluteFilePath();
@@ -116,7 +133,7 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     spnDiscs->setSuffix(tr(" 枚"));
     spnDiscs->setAccessibleDescription(tr("録画を順にこの枚数のディスクに分けます。自動では、どの録画も最低の画質を"
                                           "保てる最も少ない枚数です"));
-    spnLeastBpp = new QDoubleSpinBox(this);
+    spnLeastBpp = new LeastQualityBox(this);
     spnLeastBpp->setObjectName(QStringLiteral("spnLeastBpp"));
     spnLeastBpp->setDecimals(2);
     spnLeastBpp->setRange(DefaultLeast, 2);
@@ -172,23 +189,26 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     listButtons->addWidget(cmdRemove);
     listButtons->addStretch();
 
+    // where the set goes, onto how many discs and at what least quality; then how it is written and what is the same
     auto *choices = new QGridLayout;
-    const auto addChoice = [&](int column, const QString &name, const QString &caption, QWidget *combo) {
+    const auto addChoice = [&](int row, int column, const QString &name, const QString &caption, QWidget *control) {
         auto *label = new QLabel(caption, this);
         label->setObjectName(name);
         // On Linux a combo box is named by its entry; a screen reader finds the caption through the label relation.
-        label->setBuddy(combo);
-        choices->addWidget(label, 0, column);
-        choices->addWidget(combo, 1, column);
+        label->setBuddy(control);
+        choices->addWidget(label, row, column);
+        choices->addWidget(control, row + 1, column);
     };
-    addChoice(0, QStringLiteral("lblMedium"), tr("メディア(&M)"), cboMedium);
-    addChoice(1, QStringLiteral("lblDiscs"), tr("枚数(&D)"), spnDiscs);
-    addChoice(2, QStringLiteral("lblLeastBpp"), tr("最低の画質(&Q)"), spnLeastBpp);
-    addChoice(3, QStringLiteral("lblFormat"), tr("形式(&F)"), cboFormat);
-    addChoice(4, QStringLiteral("lblSame"), tr("各録画で揃えるもの(&S)"), cboSame);
-    choices->addWidget(cmdFit, 1, 5);
-    choices->addWidget(cmdEncode, 1, 6);
-    choices->setColumnStretch(7, 1);
+    addChoice(0, 0, QStringLiteral("lblMedium"), tr("メディア(&M)"), cboMedium);
+    addChoice(0, 1, QStringLiteral("lblDiscs"), tr("枚数(&D)"), spnDiscs);
+    addChoice(0, 2, QStringLiteral("lblLeastBpp"), tr("最低の画質(&Q)"), spnLeastBpp);
+    addChoice(2, 0, QStringLiteral("lblFormat"), tr("形式(&F)"), cboFormat);
+    addChoice(2, 1, QStringLiteral("lblSame"), tr("各録画で揃えるもの(&S)"), cboSame);
+    auto *actions = new QHBoxLayout;
+    actions->addWidget(cmdFit);
+    actions->addWidget(cmdEncode);
+    choices->addLayout(actions, 3, 2, Qt::AlignLeft);
+    choices->setColumnStretch(3, 1);
 
     auto *closing = new QHBoxLayout;
     closing->addWidget(cmdExport);

@@ -55,7 +55,7 @@ constexpr const char *HeaderTexts[] = {
     QT_TRANSLATE_NOOP("RecordingSetDialog", "実測サイズ\n（MB）"),
     QT_TRANSLATE_NOOP("RecordingSetDialog", "ディスク"),
 };
-static_assert(std::size(HeaderTexts) == RecordingSetModel::ColumnCount);
+static_assert(std::size(HeaderTexts) == RecordingSetModel::DiscColumn + 1);
 
 } // namespace
 
@@ -277,8 +277,6 @@ QString RecordingSetModel::Text(int row, Column column) const
         return FReal[row] ? MBytesText(static_cast<double>(FReal[row]->bytes)) : QString();
     case DiscColumn:
         return QString::number(FDiscOfRow[row]);
-    case ColumnCount:
-        break;
     }
     return {};
 }

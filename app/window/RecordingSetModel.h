@@ -21,8 +21,8 @@ class RecordingSetModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    // The columns, in their order, but for the disc's, which comes before the planned ones where the plan has discs:
-    // from there on a column's place is one further.
+    // The columns, in their order; ColumnCount of them on one medium. The disc's comes only where the plan has discs,
+    // before the planned ones: from there on a column's place is one further.
     enum Column {
         FileColumn,
         DurationColumn,
@@ -38,8 +38,8 @@ public:
         HeldColumn,
         RealVideoColumn,
         RealSizeColumn,
-        DiscColumn,
-        ColumnCount
+        ColumnCount,
+        DiscColumn = ColumnCount
     };
 
     explicit RecordingSetModel(QObject *parent = nullptr);
