@@ -158,8 +158,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         CheckSplit(request, SplitOntoDiscs(request), text);
     } catch (const rtl::Exception &error) {
         Check(!error.message().isEmpty(), "an error says what is wrong", text);
-        // more discs than recordings are refused whatever they would hold
-        if (n > 0 && n <= BruteForceUpTo && request.discs.value_or(n) <= n)
+        // more discs than recordings, or a least quality that is none, are refused whatever they would hold
+        const bool least = std::isfinite(request.leastBitsPerPixel) && request.leastBitsPerPixel >= 0;
+        if (least && n > 0 && n <= BruteForceUpTo && request.discs.value_or(n) <= n)
             Check(!SomeSplitHolds(request, request.discs.value_or(n)),
                   "a set refused that a split onto the discs asked holds", text);
     }

@@ -20,9 +20,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
-#include <QSpinBox>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStorageInfo>
 #include <QTableView>
 #include <QTimer>
@@ -556,10 +556,10 @@ TEST(RecordingSetDialog, PutsTheSetOntoDiscsAndShowsEachDisc)
     ASSERT_EQ(summary.size(), 5) << c.lblSummary->text().toStdString();
     EXPECT_EQ(summary[1], u"ディスク 3 枚、最低の画質 0.08 ビット/画素"_s);
     for (int d = 1; d <= 3; ++d)
-        EXPECT_THAT(summary[1 + d].toStdString(),
-                    ::testing::MatchesRegex(QStringLiteral("ディスク %1：1 件、予測 0\\.2 MB ／ 0\\.3 MB、空き 0\\.0 MB")
-                                                .arg(d)
-                                                .toStdString()));
+        EXPECT_THAT(
+            summary[1 + d].toStdString(),
+            ::testing::MatchesRegex(
+                QStringLiteral("ディスク %1：1 件、予測 0\\.2 MB ／ 0\\.3 MB、空き 0\\.0 MB").arg(d).toStdString()));
 
     discs->setValue(2);
     EXPECT_EQ(c.table.Columns(), SetColumns);

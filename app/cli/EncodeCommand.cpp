@@ -135,25 +135,25 @@ void PrintJson(const EncodeResult &result, double targetBytes, qsizetype disc)
     const QString null = QStringLiteral("null");
     for (const EncodedRecording &recording : result.recordings) {
         const bool made = !recording.output.isEmpty();
-        std::printf("%s\n",
-                    qUtf8Printable(JsonObject(OnDisc(
-                        disc,
-                        {{"file", JsonString(recording.source)},
-                         {"output", made ? JsonString(recording.output) : null},
-                         {"planned_video_kbps", JsonNumber(recording.plannedVideoKbps)},
-                         {"asked_video_kbps", JsonNumber(recording.askedVideoKbps)},
-                         {"video_kbps", JsonNumber(recording.videoKbps)},
-                         {"planned_mb", JsonNumber(recording.plannedBytes / BytesPerMByte)},
-                         {"size_mb", made ? JsonNumber(static_cast<double>(recording.bytes) / BytesPerMByte) : null},
-                         {"second_passes", QString::number(recording.secondPasses)},
-                         {"earlier", recording.earlier ? QStringLiteral("true") : QStringLiteral("false")}}))));
+        std::printf(
+            "%s\n",
+            qUtf8Printable(JsonObject(OnDisc(
+                disc, {{"file", JsonString(recording.source)},
+                       {"output", made ? JsonString(recording.output) : null},
+                       {"planned_video_kbps", JsonNumber(recording.plannedVideoKbps)},
+                       {"asked_video_kbps", JsonNumber(recording.askedVideoKbps)},
+                       {"video_kbps", JsonNumber(recording.videoKbps)},
+                       {"planned_mb", JsonNumber(recording.plannedBytes / BytesPerMByte)},
+                       {"size_mb", made ? JsonNumber(static_cast<double>(recording.bytes) / BytesPerMByte) : null},
+                       {"second_passes", QString::number(recording.secondPasses)},
+                       {"earlier", recording.earlier ? QStringLiteral("true") : QStringLiteral("false")}}))));
     }
-    std::printf("%s\n", qUtf8Printable(JsonObject(OnDisc(disc,
-                            {{"total_mb", JsonNumber(static_cast<double>(result.totalBytes) / BytesPerMByte)},
-                             {"medium_mb", JsonNumber(static_cast<double>(result.roomBytes) / BytesPerMByte)},
-                             {"target_mb", JsonNumber(targetBytes / BytesPerMByte)},
-                             {"fill_percent", JsonNumber(FillPercent(result, targetBytes))},
-                             {"end", JsonString(QLatin1String(EndName(result.end)))}}))));
+    std::printf("%s\n", qUtf8Printable(JsonObject(OnDisc(
+                            disc, {{"total_mb", JsonNumber(static_cast<double>(result.totalBytes) / BytesPerMByte)},
+                                   {"medium_mb", JsonNumber(static_cast<double>(result.roomBytes) / BytesPerMByte)},
+                                   {"target_mb", JsonNumber(targetBytes / BytesPerMByte)},
+                                   {"fill_percent", JsonNumber(FillPercent(result, targetBytes))},
+                                   {"end", JsonString(QLatin1String(EndName(result.end)))}}))));
 }
 
 } // namespace

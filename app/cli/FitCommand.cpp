@@ -50,9 +50,9 @@ struct FitChoices {
     std::optional<SameBy> same;
     std::optional<double> audioKbps;
     double marginPercent = PlanRequest{}.marginPercent;
-    bool split = false;                 // onto several discs
-    std::optional<qsizetype> discs;     // so many, else the fewest
-    std::optional<double> leastBpp;     // else the codec's default
+    bool split = false;             // onto several discs
+    std::optional<qsizetype> discs; // so many, else the fewest
+    std::optional<double> leastBpp; // else the codec's default
 };
 
 void ChooseDiscs(const FitArguments &arguments, FitChoices &choices)
@@ -77,10 +77,9 @@ void ChooseDiscs(const FitArguments &arguments, FitChoices &choices)
     if (arguments.leastBpp) {
         choices.leastBpp = OptionNumber("--least-bpp", *arguments.leastBpp);
         if (!(*choices.leastBpp >= FloorBitsPerPixel))
-            throw UsageError(
-                QCoreApplication::translate("CommandLine", "--least-bpp には %1 以上の数を指定します: %2")
-                    .arg(FloorBitsPerPixel)
-                    .arg(*arguments.leastBpp));
+            throw UsageError(QCoreApplication::translate("CommandLine", "--least-bpp には %1 以上の数を指定します: %2")
+                                 .arg(FloorBitsPerPixel)
+                                 .arg(*arguments.leastBpp));
     }
 }
 
@@ -231,13 +230,14 @@ void ForEachRecording(const SetPlan &set, Visit visit)
 void PrintPlanTable(FILE *out, const SetPlan &set, const PlanRoom &room)
 {
     const PlanRequest &request = set.Request();
-    QStringList header{
-        QCoreApplication::translate("CommandLine", "ファイル"), QCoreApplication::translate("CommandLine", "録画時間"),
-        QCoreApplication::translate("CommandLine", "画面サイズ"), QCoreApplication::translate("CommandLine", "fps"),
-        QCoreApplication::translate("CommandLine", "ビデオ kbit/s"),
-        QCoreApplication::translate("CommandLine", "音声 kbit/s"),
-        QCoreApplication::translate("CommandLine", "ビット/画素"),
-        QCoreApplication::translate("CommandLine", "サイズ MB")};
+    QStringList header{QCoreApplication::translate("CommandLine", "ファイル"),
+                       QCoreApplication::translate("CommandLine", "録画時間"),
+                       QCoreApplication::translate("CommandLine", "画面サイズ"),
+                       QCoreApplication::translate("CommandLine", "fps"),
+                       QCoreApplication::translate("CommandLine", "ビデオ kbit/s"),
+                       QCoreApplication::translate("CommandLine", "音声 kbit/s"),
+                       QCoreApplication::translate("CommandLine", "ビット/画素"),
+                       QCoreApplication::translate("CommandLine", "サイズ MB")};
     QList<bool> rightAligned{false, true, true, true, true, true, true, true};
     if (set.split) {
         header.prepend(QCoreApplication::translate("CommandLine", "ディスク"));
@@ -272,10 +272,11 @@ void PrintPlanTable(FILE *out, const SetPlan &set, const PlanRoom &room)
                                             MBytesNumber(plan.FreeBytes()))};
         }
         const QString discs = QCoreApplication::translate("CommandLine", "%n 枚", nullptr, int(set.discs.size()));
-        summary << QStringList{QCoreApplication::translate("CommandLine", "ディスク"),
-                               room.description.isEmpty()
-                                   ? discs
-                                   : QCoreApplication::translate("CommandLine", "%1（%2）").arg(discs, room.description)};
+        summary << QStringList{
+            QCoreApplication::translate("CommandLine", "ディスク"),
+            room.description.isEmpty()
+                ? discs
+                : QCoreApplication::translate("CommandLine", "%1（%2）").arg(discs, room.description)};
     }
     summary << QStringList{QCoreApplication::translate("CommandLine", "合計"), mb.arg(MBytesNumber(set.TotalBytes()))};
     if (!set.split)
@@ -370,17 +371,16 @@ void PrintPlanJson(FILE *out, const SetPlan &set, const std::optional<Medium> &m
     if (set.split) {
         for (qsizetype d = 0; d < set.discs.size(); ++d) {
             const Plan &plan = set.discs[d].plan;
-            std::fprintf(out, "%s\n",
-                         qUtf8Printable(JsonObject(QList<std::pair<const char *, QString>>{
-                                                       {"disc", QString::number(d + 1)}} +
-                                                   sizes(plan.totalBytes, plan.capacityBytes))));
+            std::fprintf(
+                out, "%s\n",
+                qUtf8Printable(JsonObject(QList<std::pair<const char *, QString>>{{"disc", QString::number(d + 1)}} +
+                                          sizes(plan.totalBytes, plan.capacityBytes))));
         }
     }
     const QString null = QStringLiteral("null");
     QList<std::pair<const char *, QString>> whole = sizes(set.TotalBytes(), set.CapacityBytes());
     whole << std::pair{"medium", medium ? JsonString(QLatin1String(FactsOf(*medium).name)) : null}
-          << std::pair{"video_format",
-                       request.limits ? JsonString(QLatin1String(request.limits->caption)) : null}
+          << std::pair{"video_format", request.limits ? JsonString(QLatin1String(request.limits->caption)) : null}
           << std::pair{"container", JsonString(ContainerName(request.container))}
           << std::pair{"same", JsonString(SameName(request.same))}
           << std::pair{"margin_percent", JsonNumber(request.marginPercent)};

@@ -142,9 +142,9 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
         QCoreApplication::translate("Quorvane", "--discs で各録画が保つ最低の画質（ビット/画素。既定は H.264 で "
                                                 "0.08、DVD-Video の MPEG-2 で 0.2）"),
         QStringLiteral("BPP"));
-    parser->addOptions({help,  version, settings, info,   compute, fit,    capacity, medium, capacityOf, video,
-                        audio, time,    from,     container, fps, same,   margin,   json,   script,     encode,
-                        discs, leastBpp});
+    parser->addOptions({help,       version, settings, info,   compute, fit,       capacity, medium,
+                        capacityOf, video,   audio,    time,   from,    container, fps,      same,
+                        margin,     json,    script,   encode, discs,   leastBpp});
     parser->addPositionalArgument(
         QStringLiteral("FILE"),
         QCoreApplication::translate("Quorvane", "値を読み込む録画ファイル（複数は 1 組として合計）"),
@@ -211,9 +211,9 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
     if (fitting) {
         if (files.isEmpty())
             return UsageProblem{QCoreApplication::translate("Quorvane", "--fit に録画ファイルの名前がありません。")};
-        return FitArguments{files,        given(capacity), given(medium), given(capacityOf),   given(container),
-                            given(same),  given(audio),    given(margin), parser->isSet(json), given(script),
-                            given(encode), given(discs),   given(leastBpp)};
+        return FitArguments{files,         given(capacity), given(medium),  given(capacityOf),   given(container),
+                            given(same),   given(audio),    given(margin),  parser->isSet(json), given(script),
+                            given(encode), given(discs),    given(leastBpp)};
     }
     if (parser->isSet(info)) {
         if (files.isEmpty())

@@ -199,7 +199,8 @@ qsizetype CheckedFewest(const Splitter &splitter, const DiscSplitRequest &reques
     const qsizetype fewest = splitter.DiscsAt(0, &alone);
     if (fewest == Unsplittable)
         throw rtl::Exception(
-            Tr(QT_TRANSLATE_NOOP("DiscSplit", "%1: 画質 %2 ビット/画素 では、ディスク 1 枚にこの録画だけでも入りません"))
+            Tr(QT_TRANSLATE_NOOP("DiscSplit",
+                                 "%1: 画質 %2 ビット/画素 では、ディスク 1 枚にこの録画だけでも入りません"))
                 .arg(request.plan.sources[alone].file)
                 .arg(request.leastBitsPerPixel));
     return fewest;
@@ -255,9 +256,8 @@ QList<DiscPlan> SplitOntoDiscs(const DiscSplitRequest &request)
     const qsizetype fewest = CheckedFewest(splitter, request);
     const qsizetype discs = request.discs.value_or(fewest);
     if (discs > n || discs < 1)
-        throw rtl::Exception(Tr(QT_TRANSLATE_NOOP("DiscSplit", "録画 %1 件を %2 枚のディスクには分けられません"))
-                                 .arg(n)
-                                 .arg(discs));
+        throw rtl::Exception(
+            Tr(QT_TRANSLATE_NOOP("DiscSplit", "録画 %1 件を %2 枚のディスクには分けられません")).arg(n).arg(discs));
     if (discs < fewest)
         throw rtl::Exception(
             Tr(QT_TRANSLATE_NOOP("DiscSplit", "画質 %1 ビット/画素 を保つには、ディスクが %2 枚要ります（%3 枚には"

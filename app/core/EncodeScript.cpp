@@ -630,13 +630,14 @@ QString DiscsEncodeScript(const QList<DiscPlan> &discs)
     for (const DiscPlan &disc : discs)
         recordings += disc.request.sources.size();
     const QString about = QCoreApplication::translate(
-        "EncodeScript", "Quorvane の計画どおり、ディスク %1 枚に分けた録画 %2 件を ffmpeg でエンコードし、このスクリプト"
-                        "を実行したフォルダーの中のディスクごとのフォルダーに書き出します。ディスクごとに、出力が"
-                        "できるたびにその大きさを測り、外れた出力をやり直し、そのディスクの残りの録画を残りの容量に"
-                        "合わせ直します。");
+        "EncodeScript",
+        "Quorvane の計画どおり、ディスク %1 枚に分けた録画 %2 件を ffmpeg でエンコードし、このスクリプト"
+        "を実行したフォルダーの中のディスクごとのフォルダーに書き出します。ディスクごとに、出力が"
+        "できるたびにその大きさを測り、外れた出力をやり直し、そのディスクの残りの録画を残りの容量に"
+        "合わせ直します。");
     // each disc in a subshell of its own: its folder, its temporary files, its traps; the first that fails stops all
-    QString script = u"#!/bin/sh\n# "_s + about.arg(discs.size()).arg(recordings) + u"\n# "_s + HowItRuns() +
-                     u"\nset -eu\n"_s;
+    QString script =
+        u"#!/bin/sh\n# "_s + about.arg(discs.size()).arg(recordings) + u"\n# "_s + HowItRuns() + u"\nset -eu\n"_s;
     for (qsizetype d = 0; d < discs.size(); ++d) {
         const QString name = DiscFolderName(d + 1, discs.size());
         const QString folder = ShellQuoted(name);

@@ -374,8 +374,8 @@ void RecordingSetDialog::cmdExportClick()
                                                       tr("シェルスクリプト (*.sh);;すべてのファイル (*)"));
     if (path.isEmpty())
         return;
-    const QString script = FModel->Split() ? DiscsEncodeScript(FModel->Discs())
-                                           : EncodeScript(*FModel->CurrentRequest(), *plan);
+    const QString script =
+        FModel->Split() ? DiscsEncodeScript(FModel->Discs()) : EncodeScript(*FModel->CurrentRequest(), *plan);
     WriteEncodeScript(path, script, FModel->Paths());
     lblSummary->setText(lblSummary->text() + u'\n' + tr("書き出しました：%1").arg(QDir::toNativeSeparators(path)));
 }
@@ -412,9 +412,8 @@ void RecordingSetDialog::StartEncode(qsizetype disc)
 {
     const QList<DiscPlan> &discs = FModel->Discs();
     FEncodeDisc = disc;
-    const QString folder = FModel->Split()
-                               ? QDir(FEncodeFolder).filePath(DiscFolderName(disc + 1, discs.size()))
-                               : FEncodeFolder;
+    const QString folder =
+        FModel->Split() ? QDir(FEncodeFolder).filePath(DiscFolderName(disc + 1, discs.size())) : FEncodeFolder;
     if (FModel->Split())
         QDir().mkpath(folder);
     FRunner = new EncodeRunner(ScheduleOf(EncodeLoop(discs[disc].request)), folder, this);
@@ -680,10 +679,9 @@ void RecordingSetDialog::ShowPlan()
                                    nvaledit::FormatFixed(LeastBitsPerPixel(*FModel->CurrentRequest()), 2, true)));
         for (qsizetype d = 0; d < discs.size(); ++d)
             summary += u'\n' + tr("ディスク %1：%n 件、予測 %2 MB ／ %3 MB、空き %4 MB", nullptr,
-                                   static_cast<int>(discs[d].request.sources.size()))
-                                    .arg(QString::number(d + 1), MBytesText(discs[d].plan.totalBytes),
-                                         MBytesText(discs[d].plan.capacityBytes),
-                                         MBytesText(discs[d].plan.FreeBytes()));
+                                  static_cast<int>(discs[d].request.sources.size()))
+                                   .arg(QString::number(d + 1), MBytesText(discs[d].plan.totalBytes),
+                                        MBytesText(discs[d].plan.capacityBytes), MBytesText(discs[d].plan.FreeBytes()));
     }
     if (!held.isEmpty())
         summary += u'\n' + tr("上限・下限に掛かった録画：%1").arg(held.join(tr("、")));

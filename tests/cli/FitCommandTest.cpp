@@ -411,13 +411,15 @@ TEST_F(FitTest, SaysHowManyDiscsTheSetNeeds)
     const Case cases[] = {
         {{QStringLiteral("--discs"), QStringLiteral("1")},
          QStringLiteral("画質 0.08 ビット/画素 を保つには、ディスクが 2 枚要ります（1 枚には入りません）")},
-        {{QStringLiteral("--discs"), QStringLiteral("4")}, QStringLiteral("録画 3 件を 4 枚のディスクには分けられません")},
+        {{QStringLiteral("--discs"), QStringLiteral("4")},
+         QStringLiteral("録画 3 件を 4 枚のディスクには分けられません")},
         {{QStringLiteral("--discs"), QStringLiteral("auto"), QStringLiteral("--least-bpp"), QStringLiteral("0.2")},
          QStringLiteral("a.ts: 画質 0.2 ビット/画素 では、ディスク 1 枚にこの録画だけでも入りません")},
     };
     for (const Case &c : cases) {
-        const Answer answer = Fit(QStringList{QStringLiteral("--capacity"), QStringLiteral("6")} + c.arguments +
-                                  QStringList{QStringLiteral("a.ts"), QStringLiteral("b.ts"), QStringLiteral("録画.ts")});
+        const Answer answer =
+            Fit(QStringList{QStringLiteral("--capacity"), QStringLiteral("6")} + c.arguments +
+                QStringList{QStringLiteral("a.ts"), QStringLiteral("b.ts"), QStringLiteral("録画.ts")});
         EXPECT_EQ(answer.status, 2);
         EXPECT_EQ(answer.err, Said(c.said));
         EXPECT_EQ(answer.out, QString());

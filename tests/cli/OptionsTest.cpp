@@ -101,13 +101,15 @@ TEST(ComputeArguments, LeaveWhatIsNotGivenEmptyAndAnEmptyValueGiven)
 
 TEST(FitArguments, AreTheOptionsAsTypedAndTheFilesInTheirOrder)
 {
-    const FitArguments asked = Asked<FitArguments>(
-        {QStringLiteral("b.ts"), QStringLiteral("--fit"), QStringLiteral("--medium"), QStringLiteral("dvd-dl"),
-         QStringLiteral("--container"), QStringLiteral("mkv"), QStringLiteral("a.ts"), QStringLiteral("--same"),
-         QStringLiteral("rate"), QStringLiteral("--audio"), QStringLiteral("96"), QStringLiteral("--margin"),
-         QStringLiteral("5"), QStringLiteral("--json"), QStringLiteral("--script"), QStringLiteral("plan.sh"),
-         QStringLiteral("c.ts"), QStringLiteral("--encode"), QStringLiteral("out"), QStringLiteral("--discs"),
-         QStringLiteral("3"), QStringLiteral("--least-bpp"), QStringLiteral("0.1")});
+    const FitArguments asked =
+        Asked<FitArguments>({QStringLiteral("b.ts"),        QStringLiteral("--fit"),       QStringLiteral("--medium"),
+                             QStringLiteral("dvd-dl"),      QStringLiteral("--container"), QStringLiteral("mkv"),
+                             QStringLiteral("a.ts"),        QStringLiteral("--same"),      QStringLiteral("rate"),
+                             QStringLiteral("--audio"),     QStringLiteral("96"),          QStringLiteral("--margin"),
+                             QStringLiteral("5"),           QStringLiteral("--json"),      QStringLiteral("--script"),
+                             QStringLiteral("plan.sh"),     QStringLiteral("c.ts"),        QStringLiteral("--encode"),
+                             QStringLiteral("out"),         QStringLiteral("--discs"),     QStringLiteral("3"),
+                             QStringLiteral("--least-bpp"), QStringLiteral("0.1")});
 
     EXPECT_EQ(asked.files, (QStringList{QStringLiteral("b.ts"), QStringLiteral("a.ts"), QStringLiteral("c.ts")}));
     EXPECT_EQ(asked.capacity, std::nullopt);

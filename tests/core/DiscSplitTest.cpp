@@ -64,9 +64,8 @@ void ExpectAGoodSplit(const DiscSplitRequest &request, const QList<DiscPlan> &di
         EXPECT_EQ(disc.request.capacityBytes, request.capacityFor(disc.request.sources.size()));
         const double target = double(disc.request.capacityBytes) * (1 - request.plan.marginPercent / 100);
         EXPECT_LE(disc.plan.totalBytes, target);
-        const bool allHeld = std::ranges::all_of(disc.plan.encodes, [](const PlannedEncode &e) {
-            return e.held != Held::No && e.held != Held::Floor;
-        });
+        const bool allHeld = std::ranges::all_of(
+            disc.plan.encodes, [](const PlannedEncode &e) { return e.held != Held::No && e.held != Held::Floor; });
         if (!allHeld) {
             EXPECT_GE(disc.plan.totalBytes, 0.995 * target);
         }
@@ -129,7 +128,6 @@ TEST_P(DiscSplitTest, SaysHowManyDiscsItNeedsOnFewer)
 }
 
 namespace {
-
 
 DiscSplitRequest WithLeast(DiscSplitRequest request, double bitsPerPixel, SameBy same = SameBy::Quality)
 {
@@ -242,6 +240,7 @@ TEST(DiscSplit, RefusesWhatNoDiscsHold)
         {"MoreDiscsThanRecordings", Asked(OntoMedium(Medium::Bd, HdSeason, false), 14),
          "録画 13 件を 14 枚のディスクには分けられません"},
         {"NoDisc", Asked(OntoMedium(Medium::Bd, HdSeason, false), 0), "録画 13 件を 0 枚"},
+        {"NoLeastQuality", WithLeast(OntoMedium(Medium::Bd, HdSeason, false), -1), "最低の画質が正しくありません"},
     };
     for (const Refused &c : cases) {
         SCOPED_TRACE(c.name);
