@@ -561,9 +561,12 @@ TEST(RecordingSetDialog, PutsTheSetOntoDiscsAndShowsEachDisc)
             ::testing::MatchesRegex(
                 QStringLiteral("ディスク %1：1 件、予測 0\\.2 MB ／ 0\\.3 MB、空き 0\\.0 MB").arg(d).toStdString()));
 
-    discs->setValue(2);
-    EXPECT_EQ(c.table.Columns(), SetColumns);
-    QTest::mouseClick(c.cmdFit, Qt::LeftButton);
+    // typed as a number, written as the language counts discs; Enter fits, the dialog's default
+    discs->selectAll();
+    QTest::keyClicks(discs, u"2"_s);
+    QTest::keyClick(discs, Qt::Key_Enter);
+    EXPECT_EQ(discs->value(), 2);
+    EXPECT_EQ(discs->text(), u"2 枚"_s);
     ASSERT_EQ(set.w.dialogs.errors.size(), 1u);
     EXPECT_EQ(set.w.dialogs.errors[0].text,
               u"画質 0.08 ビット/画素 を保つには、ディスクが 3 枚要ります（2 枚には入りません）."_s);

@@ -543,7 +543,7 @@
     </message>
     <message>
         <source>Quorvane の計画どおり、ディスク %1 枚に分けた録画 %2 件を ffmpeg でエンコードし、このスクリプトを実行したフォルダーの中のディスクごとのフォルダーに書き出します。ディスクごとに、出力ができるたびにその大きさを測り、外れた出力をやり直し、そのディスクの残りの録画を残りの容量に合わせ直します。</source>
-        <translation>Encodes %2 recordings split onto %1 discs with ffmpeg as Quorvane planned them, into a folder for each disc inside the folder this script is run in. On each disc it measures every output as it is made, redoes an output that misses its plan, and fits the disc's recordings still to come into the room that is left.</translation>
+        <translation>Encodes %2 recordings split onto %1 discs with ffmpeg as Quorvane planned them, into a folder for each disc inside the folder this script is run in. On each disc it measures every output as it is made, redoes an output that misses its plan, and fits the disc&apos;s recordings still to come into the room that is left.</translation>
     </message>
     <message>
         <source>ディスク %1/%2: %3</source>
@@ -1201,10 +1201,6 @@ Written to: %6</translation>
         <translation>Auto</translation>
     </message>
     <message>
-        <source> 枚</source>
-        <translation> discs</translation>
-    </message>
-    <message>
         <source>録画を順にこの枚数のディスクに分けます。自動では、どの録画も最低の画質を保てる最も少ない枚数です</source>
         <translation>Splits the recordings in their order onto this many discs. Auto: the fewest on which every recording keeps the least quality</translation>
     </message>
@@ -1245,6 +1241,13 @@ Written to: %6</translation>
     <message>
         <source>ディスク</source>
         <translation>Disc</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 枚</source>
+        <translation>
+            <numerusform>%n disc</numerusform>
+            <numerusform>%n discs</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1187,10 +1187,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> 枚</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>録画を順にこの枚数のディスクに分けます。自動では、どの録画も最低の画質を保てる最も少ない枚数です</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1229,6 +1225,12 @@
     <message>
         <source>ディスク</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 枚</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,44 @@ public:
     }
 };
 
+// The number of discs' box, which writes its value as the language counts discs ("1 disc", "2 discs"), auto at its
+// least.
+class DiscsBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+    QString textFromValue(int value) const override
+    {
+        return value == minimum() ? specialValueText()
+                                  : QCoreApplication::translate("RecordingSetDialog", "%n 枚", nullptr, value);
+    }
+
+    int valueFromText(const QString &text) const override
+    {
+        return text == specialValueText() ? minimum() : Digits(text).toInt();
+    }
+
+    QValidator::State validate(QString &text, int &) const override
+    {
+        if (text == specialValueText())
+            return QValidator::Acceptable;
+        bool whole = false;
+        const int value = Digits(text).toInt(&whole);
+        return whole && value >= minimum() && value <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+
+private:
+    static QString Digits(const QString &text)
+    {
+        QString digits;
+        for (const QChar c : text) {
+            if (c.isDigit())
+                digits += c;
+        }
+        return digits;
+    }
+};
+
 QString FileKey(const QString &path)
 {
     return QFileInfo(path).absoluteFilePath();
@@ -125,12 +163,11 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     cboMedium->addItem(tr("フォルダーの空き容量…"), AskFolderTarget);
     cboMedium->setCurrentIndex(cboMedium->findData(static_cast<int>(Medium::Dvd)));
     FMediumIndex = cboMedium->currentIndex();
-    spnDiscs = new QSpinBox(this);
+    spnDiscs = new DiscsBox(this);
     spnDiscs->setObjectName(QStringLiteral("spnDiscs"));
     spnDiscs->setRange(AutoDiscs, MostDiscs);
     spnDiscs->setValue(OneDisc);
     spnDiscs->setSpecialValueText(tr("自動"));
-    spnDiscs->setSuffix(tr(" 枚"));
     spnDiscs->setAccessibleDescription(tr("録画を順にこの枚数のディスクに分けます。自動では、どの録画も最低の画質を"
                                           "保てる最も少ない枚数です"));
     spnLeastBpp = new LeastQualityBox(this);
