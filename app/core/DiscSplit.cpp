@@ -63,14 +63,15 @@ public:
         qsizetype discs = 0;
         for (qsizetype first = 0; first < Size(); ++discs) {
             Run run(*this, first, level);
-            while (run.End() < Size() && run.Fits(run.End()))
-                run.Add(run.End());
-            if (run.End() == first) {
+            qsizetype end = first;
+            while (end < Size() && run.Add(end))
+                ++end;
+            if (end == first) {
                 if (alone)
                     *alone = first;
                 return Unsplittable;
             }
-            first = run.End();
+            first = end;
         }
         return discs;
     }
@@ -98,8 +99,7 @@ public:
             Run run(*this, first, least);
             double atMost = 0;
             qsizetype growing = 0; // recordings not held at `most`
-            for (qsizetype i = first; i < n && run.Fits(i); ++i) {
-                run.Add(i);
+            for (qsizetype i = first; i < n && run.Add(i); ++i) {
                 atMost += Bytes(i, most);
                 const RecordingModel &model = FModels[i];
                 growing += model.weight > 0 && most * model.weight < model.high ? 1 : 0;
@@ -130,39 +130,32 @@ public:
     }
 
 private:
-    // A run of recordings from `first` on one disc at the larger of a level and what each of them needs.
+    // A run of recordings from `first` on one disc at the larger of a level and what each of them needs, taken one
+    // after another.
     class Run {
     public:
         Run(const Splitter &splitter, qsizetype first, double level)
             : FSplitter(splitter)
             , FFirst(first)
-            , FEnd(first)
             , FK(level)
         {
         }
 
-        qsizetype End() const { return FEnd; }
-
-        // Whether the run with recording `next` (its end) still fits on its disc.
-        bool Fits(qsizetype next) const
+        // Takes recording `next` (its end) where the run with it still fits on its disc; whether it did.
+        bool Add(qsizetype next)
         {
             const double k = std::max(FK, FSplitter.FNeed[next]);
             const double bytes = k > FK ? FSplitter.BytesOf(FFirst, next + 1, k) : FBytes + FSplitter.Bytes(next, k);
-            return bytes <= FSplitter.Target(next + 1 - FFirst);
-        }
-
-        void Add(qsizetype next)
-        {
-            const double k = std::max(FK, FSplitter.FNeed[next]);
-            FBytes = k > FK ? FSplitter.BytesOf(FFirst, next + 1, k) : FBytes + FSplitter.Bytes(next, k);
+            if (bytes > FSplitter.Target(next + 1 - FFirst))
+                return false;
+            FBytes = bytes;
             FK = k;
-            FEnd = next + 1;
+            return true;
         }
 
     private:
         const Splitter &FSplitter;
         qsizetype FFirst;
-        qsizetype FEnd;
         double FK;
         double FBytes = 0;
     };
