@@ -40,9 +40,10 @@ public:
         for (qsizetype i = 0; i < n; ++i) {
             const RecordingModel &model = FModels[i];
             const std::optional<double> pixels = plan.sources[i].PixelsPerSecond();
-            // the least k that gives the recording the least quality, or all that holds it below
-            const double least = pixels ? request.leastBitsPerPixel * *pixels / BitsPerKbit : 0;
-            FNeed.push_back(model.weight > 0 ? std::min(least, model.high) / model.weight : 0);
+            // the least k that gives the recording the least quality, or all that holds it below; none where its
+            // floor gives it that already
+            const double least = pixels ? std::min(request.leastBitsPerPixel * *pixels / BitsPerKbit, model.high) : 0;
+            FNeed.push_back(model.weight > 0 && least > model.low ? least / model.weight : 0);
             if (model.weight > 0)
                 FAllHeld = std::max(FAllHeld, model.high / model.weight);
         }
