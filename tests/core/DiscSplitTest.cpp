@@ -178,11 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"ACapacity", OfCapacity(HdSeason, 2000), 13},
         // with the same rate, a picture so large that its floor is past the encoder's most takes that whatever the
         // others get: it asks nothing of them, and one disc holds both
-        SplitCase{"APictureTheFloorHoldsHigh",
-                  WithLeast(OfCapacity({Episode(1, 10, 1280, 720, 59.94), Episode(2, 1.0 / 3, 701920, 1080, 23.976)},
-                                       8500),
-                            0.08, SameBy::Rate),
-                  1},
+        SplitCase{
+            "APictureTheFloorHoldsHigh",
+            WithLeast(OfCapacity({Episode(1, 10, 1280, 720, 59.94), Episode(2, 1.0 / 3, 701920, 1080, 23.976)}, 8500),
+                      0.08, SameBy::Rate),
+            1},
         // in M2TS with the disc's structure, 1.8 GB each: thirteen a disc
         SplitCase{"BluRayVideo", OntoMedium(Medium::Bd, Season(40, 45, 1920, 1080, 29.97), true), 4}),
     CaseName());
