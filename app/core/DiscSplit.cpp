@@ -93,9 +93,20 @@ public:
             return reach[static_cast<size_t>(prefix * words + w)];
         };
         word(0, 0) = 1;
+        // a prefix reached only with all the discs leads nowhere
+        const auto fewer = [&](qsizetype prefix) {
+            for (qsizetype w = 0; w < words; ++w) {
+                const std::uint64_t below = w < discs / 64 ? ~std::uint64_t{0}
+                                            : w == discs / 64
+                                                ? (std::uint64_t{1} << static_cast<unsigned>(discs % 64)) - 1
+                                                : 0;
+                if ((word(prefix, w) & below) != 0)
+                    return true;
+            }
+            return false;
+        };
         for (qsizetype first = 0; first < n; ++first) {
-            if (std::ranges::none_of(reach.begin() + first * words, reach.begin() + (first + 1) * words,
-                                     [](std::uint64_t bits) { return bits != 0; }))
+            if (!fewer(first))
                 continue;
             Run run(*this, first, least);
             double atMost = 0;
