@@ -93,14 +93,15 @@ public:
             return reach[static_cast<size_t>(prefix * words + w)];
         };
         word(0, 0) = 1;
+        // word w's bits for fewer runs than `count`
+        const auto fewerThan = [](qsizetype count, qsizetype w) {
+            const qsizetype bits = std::clamp<qsizetype>(count - w * 64, 0, 64);
+            return bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << static_cast<unsigned>(bits)) - 1;
+        };
         // a prefix reached only with all the discs leads nowhere
         const auto fewer = [&](qsizetype prefix) {
             for (qsizetype w = 0; w < words; ++w) {
-                const std::uint64_t below = w < discs / 64 ? ~std::uint64_t{0}
-                                            : w == discs / 64
-                                                ? (std::uint64_t{1} << static_cast<unsigned>(discs % 64)) - 1
-                                                : 0;
-                if ((word(prefix, w) & below) != 0)
+                if ((word(prefix, w) & fewerThan(discs, w)) != 0)
                     return true;
             }
             return false;
@@ -121,8 +122,7 @@ public:
                     std::uint64_t shifted = word(first, w) << 1U;
                     if (w > 0)
                         shifted |= word(first, w - 1) >> 63U;
-                    if (w == words - 1 && width % 64 != 0)
-                        shifted &= (std::uint64_t{1} << static_cast<unsigned>(width % 64)) - 1;
+                    shifted &= fewerThan(width, w);
                     std::uint64_t fresh = shifted & ~word(i + 1, w);
                     word(i + 1, w) |= shifted;
                     for (; starts && fresh != 0; fresh &= fresh - 1)

@@ -176,6 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"AHigherLeastQuality", WithLeast(OntoMedium(Medium::Bd, HdSeason, false), 0.3), 5},
         SplitCase{"TheSameRate", WithLeast(OntoMedium(Medium::DvdDl, WithFilm(), false), 0.08, SameBy::Rate), 3},
         SplitCase{"ACapacity", OfCapacity(HdSeason, 2000), 13},
+        // more discs than a word of bits counts
+        SplitCase{"SeventyDiscs", OfCapacity(Season(140, 45, 1920, 1080, 29.97), 4000), 70},
+        SplitCase{"SeventyDiscsOfThreeAsked", Asked(OfCapacity(Season(140, 45, 1920, 1080, 29.97), 6000), 70), 70},
         // with the same rate, a picture so large that its floor is past the encoder's most takes that whatever the
         // others get: it asks nothing of them, and one disc holds both
         SplitCase{
