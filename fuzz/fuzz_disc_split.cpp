@@ -49,7 +49,8 @@ DiscSplitRequest RequestOf(Fields &fields)
     const qint64 disc = Bytes(fields.Number());
     const qint64 perRecording = Bytes(fields.Number());
     request.capacityFor = [disc, perRecording](qsizetype files) {
-        return std::max<qint64>(0, disc - qint64(std::min<qsizetype>(files, 1'000'000)) * perRecording);
+        const double taken = double(files) * double(perRecording);
+        return taken >= double(disc) ? 0 : disc - qint64(taken);
     };
     request.leastBitsPerPixel = fields.Number();
     bool asked = false;
