@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
 
@@ -379,6 +380,54 @@ TEST(Accessibility, TheSetOfRecordingsIsATableOfNamedCellsWithNamedControls)
     EXPECT_EQ(cells->columnDescription(11), Utf8("上限"));
     // the recording's own audio rate, which the plan keeps
     EXPECT_EQ(cells->cellAt(0, 9)->text(QAccessible::Name), Utf8("320"));
+}
+
+// The number of discs and the least quality are spin boxes a label names, their value and what they mean read out;
+// onto several discs the plan's columns begin with each recording's disc.
+TEST(Accessibility, TheDiscsOfTheSetAreNamedChoicesAndAColumn)
+{
+    ShownWindow w;
+    w.Load({RecordingFile("two-audio.ts"), RecordingFile("clip.mp4"), RecordingFile("clip.mkv")});
+    w->nvaMem->SetValue(0.25);
+    w->OpenRecordingSet();
+    auto *dialog = w->findChild<RecordingSetDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    auto *medium = dialog->findChild<QComboBox *>(QStringLiteral("cboMedium"));
+    const int field = medium->findText(Utf8("記憶容量欄の値"));
+    medium->setCurrentIndex(field);
+    Q_EMIT medium->activated(field);
+
+    const std::tuple<const char *, const char *, QString, QString, QString> choices[] = {
+        {"spnDiscs", "lblDiscs", Utf8("枚数(D)"), Utf8("1 枚"), Utf8("最も少ない枚数")},
+        {"spnLeastBpp", "lblLeastBpp", Utf8("最低の画質(Q)"), Utf8("既定"), Utf8("既定はこの形式で 0.08 です")},
+    };
+    for (const auto &[objectName, labelName, caption, value, about] : choices) {
+        SCOPED_TRACE(objectName);
+        auto *choice = dialog->findChild<QAbstractSpinBox *>(QString::fromLatin1(objectName));
+        ASSERT_NE(choice, nullptr);
+        QAccessibleInterface *iface = Accessible(choice);
+        EXPECT_EQ(iface->role(), QAccessible::SpinBox);
+        EXPECT_EQ(iface->text(QAccessible::Value), value);
+        EXPECT_TRUE(iface->text(QAccessible::Description).contains(about))
+            << iface->text(QAccessible::Description).toStdString();
+        const std::vector<QObject *> labels = Related(iface, QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1u);
+        EXPECT_EQ(labels[0], dialog->findChild<QLabel *>(QString::fromLatin1(labelName)));
+        EXPECT_EQ(Accessible(labels[0])->text(QAccessible::Name), caption);
+    }
+
+    dialog->findChild<QSpinBox *>(QStringLiteral("spnDiscs"))->setValue(0);
+    EXPECT_EQ(Accessible(dialog->findChild<QSpinBox *>(QStringLiteral("spnDiscs")))->text(QAccessible::Value),
+              Utf8("自動"));
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cmdFit")), Qt::LeftButton);
+    QAccessibleTableInterface *cells =
+        Accessible(dialog->findChild<QTableView *>(QStringLiteral("tblRecordings")))->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    ASSERT_EQ(cells->columnCount(), 13);
+    EXPECT_EQ(cells->columnDescription(8), Utf8("ディスク"));
+    EXPECT_EQ(cells->columnDescription(9), Utf8("計画ビデオ\n（kbit/s）"));
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(cells->cellAt(row, 8)->text(QAccessible::Name), QString::number(row + 1));
 }
 
 namespace {

@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTableView>
@@ -562,6 +563,55 @@ TEST(RecordingSetDialog, ASetThatCannotFitShowsTheErrorBoxAndNoPlan)
     EXPECT_EQ(c.lblSummary->text(), QStringLiteral("3 件の録画、全部で 0:00:12、1.4 MB"));
 }
 
+// Onto the fewest discs of the capacity field's 0.25 MB at the least quality: a disc each, the disc column before the
+// plan's, each disc's total in the summary; a change of the number drops the plan; a folder takes no number.
+TEST(RecordingSetDialog, PutsTheSetOntoDiscsAndShowsEachDisc)
+{
+    OpenedSet set({QStringLiteral("two-audio.ts"), QStringLiteral("clip.mp4"), QStringLiteral("clip.mkv")});
+    const Controls c(set.dialog);
+    auto *discs = Child<QSpinBox>(set.dialog, u"spnDiscs"_s);
+    auto *least = Child<QDoubleSpinBox>(set.dialog, u"spnLeastBpp"_s);
+    ChooseTarget(c.cboMedium, QStringLiteral("記憶容量欄の値"));
+    set.w->nvaMem->SetValue(0.25L);
+    EXPECT_TRUE(discs->isEnabled());
+    EXPECT_FALSE(least->isEnabled()) << "one disc is the plan as it has always been";
+    discs->setValue(0);
+    EXPECT_TRUE(least->isEnabled());
+    QTest::mouseClick(c.cmdFit, Qt::LeftButton);
+    ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
+
+    ASSERT_EQ(c.table.Columns(), PlanColumns + 1);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(c.table.Text(row, Column::PlannedVideoColumn), QString::number(row + 1));
+    EXPECT_EQ(c.table.model->headerData(Column::PlannedVideoColumn, Qt::Horizontal).toString(), u"ディスク"_s);
+    const QStringList summary = c.lblSummary->text().split(u'\n');
+    ASSERT_EQ(summary.size(), 5) << c.lblSummary->text().toStdString();
+    EXPECT_EQ(summary[1], u"ディスク 3 枚、最低の画質 0.08 ビット/画素"_s);
+    for (int d = 1; d <= 3; ++d)
+        EXPECT_THAT(
+            summary[1 + d].toStdString(),
+            ::testing::MatchesRegex(
+                QStringLiteral("ディスク %1：1 件、予測 0\\.2 MB ／ 0\\.3 MB、空き 0\\.0 MB").arg(d).toStdString()));
+
+    // typed as a number, written as the language counts discs; Enter fits, the dialog's default
+    discs->selectAll();
+    QTest::keyClicks(discs, u"2"_s);
+    QTest::keyClick(discs, Qt::Key_Enter);
+    EXPECT_EQ(discs->value(), 2);
+    EXPECT_EQ(discs->text(), u"2 枚"_s);
+    ASSERT_EQ(set.w.dialogs.errors.size(), 1u);
+    EXPECT_EQ(set.w.dialogs.errors[0].text,
+              u"画質 0.08 ビット/画素 を保つには、ディスクが 3 枚要ります（2 枚には入りません）."_s);
+    EXPECT_EQ(c.table.Columns(), SetColumns);
+
+    ChooseTarget(c.cboMedium, QStringLiteral("DVD 4.7 GB"));
+    least->setValue(0.3);
+    QTest::mouseClick(c.cmdFit, Qt::LeftButton);
+    EXPECT_EQ(c.table.Columns(), PlanColumns + 1);
+    EXPECT_TRUE(c.lblSummary->text().contains(u"ディスク 2 枚、最低の画質 0.30 ビット/画素"_s))
+        << c.lblSummary->text().toStdString();
+}
+
 // A recording whose audio rate could not be read cannot be planned: the box names it, and no plan is shown.
 TEST(RecordingSetDialog, ARecordingThatCannotBePlannedIsNamed)
 {
@@ -818,6 +868,37 @@ TEST(RecordingSetEncode, NothingIsAddedWhileItRunsAndAddingWorksAgainAfter)
 }
 
 // Cancel ends ffmpeg and leaves nothing of the run in the folder, not even its work folder.
+// Onto two discs: each disc's outputs in a folder of its own, one disc after the other, every row's real size shown.
+TEST(RecordingSetEncode, EncodesEachDiscIntoAFolderOfItsOwn)
+{
+    EncodingSet set({u"clip.mkv"_s, u"two-audio.ts"_s, u"audio-only.ts"_s});
+    const Controls c(set.dialog);
+    Child<QSpinBox>(set.dialog, u"spnDiscs"_s)->setValue(2);
+    QTest::mouseClick(c.cmdFit, Qt::LeftButton);
+    ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
+    set.Encode();
+    EXPECT_THAT(set.Progress()->text().toStdString(), ::testing::StartsWith("ディスク 1/2："));
+    ASSERT_TRUE(set.WaitForEnd());
+    ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
+
+    EXPECT_EQ(FilesIn(set.Out()), (QStringList{u"disc 1"_s, u"disc 2"_s}));
+    QStringList outputs;
+    for (const QString &disc : {u"disc 1"_s, u"disc 2"_s}) {
+        for (const QString &file : FilesIn(QDir(set.Out()).filePath(disc))) {
+            if (!file.startsWith(u'.'))
+                outputs << disc + u'/' + file;
+        }
+    }
+    // each disc a DVD-Video of its own recordings
+    EXPECT_EQ(outputs,
+              (QStringList{u"disc 1/AUDIO_TS"_s, u"disc 1/VIDEO_TS"_s, u"disc 1/clip.mpg"_s, u"disc 2/AUDIO_TS"_s,
+                           u"disc 2/VIDEO_TS"_s, u"disc 2/audio-only.mpg"_s, u"disc 2/two-audio.mpg"_s}));
+    ASSERT_EQ(c.table.Columns(), Column::ColumnCount + 1);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_FALSE(c.table.Text(row, Column::RealSizeColumn + 1).isEmpty()) << row;
+    EXPECT_THAT(c.lblSummary->text().toStdString(), ::testing::StartsWith("実測の合計 "));
+}
+
 TEST(RecordingSetEncode, CancelStopsItAndLeavesNoOutput)
 {
     EncodingSet set({u"clip.mkv"_s, u"two-audio.ts"_s});

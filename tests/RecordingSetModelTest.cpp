@@ -221,6 +221,35 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 // A plan of other rows, rows that are not there: nothing changes.
+// On discs a column of each row's disc comes before the plan's, which move one on; the whole set's plan adds the
+// discs' totals and capacities; a real result of a row lands in the columns after them.
+TEST_F(SetModel, ShowsEachRowsDiscBeforeItsPlan)
+{
+    PlanRequest request;
+    Plan first = PlanOf(1);
+    Plan second = PlanOf(1);
+    first.totalBytes = 2.5e9;
+    second.totalBytes = 2.5e9;
+    model.SetDiscs(request, {DiscPlan{0, request, first}, DiscPlan{1, request, second}});
+    ExpectColumns(Column::RealVideoColumn + 1);
+    EXPECT_TRUE(model.Split());
+    EXPECT_EQ(model.Discs().size(), 2);
+    EXPECT_EQ(Header(Column::PlannedVideoColumn), u"ディスク"_s);
+    EXPECT_EQ(Header(Column::PlannedVideoColumn + 1), u"計画ビデオ\n（kbit/s）"_s);
+    EXPECT_EQ(Row(0, Column::PlannedVideoColumn, Column::PlannedVideoColumn + 1), (QStringList{u"1"_s, u"5,000"_s}));
+    EXPECT_EQ(Row(1, Column::PlannedVideoColumn, Column::PlannedVideoColumn + 1), (QStringList{u"2"_s, u"5,000"_s}));
+    EXPECT_EQ(model.CurrentPlan()->totalBytes, 5e9);
+    EXPECT_EQ(model.CurrentPlan()->capacityBytes, 9.4e9);
+
+    model.SetReal(1, 2'612'345'678, 5012.6);
+    ExpectColumns(Column::ColumnCount + 1);
+    EXPECT_EQ(Row(1, Column::RealVideoColumn + 1, Column::RealSizeColumn + 1), (QStringList{u"5,013"_s, u"2,612.3"_s}));
+
+    model.SetPlan(request, PlanOf(2));
+    EXPECT_FALSE(model.Split());
+    ExpectColumns(Column::RealVideoColumn);
+}
+
 TEST_F(SetModel, RefusesWhatIsNotOfItsRows)
 {
     EXPECT_THROW(model.SetPlan({}, PlanOf(1)), std::invalid_argument);

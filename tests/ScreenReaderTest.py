@@ -242,6 +242,13 @@ def read_set_view(Atspi):
     choices = {tuple(labels_of(node, Atspi)): node for node in nodes if node.get_role() == Atspi.Role.COMBO_BOX}
     for caption in ("メディア(M)", "形式(F)", "各録画で揃えるもの(S)"):
         check((caption,) in choices, "a choice is labelled %s (the labels are %r)" % (caption, list(choices)))
+    spins = {tuple(labels_of(node, Atspi)): node for node in nodes if node.get_role() == Atspi.Role.SPIN_BUTTON}
+    for caption, value in (("枚数(D)", "1 枚"), ("最低の画質(Q)", "既定")):
+        spin = spins.get((caption,))
+        if check(spin is not None, "a spin box is labelled %s (the labels are %r)" % (caption, list(spins))):
+            text = spin.get_text_iface()
+            shown = text.get_text(0, text.get_character_count()) if text is not None else None
+            check(shown == value, "%s says %r, not %r" % (caption, value, shown))
 
     fit = by_name.get("合わせる")
     if table is None or fit is None:

@@ -5,7 +5,7 @@
 // a DVD-Video; with --set-view-encoding, the same while it encodes, once the fake ffmpeg first on PATH holds
 // (tests/encoding/fake-ffmpeg with FAKE_FFMPEG_HOLD and FAKE_FFMPEG_HELD); with --set-view-encoded, once the encodes
 // of the ffmpeg on PATH have ended. With --capacity MB after the mode the list fills that many MBytes with Matroska
-// files. Run it offscreen:
+// files, and with --discs N after that it puts the set onto N discs of it (0 for the fewest). Run it offscreen:
 // QT_QPA_PLATFORM=offscreen quorvane_screenshot docs/screenshot.png [RECORDING...]
 // QT_QPA_PLATFORM=offscreen quorvane_screenshot --set-view docs/set-view.png RECORDING...
 #include "Dialogs.h"
@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -31,8 +32,8 @@
 namespace {
 
 // The dialog of the recordings, planned for a DVD-Video, or as Matroska files filling the capacity field's value
-// where one is given.
-RecordingSetDialog *FittedSet(TfrmMain &window, const QString &capacityMBytes)
+// where one is given, onto so many of them where a number of discs is given (0: the fewest).
+RecordingSetDialog *FittedSet(TfrmMain &window, const QString &capacityMBytes, const QString &discs)
 {
     window.OpenRecordingSet();
     auto *dialog = window.findChild<RecordingSetDialog *>();
@@ -49,6 +50,8 @@ RecordingSetDialog *FittedSet(TfrmMain &window, const QString &capacityMBytes)
         Q_EMIT medium->activated(field);
         format->setCurrentIndex(format->findData(static_cast<int>(Container::Mkv)));
     }
+    if (!discs.isEmpty())
+        dialog->findChild<QSpinBox *>(QStringLiteral("spnDiscs"))->setValue(discs.toInt());
     dialog->findChild<QPushButton *>(QStringLiteral("cmdFit"))->click();
     return dialog;
 }
@@ -96,7 +99,8 @@ int main(int argc, char *argv[])
     if (!modes.contains(mode) || arguments.size() < (mode.isEmpty() ? 1 : 2)) {
         std::fprintf(stderr,
                      "usage: %s OUTPUT.png [RECORDING...]\n"
-                     "       %s --set-view|--set-view-encoding|--set-view-encoded [--capacity MB] OUTPUT.png "
+                     "       %s --set-view|--set-view-encoding|--set-view-encoded [--capacity MB] [--discs N] "
+                     "OUTPUT.png "
                      "RECORDING...\n",
                      argv[0], argv[0]);
         return 2;
@@ -105,6 +109,11 @@ int main(int argc, char *argv[])
     if (arguments.size() > 2 && arguments.constFirst() == QStringLiteral("--capacity")) {
         arguments.removeFirst();
         capacity = arguments.takeFirst();
+    }
+    QString discs;
+    if (arguments.size() > 2 && arguments.constFirst() == QStringLiteral("--discs")) {
+        arguments.removeFirst();
+        discs = arguments.takeFirst();
     }
     const QString output = arguments.takeFirst();
     const QTemporaryDir folder;
@@ -118,7 +127,7 @@ int main(int argc, char *argv[])
     }
     QWidget *shown = &window;
     if (!mode.isEmpty()) {
-        RecordingSetDialog *dialog = FittedSet(window, capacity);
+        RecordingSetDialog *dialog = FittedSet(window, capacity, discs);
         shown = dialog;
         if (mode != QStringLiteral("--set-view")) {
             QEventLoop encoding;

@@ -198,6 +198,53 @@
         <source>テレビ方式</source>
         <translation>TV system</translation>
     </message>
+    <message>
+        <source>--least-bpp は --discs と一緒に使います</source>
+        <translation>--least-bpp goes with --discs</translation>
+    </message>
+    <message>
+        <source>--discs は --medium か --capacity と一緒に使います</source>
+        <translation>--discs goes with --medium or --capacity</translation>
+    </message>
+    <message>
+        <source>--discs には auto か 1 以上の整数を指定します: %1</source>
+        <translation>--discs takes auto or a whole number of 1 or more: %1</translation>
+    </message>
+    <message>
+        <source>--least-bpp には %1 以上の数を指定します: %2</source>
+        <translation>--least-bpp takes a number of %1 or more: %2</translation>
+    </message>
+    <message>
+        <source>ディスク</source>
+        <translation>Disc</translation>
+    </message>
+    <message>
+        <source>ディスク %1</source>
+        <translation>Disc %1</translation>
+    </message>
+    <message>
+        <source>%1 MB ／ %2 MB、空き %3 MB</source>
+        <translation>%1 MB / %2 MB, %3 MB free</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 枚</source>
+        <translation>
+            <numerusform>%n disc</numerusform>
+            <numerusform>%n discs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>最低の画質</source>
+        <translation>Least quality</translation>
+    </message>
+    <message>
+        <source>%1 ビット/画素</source>
+        <translation>%1 bits per pixel</translation>
+    </message>
 </context>
 <context>
     <name>ContainerMenu</name>
@@ -293,6 +340,25 @@
     </message>
 </context>
 <context>
+    <name>DiscSplit</name>
+    <message>
+        <source>%1: 画質 %2 ビット/画素 では、ディスク 1 枚にこの録画だけでも入りません</source>
+        <translation>%1: at a quality of %2 bits per pixel this recording alone does not fit onto a disc</translation>
+    </message>
+    <message>
+        <source>最低の画質が正しくありません</source>
+        <translation>The least quality is not valid</translation>
+    </message>
+    <message>
+        <source>録画 %1 件を %2 枚のディスクには分けられません</source>
+        <translation>%1 recordings cannot be split onto %2 discs</translation>
+    </message>
+    <message>
+        <source>画質 %1 ビット/画素 を保つには、ディスクが %2 枚要ります（%3 枚には入りません）</source>
+        <translation>A quality of %1 bits per pixel needs %2 discs (the set does not fit onto %3)</translation>
+    </message>
+</context>
+<context>
     <name>EncodeCommand</name>
     <message>
         <source>2 パス目</source>
@@ -361,6 +427,10 @@
     <message>
         <source>DVD-Video: %1</source>
         <translation>DVD-Video: %1</translation>
+    </message>
+    <message>
+        <source>ディスク %1</source>
+        <translation>Disc %1</translation>
     </message>
 </context>
 <context>
@@ -579,6 +649,14 @@
     <message>
         <source>DVD-Video: %1</source>
         <translation>DVD-Video: %1</translation>
+    </message>
+    <message>
+        <source>Quorvane の計画どおり、ディスク %1 枚に分けた録画 %2 件を ffmpeg でエンコードし、このスクリプトを実行したフォルダーの中のディスクごとのフォルダーに書き出します。ディスクごとに、出力ができるたびにその大きさを測り、外れた出力をやり直し、そのディスクの残りの録画を残りの容量に合わせ直します。</source>
+        <translation>Encodes %2 recordings split onto %1 discs with ffmpeg as Quorvane planned them, into a folder for each disc inside the folder this script is run in. On each disc it measures every output as it is made, redoes an output that misses its plan, and fits the disc&apos;s recordings still to come into the room that is left.</translation>
+    </message>
+    <message>
+        <source>ディスク %1/%2: %3</source>
+        <translation>Disc %1/%2: %3</translation>
     </message>
 </context>
 <context>
@@ -858,6 +936,14 @@
     <message>
         <source>DVD-Video のテレビ方式 SYSTEM（%1）。既定は録画のフレームレートの多い方（25 と 50 fps は pal、ほかは ntsc）です。</source>
         <translation>The DVD-Video&apos;s TV system SYSTEM (%1). By default the one most of the recordings&apos; frame rates belong to (25 and 50 fps pal, the others ntsc).</translation>
+    </message>
+    <message>
+        <source>録画を順に --medium のディスク（または --capacity の記憶容量）N 枚に分けます。auto では、どの録画も --least-bpp の画質を保てる最も少ない枚数です。</source>
+        <translation>Splits the recordings in their order onto N discs of --medium (or of --capacity); auto: the fewest on which every recording keeps the quality of --least-bpp.</translation>
+    </message>
+    <message>
+        <source>--discs で各録画が保つ最低の画質（ビット/画素。既定は H.264 で 0.08、DVD-Video の MPEG-2 で 0.2）</source>
+        <translation>The least quality each recording keeps with --discs (bits per pixel; by default 0.08 for H.264, 0.2 for the MPEG-2 of DVD-Video)</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1376,59 @@ Written to: %6</translation>
     <message>
         <source>%1（%2、%3）</source>
         <translation>%1 (%2, %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 枚</source>
+        <translation>
+            <numerusform>%n disc</numerusform>
+            <numerusform>%n discs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>自動</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>録画を順にこの枚数のディスクに分けます。自動では、どの録画も最低の画質を保てる最も少ない枚数です</source>
+        <translation>Splits the recordings in their order onto this many discs. Auto: the fewest on which every recording keeps the least quality</translation>
+    </message>
+    <message>
+        <source>既定</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>枚数(&amp;D)</source>
+        <translation>&amp;Discs</translation>
+    </message>
+    <message>
+        <source>最低の画質(&amp;Q)</source>
+        <translation>Least &amp;quality</translation>
+    </message>
+    <message>
+        <source>ディスクに分けた時に各録画が保つ最低の画質（ビット/画素）。既定はこの形式で %1 です</source>
+        <translation>The least quality each recording keeps on discs (bits per pixel). For this format the default is %1</translation>
+    </message>
+    <message>
+        <source>ディスク %1/%2：%3</source>
+        <translation>Disc %1/%2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>ディスク %n 枚、最低の画質 %1 ビット/画素</source>
+        <translation>
+            <numerusform>%n disc, least quality %1 bits per pixel</numerusform>
+            <numerusform>%n discs, least quality %1 bits per pixel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ディスク %1：%n 件、予測 %2 MB ／ %3 MB、空き %4 MB</source>
+        <translation>
+            <numerusform>Disc %1: %n recording, predicted %2 MB / %3 MB, %4 MB free</numerusform>
+            <numerusform>Disc %1: %n recordings, predicted %2 MB / %3 MB, %4 MB free</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ディスク</source>
+        <translation>Disc</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,52 @@
         <source>テレビ方式</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>--least-bpp は --discs と一緒に使います</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--discs は --medium か --capacity と一緒に使います</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--discs には auto か 1 以上の整数を指定します: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--least-bpp には %1 以上の数を指定します: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ディスク</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ディスク %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MB ／ %2 MB、空き %3 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 枚</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最低の画質</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ビット/画素</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ContainerMenu</name>
@@ -293,6 +339,25 @@
     </message>
 </context>
 <context>
+    <name>DiscSplit</name>
+    <message>
+        <source>%1: 画質 %2 ビット/画素 では、ディスク 1 枚にこの録画だけでも入りません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最低の画質が正しくありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>録画 %1 件を %2 枚のディスクには分けられません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画質 %1 ビット/画素 を保つには、ディスクが %2 枚要ります（%3 枚には入りません）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EncodeCommand</name>
     <message>
         <source>2 パス目</source>
@@ -360,6 +425,10 @@
     </message>
     <message>
         <source>DVD-Video: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ディスク %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -577,6 +646,14 @@
     </message>
     <message>
         <source>DVD-Video: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvane の計画どおり、ディスク %1 枚に分けた録画 %2 件を ffmpeg でエンコードし、このスクリプトを実行したフォルダーの中のディスクごとのフォルダーに書き出します。ディスクごとに、出力ができるたびにその大きさを測り、外れた出力をやり直し、そのディスクの残りの録画を残りの容量に合わせ直します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ディスク %1/%2: %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -856,6 +933,14 @@
     </message>
     <message>
         <source>DVD-Video のテレビ方式 SYSTEM（%1）。既定は録画のフレームレートの多い方（25 と 50 fps は pal、ほかは ntsc）です。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>録画を順に --medium のディスク（または --capacity の記憶容量）N 枚に分けます。auto では、どの録画も --least-bpp の画質を保てる最も少ない枚数です。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--discs で各録画が保つ最低の画質（ビット/画素。既定は H.264 で 0.08、DVD-Video の MPEG-2 で 0.2）</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1275,6 +1360,56 @@
     </message>
     <message>
         <source>%1（%2、%3）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 枚</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>自動</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>録画を順にこの枚数のディスクに分けます。自動では、どの録画も最低の画質を保てる最も少ない枚数です</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>既定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>枚数(&amp;D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最低の画質(&amp;Q)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ディスクに分けた時に各録画が保つ最低の画質（ビット/画素）。既定はこの形式で %1 です</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ディスク %1/%2：%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>ディスク %n 枚、最低の画質 %1 ビット/画素</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ディスク %1：%n 件、予測 %2 MB ／ %3 MB、空き %4 MB</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ディスク</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

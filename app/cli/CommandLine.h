@@ -53,15 +53,19 @@ struct FitArguments {
     std::optional<QString> audio;      // one audio rate for all
     std::optional<QString> margin;     // percent kept free
     bool json = false;
-    std::optional<QString> script; // where to write the encode script
-    std::optional<QString> encode; // the folder to encode into
-    std::optional<QString> image;  // the disc image to make of the encodes
-    std::optional<QString> tv;     // a DVD-Video's television system: ntsc or pal
+    std::optional<QString> script;   // where to write the encode script
+    std::optional<QString> encode;   // the folder to encode into
+    std::optional<QString> image;    // the disc image to make of the encodes
+    std::optional<QString> tv;       // a DVD-Video's television system: ntsc or pal
+    std::optional<QString> discs;    // "auto" or a number of discs of the room's kind
+    std::optional<QString> leastBpp; // the least bits per pixel a recording keeps on them
 };
 
 // Reads the recordings in parallel, plans their video rates and prints the plan: a table in the user's language,
-// or with `json` one JSON object a recording and one for the whole. Writes the encode script where asked, and runs
-// the encodes into a folder where asked (see RunEncodeCommand). Returns 0, or 2 with the reason on standard error
-// when a file cannot be read or planned, the set does not fit, the folder is not there, the script cannot be written
-// or the encodes fail. Raises UsageError for a malformed or missing option.
+// or with `json` one JSON object a recording and one for the whole. With `discs` the set goes onto several discs
+// (SplitOntoDiscs): each recording says its disc, and each disc has a line of its own. Writes the encode script where
+// asked, a part for each disc, and runs the encodes into a folder where asked (see RunEncodeCommand), a folder inside
+// it for each disc. Returns 0, or 2 with the reason on standard error
+// when a file cannot be read or planned, the set does not fit (or not onto the discs asked), the folder is not there,
+// the script cannot be written or the encodes fail. Raises UsageError for a malformed or missing option.
 int PrintFitPlan(const FitArguments &arguments);

@@ -85,8 +85,10 @@ double FillPercent(const EncodeResult &result, double targetBytes)
     return targetBytes > 0 ? static_cast<double>(result.totalBytes) / targetBytes * 100 : 0;
 }
 
-void PrintTable(const EncodeResult &result, double targetBytes)
+void PrintTable(const EncodeResult &result, double targetBytes, qsizetype disc)
 {
+    if (disc > 0)
+        std::printf("%s\n", qUtf8Printable(Tr(QT_TRANSLATE_NOOP("EncodeCommand", "ディスク %1")).arg(disc)));
     QList<QStringList> rows{
         {Tr(QT_TRANSLATE_NOOP("EncodeCommand", "ファイル")), Tr(QT_TRANSLATE_NOOP("EncodeCommand", "出力")),
          Tr(QT_TRANSLATE_NOOP("EncodeCommand", "計画ビデオ kbit/s")),
@@ -129,35 +131,43 @@ const char *EndName(EncodeEnd end)
     return "";
 }
 
-void PrintJson(const EncodeResult &result, double targetBytes)
+// A JSON object's members, with the disc's number first where the set is on several.
+QList<std::pair<const char *, QString>> OnDisc(qsizetype disc, const QList<std::pair<const char *, QString>> &members)
+{
+    return disc > 0 ? QList<std::pair<const char *, QString>>{{"disc", QString::number(disc)}} + members : members;
+}
+
+void PrintJson(const EncodeResult &result, double targetBytes, qsizetype disc)
 {
     const QString null = QStringLiteral("null");
     for (const EncodedRecording &recording : result.recordings) {
         const bool made = !recording.output.isEmpty();
-        std::printf("%s\n",
-                    qUtf8Printable(JsonObject(
-                        {{"file", JsonString(recording.source)},
-                         {"output", made ? JsonString(recording.output) : null},
-                         {"planned_video_kbps", JsonNumber(recording.plannedVideoKbps)},
-                         {"asked_video_kbps", JsonNumber(recording.askedVideoKbps)},
-                         {"video_kbps", JsonNumber(recording.videoKbps)},
-                         {"planned_mb", JsonNumber(recording.plannedBytes / BytesPerMByte)},
-                         {"size_mb", made ? JsonNumber(static_cast<double>(recording.bytes) / BytesPerMByte) : null},
-                         {"second_passes", QString::number(recording.secondPasses)},
-                         {"earlier", recording.earlier ? QStringLiteral("true") : QStringLiteral("false")}})));
+        std::printf(
+            "%s\n",
+            qUtf8Printable(JsonObject(OnDisc(
+                disc, {{"file", JsonString(recording.source)},
+                       {"output", made ? JsonString(recording.output) : null},
+                       {"planned_video_kbps", JsonNumber(recording.plannedVideoKbps)},
+                       {"asked_video_kbps", JsonNumber(recording.askedVideoKbps)},
+                       {"video_kbps", JsonNumber(recording.videoKbps)},
+                       {"planned_mb", JsonNumber(recording.plannedBytes / BytesPerMByte)},
+                       {"size_mb", made ? JsonNumber(static_cast<double>(recording.bytes) / BytesPerMByte) : null},
+                       {"second_passes", QString::number(recording.secondPasses)},
+                       {"earlier", recording.earlier ? QStringLiteral("true") : QStringLiteral("false")}}))));
     }
-    std::printf("%s\n",
-                qUtf8Printable(JsonObject(
-                    {{"total_mb", JsonNumber(static_cast<double>(result.totalBytes) / BytesPerMByte)},
-                     {"medium_mb", JsonNumber(static_cast<double>(result.roomBytes) / BytesPerMByte)},
-                     {"target_mb", JsonNumber(targetBytes / BytesPerMByte)},
-                     {"fill_percent", JsonNumber(FillPercent(result, targetBytes))},
-                     {"video_ts", result.discFolder.isEmpty() ? QStringLiteral("null") : JsonString(result.discFolder)},
-                     {"end", JsonString(QLatin1String(EndName(result.end)))}})));
+    std::printf(
+        "%s\n",
+        qUtf8Printable(JsonObject(OnDisc(
+            disc, {{"total_mb", JsonNumber(static_cast<double>(result.totalBytes) / BytesPerMByte)},
+                   {"medium_mb", JsonNumber(static_cast<double>(result.roomBytes) / BytesPerMByte)},
+                   {"target_mb", JsonNumber(targetBytes / BytesPerMByte)},
+                   {"fill_percent", JsonNumber(FillPercent(result, targetBytes))},
+                   {"video_ts", result.discFolder.isEmpty() ? QStringLiteral("null") : JsonString(result.discFolder)},
+                   {"end", JsonString(QLatin1String(EndName(result.end)))}}))));
 }
 
 // The image of the outputs, and a line on it: its size against the disc's.
-int MakeImage(DiscImageWriter &image, const EncodeResult &result, const QString &folder, bool json)
+int MakeImage(DiscImageWriter &image, const EncodeResult &result, const QString &folder, bool json, qsizetype disc)
 {
     QStringList contents{folder};
     if (image.Layout() != ImageLayout::DvdVideo) {
@@ -177,9 +187,10 @@ int MakeImage(DiscImageWriter &image, const EncodeResult &result, const QString 
     const double bytes = static_cast<double>(QFileInfo(image.Path()).size());
     const double discBytes = static_cast<double>(image.DiscBytes());
     if (json)
-        std::printf("%s\n", qUtf8Printable(JsonObject({{"image", JsonString(image.Path())},
-                                                       {"image_mb", JsonNumber(bytes / BytesPerMByte)},
-                                                       {"disc_mb", JsonNumber(discBytes / BytesPerMByte)}})));
+        std::printf("%s\n",
+                    qUtf8Printable(JsonObject(OnDisc(disc, {{"image", JsonString(image.Path())},
+                                                            {"image_mb", JsonNumber(bytes / BytesPerMByte)},
+                                                            {"disc_mb", JsonNumber(discBytes / BytesPerMByte)}}))));
     else
         std::printf("%s\n",
                     qUtf8Printable(Tr(QT_TRANSLATE_NOOP("EncodeCommand", "ディスクイメージ %1：%2 MB、ディスク %3 MB"))
@@ -189,8 +200,8 @@ int MakeImage(DiscImageWriter &image, const EncodeResult &result, const QString 
 
 } // namespace
 
-int RunEncodeCommand(const PlanRequest &request, const QString &folder, bool json, DiscImageWriter *image,
-                     bool removeFolder)
+int RunEncodeCommand(const PlanRequest &request, const QString &folder, bool json, qsizetype disc,
+                     DiscImageWriter *image, bool removeFolder)
 {
     const bool made = !QFileInfo(folder).isDir();
     if (made && !QDir().mkpath(folder)) {
@@ -205,9 +216,9 @@ int RunEncodeCommand(const PlanRequest &request, const QString &folder, bool jso
     line.End();
     if (!result.recordings.isEmpty() && result.end != EncodeEnd::Failed) {
         if (json)
-            PrintJson(result, targetBytes);
+            PrintJson(result, targetBytes, disc);
         else
-            PrintTable(result, targetBytes);
+            PrintTable(result, targetBytes, disc);
     }
     std::fflush(stdout);
     // a folder of the image's that holds nothing finished goes, and one made for a run refused before any work;
@@ -218,7 +229,7 @@ int RunEncodeCommand(const PlanRequest &request, const QString &folder, bool jso
     case EncodeEnd::Done:
         if (!image)
             return 0;
-        if (const int status = MakeImage(*image, result, folder, json); status != 0) {
+        if (const int status = MakeImage(*image, result, folder, json, disc); status != 0) {
             PrintError(
                 Tr(QT_TRANSLATE_NOOP("EncodeCommand",
                                      "エンコードした出力は %1 にあります。同じコマンドでそこからイメージを作ります"))

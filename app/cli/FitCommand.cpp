@@ -5,6 +5,7 @@
 
 #include "Calculation.h"
 #include "DiscImageWriter.h"
+#include "DiscSplit.h"
 #include "DvdVideo.h"
 #include "EncodeCommand.h"
 #include "EncodeScript.h"
@@ -21,6 +22,7 @@
 #include "Units.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -50,7 +52,38 @@ struct FitChoices {
     std::optional<SameBy> same;
     std::optional<double> audioKbps;
     double marginPercent = PlanRequest{}.marginPercent;
+    bool split = false;             // onto several discs
+    std::optional<qsizetype> discs; // so many, else the fewest
+    std::optional<double> leastBpp; // else the codec's default
 };
+
+void ChooseDiscs(const FitArguments &arguments, FitChoices &choices)
+{
+    if (arguments.leastBpp && !arguments.discs)
+        throw UsageError(QCoreApplication::translate("CommandLine", "--least-bpp は --discs と一緒に使います"));
+    if (!arguments.discs)
+        return;
+    if (arguments.capacityOf)
+        throw UsageError(
+            QCoreApplication::translate("CommandLine", "--discs は --medium か --capacity と一緒に使います"));
+    choices.split = true;
+    if (*arguments.discs != u"auto") {
+        bool whole = false;
+        const qlonglong discs = arguments.discs->toLongLong(&whole);
+        if (!whole || discs < 1)
+            throw UsageError(
+                QCoreApplication::translate("CommandLine", "--discs には auto か 1 以上の整数を指定します: %1")
+                    .arg(*arguments.discs));
+        choices.discs = discs;
+    }
+    if (arguments.leastBpp) {
+        choices.leastBpp = OptionNumber("--least-bpp", *arguments.leastBpp);
+        if (!(*choices.leastBpp >= FloorBitsPerPixel))
+            throw UsageError(QCoreApplication::translate("CommandLine", "--least-bpp には %1 以上の数を指定します: %2")
+                                 .arg(FloorBitsPerPixel)
+                                 .arg(*arguments.leastBpp));
+    }
+}
 
 FitChoices ChoicesOf(const FitArguments &arguments)
 {
@@ -126,6 +159,7 @@ FitChoices ChoicesOf(const FitArguments &arguments)
                 QCoreApplication::translate("CommandLine", "--margin には 0 以上 50 未満の数を指定します: %1")
                     .arg(*arguments.margin));
     }
+    ChooseDiscs(arguments, choices);
     return choices;
 }
 
@@ -173,26 +207,73 @@ QString SameName(SameBy same)
     return same == SameBy::Quality ? QStringLiteral("quality") : QStringLiteral("rate");
 }
 
-void PrintPlanTable(FILE *out, const PlanRequest &request, const Plan &plan, const PlanRoom &room)
+// The set's plan: its one room's, or with --discs each disc's.
+struct SetPlan {
+    QList<DiscPlan> discs;
+    bool split = false;
+    double leastBpp = 0;
+
+    const PlanRequest &Request() const { return discs.constFirst().request; }
+    double Sum(double (*of)(const Plan &)) const
+    {
+        double sum = 0;
+        for (const DiscPlan &disc : discs)
+            sum += of(disc.plan);
+        return sum;
+    }
+    double TotalBytes() const
+    {
+        return Sum([](const Plan &plan) { return plan.totalBytes; });
+    }
+    double CapacityBytes() const
+    {
+        return Sum([](const Plan &plan) { return plan.capacityBytes; });
+    }
+    double FreeBytes() const { return CapacityBytes() - TotalBytes(); }
+};
+
+// Each recording of the set (the `i`th of its disc's request) with its disc (from 1) and its encode, in the set's
+// order.
+template <class Visit>
+void ForEachRecording(const SetPlan &set, Visit visit)
 {
-    QList<QStringList> rows{
-        {QCoreApplication::translate("CommandLine", "ファイル"), QCoreApplication::translate("CommandLine", "録画時間"),
-         QCoreApplication::translate("CommandLine", "画面サイズ"), QCoreApplication::translate("CommandLine", "fps"),
-         QCoreApplication::translate("CommandLine", "ビデオ kbit/s"),
-         QCoreApplication::translate("CommandLine", "音声 kbit/s"),
-         QCoreApplication::translate("CommandLine", "ビット/画素"),
-         QCoreApplication::translate("CommandLine", "サイズ MB")}};
+    for (qsizetype d = 0; d < set.discs.size(); ++d) {
+        const DiscPlan &disc = set.discs[d];
+        for (qsizetype i = 0; i < disc.plan.encodes.size(); ++i)
+            visit(d + 1, disc.request, i, disc.plan.encodes[i]);
+    }
+}
+
+void PrintPlanTable(FILE *out, const SetPlan &set, const PlanRoom &room)
+{
+    const PlanRequest &request = set.Request();
+    QStringList header{QCoreApplication::translate("CommandLine", "ファイル"),
+                       QCoreApplication::translate("CommandLine", "録画時間"),
+                       QCoreApplication::translate("CommandLine", "画面サイズ"),
+                       QCoreApplication::translate("CommandLine", "fps"),
+                       QCoreApplication::translate("CommandLine", "ビデオ kbit/s"),
+                       QCoreApplication::translate("CommandLine", "音声 kbit/s"),
+                       QCoreApplication::translate("CommandLine", "ビット/画素"),
+                       QCoreApplication::translate("CommandLine", "サイズ MB")};
+    QList<bool> rightAligned{false, true, true, true, true, true, true, true};
     // a Blu-ray's recordings each in a format of its own, whose picture the plan gives its rate
     const bool formats = std::ranges::any_of(
         request.sources, [&](const PlanSource &source) { return BlurayFormatOf(request, source).has_value(); });
-    if (formats)
-        rows[0].insert(2, QCoreApplication::translate("CommandLine", "形式"));
+    if (formats) {
+        header.insert(2, QCoreApplication::translate("CommandLine", "形式"));
+        rightAligned.insert(2, false);
+    }
+    if (set.split) {
+        header.prepend(QCoreApplication::translate("CommandLine", "ディスク"));
+        rightAligned.prepend(true);
+    }
+    QList<QStringList> rows{header};
     const QString none = QStringLiteral("-");
-    for (qsizetype i = 0; i < plan.encodes.size(); ++i) {
-        const PlanSource source = AsEncoded(request, request.sources[i]);
-        const PlannedEncode &encode = plan.encodes[i];
-        const bool picture = source.width && source.height;
-        rows << QStringList{Printable(source.file),
+    ForEachRecording(
+        set, [&](qsizetype disc, const PlanRequest &discRequest, qsizetype i, const PlannedEncode &encode) {
+            const PlanSource source = AsEncoded(discRequest, discRequest.sources[i]);
+            const bool picture = source.width && source.height;
+            QStringList row{Printable(source.file),
                             DurationText(std::round(source.seconds)),
                             picture ? QStringLiteral("%1x%2").arg(*source.width).arg(*source.height) : none,
                             source.frameRate ? QString::number(*source.frameRate, 'g', 6) : none,
@@ -200,31 +281,52 @@ void PrintPlanTable(FILE *out, const PlanRequest &request, const Plan &plan, con
                             QString::number(encode.audioKbps, 'f', 0),
                             encode.bitsPerPixel ? QString::number(*encode.bitsPerPixel, 'f', 3) : none,
                             MBytesNumber(encode.bytes)};
-        if (formats) {
-            const auto format = BlurayFormatOf(request, request.sources[i]);
-            rows.last().insert(2, format ? format->Name() : none);
-        }
-    }
-    QList<bool> right{false, true, true, true, true, true, true, true};
-    if (formats)
-        right.insert(2, false);
-    std::fprintf(out, "%s\n", qUtf8Printable(TableText(rows, right)));
+            if (formats) {
+                const auto format = BlurayFormatOf(discRequest, discRequest.sources[i]);
+                row.insert(2, format ? format->Name() : none);
+            }
+            if (set.split)
+                row.prepend(QString::number(disc));
+            rows << row;
+        });
+    std::fprintf(out, "%s\n", qUtf8Printable(TableText(rows, rightAligned)));
 
     const QString mb = QStringLiteral("%1 MB");
-    QList<QStringList> summary{
-        {QCoreApplication::translate("CommandLine", "合計"), mb.arg(MBytesNumber(plan.totalBytes))},
-        {QCoreApplication::translate("CommandLine", "記憶容量"),
-         room.description.isEmpty() ? mb.arg(MBytesNumber(plan.capacityBytes))
-                                    : QCoreApplication::translate("CommandLine", "%1 MB（%2）")
-                                          .arg(MBytesNumber(plan.capacityBytes), room.description)},
-        {QCoreApplication::translate("CommandLine", "空き"),
-         QCoreApplication::translate("CommandLine", "%1 MB（余裕 %2 %）")
-             .arg(MBytesNumber(plan.FreeBytes()))
-             .arg(request.marginPercent)},
-        {QCoreApplication::translate("CommandLine", "コンテナ"), ContainerCaption(request.container)},
-        {QCoreApplication::translate("CommandLine", "揃えたもの"),
-         request.same == SameBy::Quality ? QCoreApplication::translate("CommandLine", "画質（ビット/画素）")
-                                         : QCoreApplication::translate("CommandLine", "ビデオビットレート")}};
+    QList<QStringList> summary;
+    if (set.split) {
+        for (qsizetype d = 0; d < set.discs.size(); ++d) {
+            const Plan &plan = set.discs[d].plan;
+            summary << QStringList{QCoreApplication::translate("CommandLine", "ディスク %1").arg(d + 1),
+                                   QCoreApplication::translate("CommandLine", "%1 MB ／ %2 MB、空き %3 MB")
+                                       .arg(MBytesNumber(plan.totalBytes), MBytesNumber(plan.capacityBytes),
+                                            MBytesNumber(plan.FreeBytes()))};
+        }
+        const QString discs = QCoreApplication::translate("CommandLine", "%n 枚", nullptr, int(set.discs.size()));
+        summary << QStringList{
+            QCoreApplication::translate("CommandLine", "ディスク"),
+            room.description.isEmpty()
+                ? discs
+                : QCoreApplication::translate("CommandLine", "%1（%2）").arg(discs, room.description)};
+    }
+    summary << QStringList{QCoreApplication::translate("CommandLine", "合計"), mb.arg(MBytesNumber(set.TotalBytes()))};
+    if (!set.split)
+        summary << QStringList{QCoreApplication::translate("CommandLine", "記憶容量"),
+                               room.description.isEmpty()
+                                   ? mb.arg(MBytesNumber(set.CapacityBytes()))
+                                   : QCoreApplication::translate("CommandLine", "%1 MB（%2）")
+                                         .arg(MBytesNumber(set.CapacityBytes()), room.description)};
+    summary << QStringList{QCoreApplication::translate("CommandLine", "空き"),
+                           QCoreApplication::translate("CommandLine", "%1 MB（余裕 %2 %）")
+                               .arg(MBytesNumber(set.FreeBytes()))
+                               .arg(request.marginPercent)}
+            << QStringList{QCoreApplication::translate("CommandLine", "コンテナ"), ContainerCaption(request.container)}
+            << QStringList{QCoreApplication::translate("CommandLine", "揃えたもの"),
+                           request.same == SameBy::Quality
+                               ? QCoreApplication::translate("CommandLine", "画質（ビット/画素）")
+                               : QCoreApplication::translate("CommandLine", "ビデオビットレート")};
+    if (set.split)
+        summary << QStringList{QCoreApplication::translate("CommandLine", "最低の画質"),
+                               QCoreApplication::translate("CommandLine", "%1 ビット/画素").arg(set.leastBpp)};
     if (request.tvSystem)
         summary << QStringList{QCoreApplication::translate("CommandLine", "テレビ方式"),
                                QString::fromLatin1(FactsOf(*request.tvSystem).caption)};
@@ -232,10 +334,10 @@ void PrintPlanTable(FILE *out, const PlanRequest &request, const Plan &plan, con
 
     const auto heldFiles = [&](Held held) {
         QStringList files;
-        for (qsizetype i = 0; i < plan.encodes.size(); ++i) {
-            if (plan.encodes[i].held == held)
-                files << Printable(request.sources[i].file);
-        }
+        ForEachRecording(set, [&](qsizetype, const PlanRequest &discRequest, qsizetype i, const PlannedEncode &encode) {
+            if (encode.held == held)
+                files << Printable(discRequest.sources[i].file);
+        });
         return files.join(QStringLiteral(", "));
     };
     if (const QString files = heldFiles(Held::VideoLimit); !files.isEmpty())
@@ -271,43 +373,60 @@ void PrintPlanTable(FILE *out, const PlanRequest &request, const Plan &plan, con
                                .arg(files)));
 }
 
-void PrintPlanJson(FILE *out, const PlanRequest &request, const Plan &plan, const std::optional<Medium> &medium)
+void PrintPlanJson(FILE *out, const SetPlan &set, const std::optional<Medium> &medium)
 {
+    const PlanRequest &request = set.Request();
     const auto optionalInt = [](const std::optional<int> &value) {
         return value ? QString::number(*value) : QStringLiteral("null");
     };
-    for (qsizetype i = 0; i < plan.encodes.size(); ++i) {
-        const PlanSource source = AsEncoded(request, request.sources[i]);
-        const PlannedEncode &encode = plan.encodes[i];
-        const char *held = HeldName(encode.held);
-        const auto format = BlurayFormatOf(request, request.sources[i]);
-        std::fprintf(
-            out, "%s\n",
-            qUtf8Printable(JsonObject({{"file", JsonString(source.file)},
-                                       {"duration_s", JsonNumber(source.seconds)},
-                                       {"width", optionalInt(source.width)},
-                                       {"height", optionalInt(source.height)},
-                                       {"fps", JsonNumber(source.frameRate)},
-                                       {"format", format ? JsonString(format->Name()) : QStringLiteral("null")},
-                                       {"video_kbps", JsonNumber(encode.videoKbps)},
-                                       {"audio_kbps", JsonNumber(encode.audioKbps)},
-                                       {"bits_per_pixel", JsonNumber(encode.bitsPerPixel)},
-                                       {"size_mb", JsonNumber(encode.bytes / BytesPerMByte)},
-                                       {"held", held ? JsonString(QLatin1String(held)) : QStringLiteral("null")}})));
+    ForEachRecording(set,
+                     [&](qsizetype disc, const PlanRequest &discRequest, qsizetype i, const PlannedEncode &encode) {
+                         const PlanSource source = AsEncoded(discRequest, discRequest.sources[i]);
+                         const auto format = BlurayFormatOf(discRequest, discRequest.sources[i]);
+                         const char *held = HeldName(encode.held);
+                         QList<std::pair<const char *, QString>> fields{
+                             {"file", JsonString(source.file)},
+                             {"duration_s", JsonNumber(source.seconds)},
+                             {"width", optionalInt(source.width)},
+                             {"height", optionalInt(source.height)},
+                             {"fps", JsonNumber(source.frameRate)},
+                             {"format", format ? JsonString(format->Name()) : QStringLiteral("null")},
+                             {"video_kbps", JsonNumber(encode.videoKbps)},
+                             {"audio_kbps", JsonNumber(encode.audioKbps)},
+                             {"bits_per_pixel", JsonNumber(encode.bitsPerPixel)},
+                             {"size_mb", JsonNumber(encode.bytes / BytesPerMByte)},
+                             {"held", held ? JsonString(QLatin1String(held)) : QStringLiteral("null")}};
+                         if (set.split)
+                             fields.append({"disc", QString::number(disc)});
+                         std::fprintf(out, "%s\n", qUtf8Printable(JsonObject(fields)));
+                     });
+    const auto sizes = [](double total, double capacity) -> QList<std::pair<const char *, QString>> {
+        return {{"total_mb", JsonNumber(total / BytesPerMByte)},
+                {"medium_mb", JsonNumber(capacity / BytesPerMByte)},
+                {"free_mb", JsonNumber((capacity - total) / BytesPerMByte)}};
+    };
+    if (set.split) {
+        for (qsizetype d = 0; d < set.discs.size(); ++d) {
+            const Plan &plan = set.discs[d].plan;
+            std::fprintf(
+                out, "%s\n",
+                qUtf8Printable(JsonObject(QList<std::pair<const char *, QString>>{{"disc", QString::number(d + 1)}} +
+                                          sizes(plan.totalBytes, plan.capacityBytes))));
+        }
     }
     const QString null = QStringLiteral("null");
-    std::fprintf(
-        out, "%s\n",
-        qUtf8Printable(JsonObject(
-            {{"total_mb", JsonNumber(plan.totalBytes / BytesPerMByte)},
-             {"medium_mb", JsonNumber(plan.capacityBytes / BytesPerMByte)},
-             {"free_mb", JsonNumber(plan.FreeBytes() / BytesPerMByte)},
-             {"medium", medium ? JsonString(QLatin1String(FactsOf(*medium).name)) : null},
-             {"video_format", request.limits ? JsonString(QLatin1String(request.limits->caption)) : null},
-             {"container", JsonString(ContainerName(request.container))},
-             {"tv_system", request.tvSystem ? JsonString(QLatin1String(FactsOf(*request.tvSystem).name)) : null},
-             {"same", JsonString(SameName(request.same))},
-             {"margin_percent", JsonNumber(request.marginPercent)}})));
+    QList<std::pair<const char *, QString>> whole = sizes(set.TotalBytes(), set.CapacityBytes());
+    whole << std::pair{"medium", medium ? JsonString(QLatin1String(FactsOf(*medium).name)) : null}
+          << std::pair{"video_format", request.limits ? JsonString(QLatin1String(request.limits->caption)) : null}
+          << std::pair{"container", JsonString(ContainerName(request.container))}
+          << std::pair{"tv_system",
+                       request.tvSystem ? JsonString(QLatin1String(FactsOf(*request.tvSystem).name)) : null}
+          << std::pair{"same", JsonString(SameName(request.same))}
+          << std::pair{"margin_percent", JsonNumber(request.marginPercent)};
+    if (set.split)
+        whole << std::pair{"discs", QString::number(set.discs.size())}
+              << std::pair{"least_bpp", JsonNumber(set.leastBpp)};
+    std::fprintf(out, "%s\n", qUtf8Printable(JsonObject(whole)));
 }
 
 // The writer of the disc image the plan fills; a usage error where it fills no disc or one whose image cannot be made.
@@ -322,6 +441,22 @@ std::unique_ptr<DiscImageWriter> ImageWriterFor(const PlanRoom &room, const QStr
             "CommandLine", "Blu-ray のディスクイメージは作れません（BDMV を作る Debian のツールがありません）。"
                            "データの BD には --container を付けます。"));
     return std::make_unique<DiscImageWriter>(*layout, path, FactsOf(*room.medium).discBytes, files);
+}
+
+// The set planned as the choices ask: on its one room, or onto discs of it.
+SetPlan PlanOf(const FitChoices &choices, const PlanRequest &request)
+{
+    SetPlan set;
+    set.split = choices.split;
+    if (!choices.split) {
+        set.discs << DiscPlan{0, request, FitPlan(request)};
+        return set;
+    }
+    set.leastBpp = choices.leastBpp.value_or(DefaultLeastBitsPerPixel(request));
+    const PlanTarget &target = choices.target;
+    set.discs = SplitOntoDiscs(
+        {request, [&](qsizetype files) { return RoomOf(target, files).capacityBytes; }, choices.discs, set.leastBpp});
+    return set;
 }
 
 int RunFit(const FitArguments &arguments)
@@ -346,33 +481,50 @@ int RunFit(const FitArguments &arguments)
     request.marginPercent = choices.marginPercent;
     const PlanRoom room = RoomOf(choices.target, request.sources.size());
     room.ApplyTo(request);
-    // the image's path and tool said before anything is encoded
-    std::unique_ptr<DiscImageWriter> image;
-    if (arguments.image)
-        image = ImageWriterFor(room, *arguments.image, arguments.files);
-    const QString folder = arguments.encode ? *arguments.encode : image ? ImageEncodeFolder(image->Path()) : QString();
-
-    const Plan plan = FitPlan(request);
+    const SetPlan set = PlanOf(choices, request);
+    // each image's path and tool said before anything is encoded: one image a disc
+    std::vector<std::unique_ptr<DiscImageWriter>> images;
+    for (qsizetype d = 0; arguments.image && d < set.discs.size(); ++d)
+        images.push_back(ImageWriterFor(
+            room, set.split ? DiscImagePath(*arguments.image, d + 1, set.discs.size()) : *arguments.image,
+            arguments.files));
     // With the script on standard output, the plan goes to standard error.
     const bool scriptToStdout = arguments.script == QStringLiteral("-");
     FILE *const planOut = scriptToStdout ? stderr : stdout;
     if (arguments.json)
-        PrintPlanJson(planOut, request, plan, room.medium);
+        PrintPlanJson(planOut, set, room.medium);
     else
-        PrintPlanTable(planOut, request, plan, room);
+        PrintPlanTable(planOut, set, room);
     std::fflush(planOut);
-    if (scriptToStdout) {
-        const QByteArray script = EncodeScript(request, plan).toUtf8();
-        if (std::fwrite(script.constData(), 1, size_t(script.size()), stdout) != size_t(script.size()) ||
-            std::fflush(stdout) != 0)
-            throw rtl::Exception(
-                QCoreApplication::translate("CommandLine", "スクリプトを書けません：%1").arg(rtl::ErrorText(errno)));
-    } else if (arguments.script) {
-        WriteEncodeScript(*arguments.script, EncodeScript(request, plan), arguments.files);
+    if (arguments.script) {
+        const QString script =
+            set.split ? DiscsEncodeScript(set.discs) : EncodeScript(set.Request(), set.discs.constFirst().plan);
+        if (scriptToStdout) {
+            const QByteArray bytes = script.toUtf8();
+            if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
+                std::fflush(stdout) != 0)
+                throw rtl::Exception(QCoreApplication::translate("CommandLine", "スクリプトを書けません：%1")
+                                         .arg(rtl::ErrorText(errno)));
+        } else {
+            WriteEncodeScript(*arguments.script, script, arguments.files);
+        }
     }
-    if (folder.isEmpty())
-        return 0;
-    return RunEncodeCommand(request, folder, arguments.json, image.get(), image && !arguments.encode);
+    const qsizetype count = set.discs.size();
+    for (qsizetype d = 0; d < count; ++d) {
+        DiscImageWriter *const discImage = images.empty() ? nullptr : images[d].get();
+        QString folder;
+        if (arguments.encode)
+            folder = set.split ? QDir(*arguments.encode).filePath(DiscFolderName(d + 1, count)) : *arguments.encode;
+        else if (discImage)
+            folder = ImageEncodeFolder(discImage->Path());
+        else
+            return 0;
+        const int status = RunEncodeCommand(set.discs[d].request, folder, arguments.json, set.split ? d + 1 : 0,
+                                            discImage, discImage && !arguments.encode);
+        if (status != 0)
+            return status;
+    }
+    return 0;
 }
 
 } // namespace

@@ -145,8 +145,20 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
                                     "（25 と 50 fps は pal、ほかは ntsc）です。")
             .arg(TvSystemNames().join(QStringLiteral(", "))),
         QStringLiteral("SYSTEM"));
-    parser->addOptions({help, version, settings,  info, compute, fit,    capacity, medium, capacityOf, video, audio,
-                        time, from,    container, fps,  same,    margin, json,     script, encode,     image,  tv});
+    const QCommandLineOption discs(
+        QStringLiteral("discs"),
+        QCoreApplication::translate("Quorvane",
+                                    "録画を順に --medium のディスク（または --capacity の記憶容量）N 枚に分けます。"
+                                    "auto では、どの録画も --least-bpp の画質を保てる最も少ない枚数です。"),
+        QStringLiteral("auto|N"));
+    const QCommandLineOption leastBpp(
+        QStringLiteral("least-bpp"),
+        QCoreApplication::translate("Quorvane", "--discs で各録画が保つ最低の画質（ビット/画素。既定は H.264 で "
+                                                "0.08、DVD-Video の MPEG-2 で 0.2）"),
+        QStringLiteral("BPP"));
+    parser->addOptions({help,       version, settings, info,   compute, fit,       capacity, medium,
+                        capacityOf, video,   audio,    time,   from,    container, fps,      same,
+                        margin,     json,    script,   encode, image,   tv,        discs,    leastBpp});
     parser->addPositionalArgument(
         QStringLiteral("FILE"),
         QCoreApplication::translate("Quorvane", "値を読み込む録画ファイル（複数は 1 組として合計）"),
@@ -188,7 +200,9 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
                                        {script, false, true},
                                        {encode, false, true},
                                        {image, false, true},
-                                       {tv, false, true}}) {
+                                       {tv, false, true},
+                                       {discs, false, true},
+                                       {leastBpp, false, true}}) {
         if (!parser->isSet(belonging.option) || (computing && belonging.compute) || (fitting && belonging.fit))
             continue;
         const QString name = belonging.option.names().constFirst();
@@ -215,7 +229,7 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
             return UsageProblem{QCoreApplication::translate("Quorvane", "--fit に録画ファイルの名前がありません。")};
         return FitArguments{files,         given(capacity), given(medium), given(capacityOf),   given(container),
                             given(same),   given(audio),    given(margin), parser->isSet(json), given(script),
-                            given(encode), given(image), given(tv)};
+                            given(encode), given(image),    given(tv),     given(discs),        given(leastBpp)};
     }
     if (parser->isSet(info)) {
         if (files.isEmpty())

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "EncodeScript.h"
 
+#include "DiscSplit.h"
 #include "DvdVideo.h"
 #include "EncodeLoop.h"
 #include "EncodeSettings.h"
@@ -585,25 +586,23 @@ QString DvdAuthoring(const PlanRequest &request, const QStringList &outputs)
            u"/VIDEO_TS VIDEO_TS\nrmdir -- "_s + part + u"\n"_s + made + u'\n';
 }
 
-} // namespace
-
-QString EncodeScript(const PlanRequest &request, const Plan &plan)
+QString HowItRuns()
 {
-    const QString about = QCoreApplication::translate(
-        "EncodeScript", "Quorvane の計画どおり、録画 %1 件を ffmpeg でエンコードし、このスクリプトを実行したフォルダー"
-                        "に書き出します。出力ができるたびにその大きさを測り、外れた出力をやり直し、残りの録画を"
-                        "残りの容量に合わせ直します。");
-    const QString howItRuns = QCoreApplication::translate(
+    return QCoreApplication::translate(
         "EncodeScript",
         "出力がすでにある録画は飛ばし、その大きさを数えます。ffmpeg が失敗したらそこで止まり、書きかけの出力を"
         "消します。出力の合計が容量を超えたら、そう言って終了コード 3 で終わります。");
+}
+
+// What encodes one plan into the folder the shell is in, `folder` as Quorvane sees it.
+QString ScriptBody(const PlanRequest &request, const Plan &plan, const QString &folder)
+{
     const QList<RecordingModel> models = ModelsOf(request);
     const QList<qsizetype> order = EncodeLoop::Order(request, plan);
-    const QStringList outputs = OutputNames(request.sources, request.container, QDir::currentPath());
+    const QStringList outputs = OutputNames(request.sources, request.container, folder);
     const QString count = QString::number(request.sources.size());
 
-    QString script = u"#!/bin/sh\n# "_s + about.arg(request.sources.size()) + u"\n# "_s + howItRuns + u'\n' +
-                     QString::fromLatin1(Prologue) + u'\n' + Models(request, plan) + Loop() + Functions();
+    QString script = QString::fromLatin1(Prologue) + u'\n' + Models(request, plan) + Loop() + Functions();
     for (qsizetype k = 0; k < order.size(); ++k)
         script += RecordingRuns(int(k + 1), request, plan, order[k], models[order[k]]);
 
@@ -638,6 +637,8 @@ QString EncodeScript(const PlanRequest &request, const Plan &plan)
     return script;
 }
 
+} // namespace
+
 QString RefusedOutputPath(const QString &path, const QStringList &recordings)
 {
     for (const QString &recording : recordings) {
@@ -650,6 +651,42 @@ QString RefusedOutputPath(const QString &path, const QStringList &recordings)
     if (existing.exists() && !existing.isFile())
         return QCoreApplication::translate("EncodeScript", "通常のファイルではありません");
     return {};
+}
+
+QString EncodeScript(const PlanRequest &request, const Plan &plan)
+{
+    const QString about = QCoreApplication::translate(
+        "EncodeScript", "Quorvane の計画どおり、録画 %1 件を ffmpeg でエンコードし、このスクリプトを実行したフォルダー"
+                        "に書き出します。出力ができるたびにその大きさを測り、外れた出力をやり直し、残りの録画を"
+                        "残りの容量に合わせ直します。");
+    return u"#!/bin/sh\n# "_s + about.arg(request.sources.size()) + u"\n# "_s + HowItRuns() + u'\n' +
+           ScriptBody(request, plan, QDir::currentPath());
+}
+
+QString DiscsEncodeScript(const QList<DiscPlan> &discs)
+{
+    qsizetype recordings = 0;
+    for (const DiscPlan &disc : discs)
+        recordings += disc.request.sources.size();
+    const QString about = QCoreApplication::translate(
+        "EncodeScript",
+        "Quorvane の計画どおり、ディスク %1 枚に分けた録画 %2 件を ffmpeg でエンコードし、このスクリプト"
+        "を実行したフォルダーの中のディスクごとのフォルダーに書き出します。ディスクごとに、出力が"
+        "できるたびにその大きさを測り、外れた出力をやり直し、そのディスクの残りの録画を残りの容量に"
+        "合わせ直します。");
+    // each disc in a subshell of its own: its folder, its temporary files, its traps; the first that fails stops all
+    QString script =
+        u"#!/bin/sh\n# "_s + about.arg(discs.size()).arg(recordings) + u"\n# "_s + HowItRuns() + u"\nset -eu\n"_s;
+    for (qsizetype d = 0; d < discs.size(); ++d) {
+        const QString name = DiscFolderName(d + 1, discs.size());
+        const QString folder = ShellQuoted(name);
+        script += u"\n"_s +
+                  Printf(QCoreApplication::translate("EncodeScript", "ディスク %1/%2: %3"),
+                         {QString::number(d + 1), QString::number(discs.size()), folder}) +
+                  u" >&2\nmkdir -p -- "_s + folder + u"\n(\ncd -- "_s + folder + u'\n' +
+                  ScriptBody(discs[d].request, discs[d].plan, QDir::current().filePath(name)) + u")\n"_s;
+    }
+    return script;
 }
 
 void WriteEncodeScript(const QString &path, const QString &script, const QStringList &recordings)

@@ -20,6 +20,11 @@ QString EncodeScript(const PlanRequest &request, const Plan &plan);
 // Why no file of ours may be written at `path`: it is one of the `recordings` (under whatever name or link), or it
 // names anything but a regular file; empty where one may.
 QString RefusedOutputPath(const QString &path, const QStringList &recordings);
+struct DiscPlan;
+// The same for a set on several discs: a part for each disc, which makes the disc's folder (DiscFolderName) in the
+// folder the script runs in and encodes the disc's recordings into it, keeping the disc's room. It stops at the first
+// part that fails, with its status.
+QString DiscsEncodeScript(const QList<DiscPlan> &discs);
 
 // Writes the script to `path` as a whole or not at all (through a temporary file renamed over it), executable.
 // Refuses a path that is one of the `recordings` (under whatever name or link) or names anything but a regular file.

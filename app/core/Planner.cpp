@@ -17,9 +17,6 @@ namespace {
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-// The solution aims this much below the target, so that rounding never takes the files past it.
-constexpr double RoundingRoom = 1e-9;
-
 QString Tr(const char *text)
 {
     return QCoreApplication::translate("Planner", text);

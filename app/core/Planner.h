@@ -56,6 +56,9 @@ PlanSource PlannableSource(const QString &file, const Recording &recording, bool
 constexpr double FloorBitsPerPixel = 0.02;
 constexpr double FloorKbps = 100;
 
+// A plan aims this much below its target, so that rounding never takes the files past it.
+constexpr double RoundingRoom = 1e-9;
+
 // Whether every recording with video has a known picture size and frame rate, so that the plan can give them all
 // the same bits per pixel; the plan's usual choice where they do.
 bool PicturesKnown(const QList<PlanSource> &sources);

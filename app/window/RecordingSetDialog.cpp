@@ -5,6 +5,7 @@
 #include "Calculation.h"
 #include "Dialogs.h"
 #include "DiscImageWriter.h"
+#include "DiscSplit.h"
 #include "DvdVideo.h"
 #include "EncodeLoop.h"
 #include "EncodeRunner.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -34,6 +36,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -54,6 +57,68 @@ constexpr int VideoDiscItem = -1;
 // The television system choice's entry for the one most of the recordings' frame rates belong to; the others hold
 // their TvSystem.
 constexpr int TvOfTheRecordings = -1;
+
+// The number of discs' choice: auto, or one disc as the plan has always been, without a least quality.
+constexpr int AutoDiscs = 0;
+constexpr int OneDisc = 1;
+constexpr int MostDiscs = 99;
+// The least quality's own least, which stands for the codec's default; above it, from the floor up.
+constexpr double DefaultLeast = FloorBitsPerPixel / 2;
+
+// The least quality's box, whose least stands for the codec's default: it says so also to a screen reader, which
+// reads the value's own text rather than the special text shown.
+class LeastQualityBox : public QDoubleSpinBox {
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+
+    QString textFromValue(double value) const override
+    {
+        return value == minimum() ? specialValueText() : QDoubleSpinBox::textFromValue(value);
+    }
+
+    double valueFromText(const QString &text) const override
+    {
+        return text == specialValueText() ? minimum() : QDoubleSpinBox::valueFromText(text);
+    }
+};
+
+// The number of discs' box, which writes its value as the language counts discs ("1 disc", "2 discs"), auto at its
+// least.
+class DiscsBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+    QString textFromValue(int value) const override
+    {
+        return value == minimum() ? specialValueText()
+                                  : QCoreApplication::translate("RecordingSetDialog", "%n 枚", nullptr, value);
+    }
+
+    int valueFromText(const QString &text) const override
+    {
+        return text == specialValueText() ? minimum() : Digits(text).toInt();
+    }
+
+    QValidator::State validate(QString &text, int &) const override
+    {
+        if (text == specialValueText())
+            return QValidator::Acceptable;
+        bool whole = false;
+        const int value = Digits(text).toInt(&whole);
+        return whole && value >= minimum() && value <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+
+private:
+    static QString Digits(const QString &text)
+    {
+        QString digits;
+        for (const QChar c : text) {
+            if (c.isDigit())
+                digits += c;
+        }
+        return digits;
+    }
+};
 
 QString FileKey(const QString &path)
 {
@@ -103,6 +168,20 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     cboMedium->addItem(tr("フォルダーの空き容量…"), AskFolderTarget);
     cboMedium->setCurrentIndex(cboMedium->findData(static_cast<int>(Medium::Dvd)));
     FMediumIndex = cboMedium->currentIndex();
+    spnDiscs = new DiscsBox(this);
+    spnDiscs->setObjectName(QStringLiteral("spnDiscs"));
+    spnDiscs->setRange(AutoDiscs, MostDiscs);
+    spnDiscs->setValue(OneDisc);
+    spnDiscs->setSpecialValueText(tr("自動"));
+    spnDiscs->setAccessibleDescription(tr("録画を順にこの枚数のディスクに分けます。自動では、どの録画も最低の画質を"
+                                          "保てる最も少ない枚数です"));
+    spnLeastBpp = new LeastQualityBox(this);
+    spnLeastBpp->setObjectName(QStringLiteral("spnLeastBpp"));
+    spnLeastBpp->setDecimals(2);
+    spnLeastBpp->setRange(DefaultLeast, 2);
+    spnLeastBpp->setSingleStep(0.01);
+    spnLeastBpp->setValue(DefaultLeast);
+    spnLeastBpp->setSpecialValueText(tr("既定"));
     cboFormat = new QComboBox(this);
     cboFormat->setObjectName(QStringLiteral("cboFormat"));
     cboTv = new QComboBox(this);
@@ -163,23 +242,28 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     listButtons->addWidget(cmdRemove);
     listButtons->addStretch();
 
+    // where the set goes, onto how many discs and at what least quality; then how it is written and what is the same
     auto *choices = new QGridLayout;
-    const auto addChoice = [&](int column, const QString &name, const QString &caption, QComboBox *combo) {
+    const auto addChoice = [&](int row, int column, const QString &name, const QString &caption, QWidget *control) {
         auto *label = new QLabel(caption, this);
         label->setObjectName(name);
         // On Linux a combo box is named by its entry; a screen reader finds the caption through the label relation.
-        label->setBuddy(combo);
-        choices->addWidget(label, 0, column);
-        choices->addWidget(combo, 1, column);
+        label->setBuddy(control);
+        choices->addWidget(label, row, column);
+        choices->addWidget(control, row + 1, column);
     };
-    addChoice(0, QStringLiteral("lblMedium"), tr("メディア(&M)"), cboMedium);
-    addChoice(1, QStringLiteral("lblFormat"), tr("形式(&F)"), cboFormat);
-    addChoice(2, QStringLiteral("lblTv"), tr("テレビ方式(&T)"), cboTv);
-    addChoice(3, QStringLiteral("lblSame"), tr("各録画で揃えるもの(&S)"), cboSame);
-    choices->addWidget(cmdFit, 1, 4);
-    choices->addWidget(cmdEncode, 1, 5);
-    choices->addWidget(cmdImage, 1, 6);
-    choices->setColumnStretch(6, 1);
+    addChoice(0, 0, QStringLiteral("lblMedium"), tr("メディア(&M)"), cboMedium);
+    addChoice(0, 1, QStringLiteral("lblDiscs"), tr("枚数(&D)"), spnDiscs);
+    addChoice(0, 2, QStringLiteral("lblLeastBpp"), tr("最低の画質(&Q)"), spnLeastBpp);
+    addChoice(2, 0, QStringLiteral("lblFormat"), tr("形式(&F)"), cboFormat);
+    addChoice(2, 1, QStringLiteral("lblTv"), tr("テレビ方式(&T)"), cboTv);
+    addChoice(2, 2, QStringLiteral("lblSame"), tr("各録画で揃えるもの(&S)"), cboSame);
+    auto *actions = new QHBoxLayout;
+    actions->addWidget(cmdFit);
+    actions->addWidget(cmdEncode);
+    actions->addWidget(cmdImage);
+    choices->addLayout(actions, 3, 3, Qt::AlignLeft);
+    choices->setColumnStretch(4, 1);
 
     auto *closing = new QHBoxLayout;
     closing->addWidget(cmdExport);
@@ -211,10 +295,16 @@ RecordingSetDialog::RecordingSetDialog(std::function<long double()> capacityMByt
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
     connect(cboMedium, &QComboBox::activated, this, [this](int index) { rtl::Guarded([&] { ChooseMedium(index); }); });
     connect(cboFormat, &QComboBox::currentIndexChanged, this, [this] {
+        ShowLeastDefault();
         ForgetPlan();
         UpdateButtons();
     });
     connect(cboTv, &QComboBox::currentIndexChanged, this, [this] { ForgetPlan(); });
+    connect(spnDiscs, &QSpinBox::valueChanged, this, [this] {
+        UpdateButtons();
+        ForgetPlan();
+    });
+    connect(spnLeastBpp, &QDoubleSpinBox::valueChanged, this, [this] { ForgetPlan(); });
     connect(cboSame, &QComboBox::currentIndexChanged, this, [this] { ForgetPlan(); });
     connect(tblRecordings->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateButtons(); });
     connect(&FReading, &QFutureWatcherBase::finished, this, [this] { ReadingFinished(); });
@@ -294,8 +384,38 @@ void RecordingSetDialog::cmdFitClick()
 {
     ForgetPlan();
     const PlanRequest request = Request();
-    FModel->SetPlan(request, FitPlan(request));
+    if (!SplitChosen()) {
+        FModel->SetPlan(request, FitPlan(request));
+    } else {
+        const PlanTarget target = Target();
+        const int discs = spnDiscs->value();
+        FModel->SetDiscs(request,
+                         SplitOntoDiscs({request, [&](qsizetype files) { return RoomOf(target, files).capacityBytes; },
+                                         discs == AutoDiscs ? std::nullopt : std::optional<qsizetype>(discs),
+                                         LeastBitsPerPixel(request)}));
+    }
     ShowPlan();
+}
+
+double RecordingSetDialog::LeastBitsPerPixel(const PlanRequest &request) const
+{
+    return spnLeastBpp->value() == spnLeastBpp->minimum() ? DefaultLeastBitsPerPixel(request) : spnLeastBpp->value();
+}
+
+// The least quality's default for the format chosen, where a screen reader and What's This find it.
+void RecordingSetDialog::ShowLeastDefault()
+{
+    PlanRequest request;
+    const int target = cboMedium->currentData().toInt();
+    if (cboFormat->currentData().toInt() == VideoDiscItem && target >= 0) {
+        request.limits = FactsOf(static_cast<Medium>(target)).video;
+        request.container = request.limits->container;
+    }
+    const QString about =
+        tr("ディスクに分けた時に各録画が保つ最低の画質（ビット/画素）。既定はこの形式で %1 です")
+            .arg(nvaledit::LocalizeNumber(nvaledit::FormatFixed(DefaultLeastBitsPerPixel(request), 2, true)));
+    spnLeastBpp->setAccessibleDescription(about);
+    spnLeastBpp->setWhatsThis(about);
 }
 
 void RecordingSetDialog::cmdExportClick()
@@ -309,7 +429,9 @@ void RecordingSetDialog::cmdExportClick()
                                                       tr("シェルスクリプト (*.sh);;すべてのファイル (*)"));
     if (path.isEmpty())
         return;
-    WriteEncodeScript(path, EncodeScript(*FModel->CurrentRequest(), *plan), FModel->Paths());
+    const QString script =
+        FModel->Split() ? DiscsEncodeScript(FModel->Discs()) : EncodeScript(*FModel->CurrentRequest(), *plan);
+    WriteEncodeScript(path, script, FModel->Paths());
     lblSummary->setText(lblSummary->text() + u'\n' + tr("書き出しました：%1").arg(QDir::toNativeSeparators(path)));
 }
 
@@ -327,7 +449,7 @@ std::optional<ImageLayout> RecordingSetDialog::PlannedImage() const
 {
     const std::optional<PlanRequest> &request = FModel->CurrentRequest();
     const int chosen = cboMedium->currentData().toInt();
-    if (!request || chosen < 0)
+    if (!request || chosen < 0 || FModel->Split())
         return std::nullopt;
     return ImageLayoutOf(static_cast<Medium>(chosen), request->limits);
 }
@@ -406,21 +528,34 @@ void RecordingSetDialog::ImageEnded(const QString &error)
 
 void RecordingSetDialog::EncodeInto(const QString &folder)
 {
-    const std::optional<PlanRequest> &request = FModel->CurrentRequest();
-    if (!request || FRunner)
+    if (!FModel->CurrentPlan() || FRunner)
         return;
-    FRunner = new EncodeRunner(ScheduleOf(EncodeLoop(*request)), folder, this);
     FEncodeFolder = folder;
     FRealShown.clear();
-    connect(FRunner, &EncodeRunner::Progressed, this,
-            [this](const EncodeProgress &progress) { ShowProgress(progress); });
-    connect(FRunner, &EncodeRunner::Ended, this, [this](const EncodeResult &result) { EncodeEnded(result); });
+    FDoneBytes = 0;
+    FDoneRoom = 0;
     prgEncode->setValue(0);
     prgEncode->setAccessibleDescription(QString());
     lblProgress->setText(tr("エンコードを始めています…"));
     FEncoding->show();
     lblSummary->setText(tr("%1 にエンコードしています").arg(QDir::toNativeSeparators(folder)));
+    StartEncode(0);
     UpdateButtons();
+}
+
+// One disc's encodes, into its own folder where the set is on several.
+void RecordingSetDialog::StartEncode(qsizetype disc)
+{
+    const QList<DiscPlan> &discs = FModel->Discs();
+    FEncodeDisc = disc;
+    const QString folder =
+        FModel->Split() ? QDir(FEncodeFolder).filePath(DiscFolderName(disc + 1, discs.size())) : FEncodeFolder;
+    if (FModel->Split())
+        QDir().mkpath(folder);
+    FRunner = new EncodeRunner(ScheduleOf(EncodeLoop(discs[disc].request)), folder, this);
+    connect(FRunner, &EncodeRunner::Progressed, this,
+            [this](const EncodeProgress &progress) { ShowProgress(progress); });
+    connect(FRunner, &EncodeRunner::Ended, this, [this](const EncodeResult &result) { EncodeEnded(result); });
     FRunner->Start();
 }
 
@@ -444,18 +579,21 @@ void RecordingSetDialog::ShowProgress(const EncodeProgress &progress)
     prgEncode->setAccessibleDescription(tr("%1/%2 %3 %4 %5 %").arg(number, count, name, step, percent));
     const QString left = progress.secondsLeft ? tr("残り %1").arg(DurationText(std::round(*progress.secondsLeft)))
                                               : tr("残り時間を見積もっています");
-    lblProgress->setText(tr("%1/%2 件目 %3（%4）%5 %、%6 MB ／ %7 MB、%8")
-                             .arg(number, count, name, step, percent,
-                                  MBytesText(static_cast<double>(progress.setBytes)),
-                                  MBytesText(static_cast<double>(progress.roomBytes)), left));
+    QString text = tr("%1/%2 件目 %3（%4）%5 %、%6 MB ／ %7 MB、%8")
+                       .arg(number, count, name, step, percent, MBytesText(static_cast<double>(progress.setBytes)),
+                            MBytesText(static_cast<double>(progress.roomBytes)), left);
+    if (FModel->Split())
+        text = tr("ディスク %1/%2：%3").arg(FEncodeDisc + 1).arg(FModel->Discs().size()).arg(text);
+    lblProgress->setText(text);
 }
 
 void RecordingSetDialog::EncodeEnded(const EncodeResult &result)
 {
     FRunner->deleteLater();
     FRunner = nullptr;
-    FEncoding->hide();
     ShowReal(result);
+    FDoneBytes += result.totalBytes;
+    FDoneRoom += result.roomBytes;
     if (FImage && result.end == EncodeEnd::Done) {
         StartImage(result);
         return;
@@ -466,9 +604,14 @@ void RecordingSetDialog::EncodeEnded(const EncodeResult &result)
         std::exchange(FImage, nullptr)->deleteLater();
         QDir().rmdir(FEncodeFolder);
     }
+    if (result.end == EncodeEnd::Done && FEncodeDisc + 1 < FModel->Discs().size() && !FAfterEncode) {
+        StartEncode(FEncodeDisc + 1);
+        return;
+    }
+    FEncoding->hide();
     const auto finished = static_cast<int>(FRealShown.size());
-    const auto total = static_cast<double>(result.totalBytes);
-    const auto room = static_cast<double>(result.roomBytes);
+    const auto total = static_cast<double>(FDoneBytes);
+    const auto room = static_cast<double>(FDoneRoom);
     const QString folder = QDir::toNativeSeparators(FEncodeFolder);
     QString summary;
     switch (result.end) {
@@ -505,8 +648,10 @@ void RecordingSetDialog::EncodeEnded(const EncodeResult &result)
 void RecordingSetDialog::ShowReal(const EncodeResult &result)
 {
     bool shown = false;
-    for (qsizetype row = 0; row < result.recordings.size(); ++row) {
-        const EncodedRecording &encoded = result.recordings[row];
+    const qsizetype first = FModel->Discs()[FEncodeDisc].first;
+    for (qsizetype i = 0; i < result.recordings.size(); ++i) {
+        const EncodedRecording &encoded = result.recordings[i];
+        const qsizetype row = first + i;
         if (!encoded.output.isEmpty() && !FRealShown.contains(row)) {
             FModel->SetReal(row, encoded.bytes, encoded.videoKbps.value_or(0));
             FRealShown.insert(row);
@@ -574,6 +719,7 @@ void RecordingSetDialog::ChooseMedium(int index)
     FMediumIndex = cboMedium->currentIndex();
     FillFormats();
     ForgetPlan();
+    UpdateButtons();
 }
 
 // The files' containers, and the medium's video format where it has one; the choice stays where it still can.
@@ -592,6 +738,21 @@ void RecordingSetDialog::FillFormats()
     }
     const int kept = cboFormat->findData(current);
     cboFormat->setCurrentIndex(kept >= 0 ? kept : cboFormat->findData(static_cast<int>(PlanRequest().container)));
+    ShowLeastDefault();
+}
+
+PlanTarget RecordingSetDialog::Target() const
+{
+    const int format = cboFormat->currentData().toInt();
+    const auto container = format == VideoDiscItem ? std::nullopt : std::optional(static_cast<Container>(format));
+    const int tv = cboTv->currentData().toInt();
+    const auto tvSystem = tv == TvOfTheRecordings ? std::nullopt : std::optional(static_cast<TvSystem>(tv));
+    const int chosen = cboMedium->currentData().toInt();
+    if (chosen >= 0)
+        return {PlanTarget::Disc{static_cast<Medium>(chosen)}, container, tvSystem};
+    if (chosen == FieldTarget)
+        return {PlanTarget::Capacity{static_cast<double>(FCapacityMBytes())}, container, tvSystem};
+    return {PlanTarget::Folder{FFolder->folder, FFolder->freeBytes}, container, tvSystem};
 }
 
 bool RecordingSetDialog::DvdVideoChosen() const
@@ -609,20 +770,18 @@ PlanRequest RecordingSetDialog::Request() const
     for (qsizetype i = 0; i < FPaths.size(); ++i)
         request.sources << PlannableSource(FPaths[i], FRecordings[i], false);
     request.same = static_cast<SameBy>(cboSame->currentData().toInt());
-    const int format = cboFormat->currentData().toInt();
-    const auto container = format == VideoDiscItem ? std::nullopt : std::optional(static_cast<Container>(format));
-    const int chosen = cboMedium->currentData().toInt();
-    const auto room = [&]() -> decltype(PlanTarget::room) {
-        if (chosen >= 0)
-            return PlanTarget::Disc{static_cast<Medium>(chosen)};
-        if (chosen == FieldTarget)
-            return PlanTarget::Capacity{static_cast<double>(FCapacityMBytes())};
-        return PlanTarget::Folder{FFolder->folder, FFolder->freeBytes};
-    };
-    const int tv = cboTv->currentData().toInt();
-    const auto tvSystem = tv == TvOfTheRecordings ? std::nullopt : std::optional(static_cast<TvSystem>(tv));
-    RoomOf({room(), container, tvSystem}, request.sources.size()).ApplyTo(request);
+    RoomOf(Target(), request.sources.size()).ApplyTo(request);
     return request;
+}
+
+bool RecordingSetDialog::TakesDiscs() const
+{
+    return cboMedium->currentData().toInt() != FolderTarget;
+}
+
+bool RecordingSetDialog::SplitChosen() const
+{
+    return TakesDiscs() && spnDiscs->value() != OneDisc;
 }
 
 // The same quality needs every picture; the choice matters only with more than one recording of video.
@@ -688,6 +847,17 @@ void RecordingSetDialog::ShowPlan()
     QString summary = tr("予測の合計 %1 MB ／ %2：%3 MB、空き %4 MB")
                           .arg(MBytesText(plan.totalBytes), TargetCaption(), MBytesText(plan.capacityBytes),
                                MBytesText(plan.FreeBytes()));
+    if (FModel->Split()) {
+        const QList<DiscPlan> &discs = FModel->Discs();
+        summary += u'\n' + tr("ディスク %n 枚、最低の画質 %1 ビット/画素", nullptr, static_cast<int>(discs.size()))
+                               .arg(nvaledit::LocalizeNumber(
+                                   nvaledit::FormatFixed(LeastBitsPerPixel(*FModel->CurrentRequest()), 2, true)));
+        for (qsizetype d = 0; d < discs.size(); ++d)
+            summary += u'\n' + tr("ディスク %1：%n 件、予測 %2 MB ／ %3 MB、空き %4 MB", nullptr,
+                                  static_cast<int>(discs[d].request.sources.size()))
+                                   .arg(QString::number(d + 1), MBytesText(discs[d].plan.totalBytes),
+                                        MBytesText(discs[d].plan.capacityBytes), MBytesText(discs[d].plan.FreeBytes()));
+    }
     if (!held.isEmpty())
         summary += u'\n' + tr("上限・下限に掛かった録画：%1").arg(held.join(tr("、")));
     if (!formats.isEmpty())
@@ -727,12 +897,15 @@ void RecordingSetDialog::UpdateButtons()
     cmdImage->setEnabled(!busy && PlannedImage().has_value());
     cmdExport->setEnabled(!reading && planned);
     cboMedium->setEnabled(!encoding);
+    spnDiscs->setEnabled(!encoding && TakesDiscs());
+    spnLeastBpp->setEnabled(!encoding && SplitChosen());
     cboFormat->setEnabled(!encoding);
     cboTv->setEnabled(!encoding && DvdVideoChosen());
     cboSame->setEnabled(!encoding && FSameMatters);
     cmdAdd->setToolTip(encoding ? AddingWaits() : QString());
     const QString waits = encoding ? tr("エンコードが終わるか中止されるまで使えません") : QString();
-    for (QWidget *control : std::initializer_list<QWidget *>{cmdRemove, cmdFit, cboMedium, cboFormat, cboTv, cboSame})
+    for (QWidget *control : std::initializer_list<QWidget *>{cmdRemove, cmdFit, cboMedium, spnDiscs, spnLeastBpp,
+                                                             cboFormat, cboTv, cboSame})
         control->setToolTip(waits);
 }
 

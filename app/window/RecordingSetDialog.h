@@ -5,6 +5,7 @@
 #include "DiscImage.h"
 
 #include "MediaPresets.h"
+#include "PlanTarget.h"
 #include "Planner.h"
 #include "Recording.h"
 
@@ -19,7 +20,9 @@
 class DiscImageWriter;
 class EncodeRunner;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
+class QSpinBox;
 class QProgressBar;
 class QPushButton;
 class QTableView;
@@ -28,8 +31,9 @@ struct EncodeProgress;
 struct EncodeResult;
 
 // The opened set of recordings one by one, and the plan that fits them onto a medium: a table of each file's
-// values, buttons to remove recordings and add more (also by dropping files onto it), the medium and how the
-// encodes are written, 合わせる, which fills the table with each recording's planned rates and predicted size,
+// values, buttons to remove recordings and add more (also by dropping files onto it), the medium, onto how many of its
+// discs the set goes (one as it is; auto the fewest at the least quality beside it) and how the encodes are written,
+// 合わせる, which fills the table with each recording's planned rates and predicted size,
 // the export of the plan's encode script, and エンコード…, which runs the plan's encodes with ffmpeg into a folder
 // and puts each output's real size and video rate beside the plan as it is finished. A change to the set is handed on
 // through recordingsChanged. Each control's object name is its member's, by which tests and tools find it.
@@ -51,8 +55,9 @@ public:
     void cmdExportClick();
     // Asks for the folder, beside the first recording, and encodes into it.
     void cmdEncodeClick();
-    // Runs the plan's encodes into the folder without blocking; the set, its plan, the target and the format stay
-    // as they are until the encode ends or is cancelled. Where it cannot begin (no ffmpeg, an output name the runner
+    // Runs the plan's encodes into the folder without blocking, on discs one disc after another, each into a folder
+    // of its own inside it; the set, its plan, the target and the format stay as they are until the encode ends or
+    // is cancelled. Where it cannot begin (no ffmpeg, an output name the runner
     // refuses) one box says why once it has ended, and nothing is made.
     void EncodeInto(const QString &folder);
     // Asks for the image's file, beside the first recording, encodes into a hidden folder beside it and makes the
@@ -98,13 +103,23 @@ private:
     void Cancel();
     // Why recordings cannot be added while the list encodes.
     static QString AddingWaits();
+    void StartEncode(qsizetype disc);
+    // The least quality chosen, or the default for the request's codec.
+    double LeastBitsPerPixel(const PlanRequest &request) const;
+    void ShowLeastDefault();
+    PlanTarget Target() const;
     PlanRequest Request() const;
+    // Whether the chosen target takes a number of discs: a disc, or the capacity field's value as one.
+    bool TakesDiscs() const;
+    bool SplitChosen() const;
     QString TargetCaption() const;
 
     QTableView *tblRecordings;
     QPushButton *cmdAdd;
     QPushButton *cmdRemove;
     QComboBox *cboMedium;
+    QSpinBox *spnDiscs;          // 0 for auto
+    QDoubleSpinBox *spnLeastBpp; // its least for the codec's default
     QComboBox *cboFormat;
     QComboBox *cboTv;
     QComboBox *cboSame;
@@ -131,6 +146,9 @@ private:
     EncodeRunner *FRunner = nullptr;   // while an encode runs
     DiscImageWriter *FImage = nullptr; // while the encodes of an image and then the image are made
     QString FEncodeFolder;
+    qsizetype FEncodeDisc = 0;          // the disc being encoded, an index into the model's discs
+    qint64 FDoneBytes = 0;              // the outputs of the discs done before it
+    qint64 FDoneRoom = 0;               // and their room
     QSet<qsizetype> FRealShown;         // the rows whose outputs the table shows
     std::function<void()> FAfterEncode; // a close asked for, once the cancelled encode has ended
 };

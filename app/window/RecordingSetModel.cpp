@@ -53,8 +53,9 @@ constexpr const char *HeaderTexts[] = {
     QT_TRANSLATE_NOOP("RecordingSetDialog", "上限"),
     QT_TRANSLATE_NOOP("RecordingSetDialog", "実測ビデオ\n（kbit/s）"),
     QT_TRANSLATE_NOOP("RecordingSetDialog", "実測サイズ\n（MB）"),
+    QT_TRANSLATE_NOOP("RecordingSetDialog", "ディスク"),
 };
-static_assert(std::size(HeaderTexts) == RecordingSetModel::ColumnCount);
+static_assert(std::size(HeaderTexts) == RecordingSetModel::DiscColumn + 1);
 
 } // namespace
 
@@ -124,12 +125,34 @@ bool RecordingSetModel::removeRows(int row, int count, const QModelIndex &parent
 
 void RecordingSetModel::SetPlan(const PlanRequest &request, const Plan &plan)
 {
+    ShowPlan(request, {DiscPlan{0, request, plan}}, false);
+}
+
+void RecordingSetModel::SetDiscs(const PlanRequest &request, const QList<DiscPlan> &discs)
+{
+    ShowPlan(request, discs, true);
+}
+
+void RecordingSetModel::ShowPlan(const PlanRequest &request, const QList<DiscPlan> &discs, bool split)
+{
+    Plan plan;
+    QList<qsizetype> discOfRow;
+    for (qsizetype d = 0; d < discs.size(); ++d) {
+        plan.encodes += discs[d].plan.encodes;
+        plan.totalBytes += discs[d].plan.totalBytes;
+        plan.capacityBytes += discs[d].plan.capacityBytes;
+        discOfRow.insert(discOfRow.size(), discs[d].plan.encodes.size(), d + 1);
+    }
     if (plan.encodes.size() != FPaths.size())
         throw std::invalid_argument("a plan of other recordings than the list's");
     ClearPlan();
-    beginInsertColumns({}, PlannedVideoColumn, HeldColumn);
+    const int planned = HeldColumn - PlannedVideoColumn + 1 + (split ? 1 : 0);
+    beginInsertColumns({}, PlannedVideoColumn, PlannedVideoColumn + planned - 1);
     FRequest = request;
     FPlan = plan;
+    FDiscs = discs;
+    FSplit = split;
+    FDiscOfRow = discOfRow;
     FReal = QList<std::optional<Real>>(FPaths.size());
     endInsertColumns();
 }
@@ -141,6 +164,9 @@ void RecordingSetModel::ClearPlan()
     beginRemoveColumns({}, PlannedVideoColumn, columnCount() - 1);
     FRequest.reset();
     FPlan.reset();
+    FDiscs.clear();
+    FSplit = false;
+    FDiscOfRow.clear();
     FReal.clear();
     endRemoveColumns();
 }
@@ -150,14 +176,34 @@ void RecordingSetModel::SetReal(qsizetype row, qint64 bytes, double videoKbps)
     if (!FPlan || row < 0 || row >= FReal.size())
         return;
     if (!HasReal()) {
-        beginInsertColumns({}, RealVideoColumn, RealSizeColumn);
+        const int first = columnCount();
+        beginInsertColumns({}, first, first + 1);
         FReal[row] = Real{bytes, videoKbps};
         endInsertColumns();
         return;
     }
     FReal[row] = Real{bytes, videoKbps};
     const auto changed = static_cast<int>(row);
-    Q_EMIT dataChanged(index(changed, RealVideoColumn), index(changed, RealSizeColumn), {Qt::DisplayRole});
+    const auto video = static_cast<int>(Shown().indexOf(RealVideoColumn));
+    Q_EMIT dataChanged(index(changed, video), index(changed, video + 1), {Qt::DisplayRole});
+}
+
+QList<RecordingSetModel::Column> RecordingSetModel::Shown() const
+{
+    QList<Column> columns;
+    const auto add = [&](Column first, Column last) {
+        for (int column = first; column <= last; ++column)
+            columns << static_cast<Column>(column);
+    };
+    add(FileColumn, BitsPerPixelColumn);
+    if (FPlan) {
+        if (FSplit)
+            columns << DiscColumn;
+        add(PlannedVideoColumn, HeldColumn);
+        if (HasReal())
+            add(RealVideoColumn, RealSizeColumn);
+    }
+    return columns;
 }
 
 bool RecordingSetModel::HasReal() const
@@ -172,11 +218,7 @@ int RecordingSetModel::rowCount(const QModelIndex &parent) const
 
 int RecordingSetModel::columnCount(const QModelIndex &parent) const
 {
-    if (parent.isValid())
-        return 0;
-    if (!FPlan)
-        return PlannedVideoColumn;
-    return HasReal() ? ColumnCount : RealVideoColumn;
+    return parent.isValid() ? 0 : static_cast<int>(Shown().size());
 }
 
 QVariant RecordingSetModel::data(const QModelIndex &index, int role) const
@@ -184,7 +226,7 @@ QVariant RecordingSetModel::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     const int row = index.row();
-    const int column = index.column();
+    const Column column = Shown()[index.column()];
     switch (role) {
     case Qt::DisplayRole:
         return Text(row, column);
@@ -201,10 +243,10 @@ QVariant RecordingSetModel::data(const QModelIndex &index, int role) const
     return {};
 }
 
-QString RecordingSetModel::Text(int row, int column) const
+QString RecordingSetModel::Text(int row, Column column) const
 {
     const Recording &r = FRecordings[row];
-    switch (static_cast<Column>(column)) {
+    switch (column) {
     case FileColumn:
         return QFileInfo(FPaths[row]).fileName();
     case DurationColumn:
@@ -233,8 +275,8 @@ QString RecordingSetModel::Text(int row, int column) const
         return FReal[row] ? Number(FReal[row]->videoKbps, 0) : QString();
     case RealSizeColumn:
         return FReal[row] ? MBytesText(static_cast<double>(FReal[row]->bytes)) : QString();
-    case ColumnCount:
-        break;
+    case DiscColumn:
+        return QString::number(FDiscOfRow[row]);
     }
     return {};
 }
@@ -242,6 +284,6 @@ QString RecordingSetModel::Text(int row, int column) const
 QVariant RecordingSetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columnCount())
-        return QCoreApplication::translate("RecordingSetDialog", HeaderTexts[section]);
+        return QCoreApplication::translate("RecordingSetDialog", HeaderTexts[Shown()[section]]);
     return QAbstractTableModel::headerData(section, orientation, role);
 }

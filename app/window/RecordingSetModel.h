@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "DiscSplit.h"
 #include "Planner.h"
 #include "Recording.h"
 
@@ -12,14 +13,16 @@
 #include <optional>
 
 // The set of recordings as the list shows it, a row each: what the file holds; with a plan, the recording's planned
-// rates, predicted size and what held it; once its encode is done, the real file's size and video rate. A plan's
-// columns come only with a plan, and the real ones only with a real result, so that a screen reader finds no empty
-// columns. A change of the rows drops the plan, which was made for the rows before.
+// rates, predicted size and what held it, and on a set split onto discs its disc first; once its encode is done, the
+// real file's size and video rate. A plan's columns come only with a plan, the disc's only with discs and the real
+// ones only with a real result, so that a screen reader finds no empty columns. A change of the rows drops the plan,
+// which was made for the rows before.
 class RecordingSetModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    // The columns, in their order.
+    // The columns, in their order; ColumnCount of them on one medium. The disc's comes only where the plan has discs,
+    // before the planned ones: from there on a column's place is one further.
     enum Column {
         FileColumn,
         DurationColumn,
@@ -35,7 +38,8 @@ public:
         HeldColumn,
         RealVideoColumn,
         RealSizeColumn,
-        ColumnCount
+        ColumnCount,
+        DiscColumn = ColumnCount
     };
 
     explicit RecordingSetModel(QObject *parent = nullptr);
@@ -50,10 +54,16 @@ public:
     // Shows the plan's encodes, one a row in the rows' order, in place of a plan before and its real results; the
     // request is the one the plan answers. Throws std::invalid_argument when the plan has not an encode a row.
     void SetPlan(const PlanRequest &request, const Plan &plan);
+    // The same for a set split onto discs, the discs' runs the rows in their order; `request` the whole set's.
+    void SetDiscs(const PlanRequest &request, const QList<DiscPlan> &discs);
     void ClearPlan();
+    // The plan of the whole set: on discs, theirs one after another, their totals and capacities added up.
     const std::optional<Plan> &CurrentPlan() const { return FPlan; }
     // Set with the plan only.
     const std::optional<PlanRequest> &CurrentRequest() const { return FRequest; }
+    // The plan's discs, one without a split; empty without a plan.
+    const QList<DiscPlan> &Discs() const { return FDiscs; }
+    bool Split() const { return FSplit; }
     // What the encode of the row's planned file came to. Does nothing without a plan: the encode was of a plan no
     // longer shown.
     void SetReal(qsizetype row, qint64 bytes, double videoKbps);
@@ -70,13 +80,19 @@ private:
         double videoKbps;
     };
 
-    QString Text(int row, int column) const;
+    QString Text(int row, Column column) const;
     bool HasReal() const;
+    // The columns shown, in their places.
+    QList<Column> Shown() const;
+    void ShowPlan(const PlanRequest &request, const QList<DiscPlan> &discs, bool split);
 
     QStringList FPaths;
     QList<Recording> FRecordings;
     std::optional<PlanRequest> FRequest;
     std::optional<Plan> FPlan;
+    QList<DiscPlan> FDiscs;
+    bool FSplit = false;
+    QList<qsizetype> FDiscOfRow;      // from 1, a row each while there is a plan
     QList<std::optional<Real>> FReal; // a row each while there is a plan
 };
 

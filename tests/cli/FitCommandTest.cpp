@@ -157,7 +157,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "--tv は DVD-Video の計画（--medium dvd か dvd-dl、--container なし）で使います"},
         ChoiceCase{"TvSystemOfABluRay",
                    {"--medium", "bd", "--tv", "ntsc"},
-                   "--tv は DVD-Video の計画（--medium dvd か dvd-dl、--container なし）で使います"}),
+                   "--tv は DVD-Video の計画（--medium dvd か dvd-dl、--container なし）で使います"},
+        ChoiceCase{"NoDiscs", {"--medium", "dvd", "--discs", "0"}, "--discs には auto か 1 以上の整数を指定します: 0"},
+        ChoiceCase{"DiscsNoNumber",
+                   {"--medium", "dvd", "--discs", "two"},
+                   "--discs には auto か 1 以上の整数を指定します: two"},
+        ChoiceCase{"DiscsOfAFolder",
+                   {"--capacity-of", "/", "--discs", "auto"},
+                   "--discs は --medium か --capacity と一緒に使います"},
+        ChoiceCase{"LeastQualityWithoutDiscs",
+                   {"--medium", "dvd", "--least-bpp", "0.1"},
+                   "--least-bpp は --discs と一緒に使います"},
+        ChoiceCase{"LeastQualityBelowTheFloor",
+                   {"--medium", "dvd", "--discs", "auto", "--least-bpp", "0.01"},
+                   "--least-bpp には 0.02 以上の数を指定します: 0.01"},
+        ChoiceCase{"LeastQualityNoNumber",
+                   {"--medium", "dvd", "--discs", "auto", "--least-bpp", "x"},
+                   "--least-bpp: 'x' は浮動小数点数ではありません"}),
     CaseName{});
 
 // A DVD-Video has at most 99 titles: one more recording is a usage error before any is read.
@@ -366,6 +382,92 @@ TEST_F(FitTest, TheTableAndTheJsonSayTheSamePlan)
     EXPECT_EQ(Cells(text[9]), (QStringList{QStringLiteral("テレビ方式"), QStringLiteral("NTSC")}));
     EXPECT_EQ(text[10], QStringLiteral("DVD-Video のビデオと音声の上限 10080 kbit/s で抑えた録画: a.ts, b.ts"));
     EXPECT_EQ(text[11], QString());
+}
+
+// a.ts and b.ts take 2.6 MB each at the least 0.08 bits per pixel of H.264, 録画.ts is held at its own 3000 kbit/s
+// (1.6 MB), and a disc of 6 MB holds 5.94 with its margin: two discs, and the even split gives a.ts one of its own
+// rather than leaving b.ts half of one beside a.ts
+TEST_F(FitTest, PutsTheSetOntoTheFewestDiscsInOrderEachFilled)
+{
+    const QStringList arguments{QStringLiteral("--capacity"), QStringLiteral("6"),    QStringLiteral("--discs"),
+                                QStringLiteral("auto"),       QStringLiteral("a.ts"), QStringLiteral("b.ts"),
+                                QStringLiteral("録画.ts")};
+    const Answer json = Fit(QStringList{QStringLiteral("--json")} + arguments);
+    const Answer table = Fit(arguments);
+    ASSERT_EQ(json.status, 0) << json.err.toStdString();
+    ASSERT_EQ(table.status, 0) << table.err.toStdString();
+
+    const QList<QJsonObject> lines = JsonLines(json);
+    ASSERT_EQ(lines.size(), 6);
+    const int discs[] = {1, 2, 2};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(lines[i].value(QStringLiteral("disc")).toInt(), discs[i]) << i;
+        EXPECT_GE(Number(lines[i], "bits_per_pixel"), lines[i].value(QStringLiteral("held")).isNull() ? 0.08 : 0);
+    }
+    double total = 0;
+    for (int d = 0; d < 2; ++d) {
+        const QJsonObject &disc = lines[3 + d];
+        EXPECT_EQ(disc.value(QStringLiteral("disc")).toInt(), d + 1);
+        EXPECT_DOUBLE_EQ(Number(disc, "medium_mb"), 6);
+        EXPECT_LE(Number(disc, "total_mb"), 6 * 0.99);
+        EXPECT_GE(Number(disc, "total_mb"), 6 * 0.99 * 0.995);
+        EXPECT_NEAR(Number(disc, "free_mb"), 6 - Number(disc, "total_mb"), 1e-9);
+        total += Number(disc, "total_mb");
+    }
+    const QJsonObject &set = lines[5];
+    EXPECT_EQ(set.value(QStringLiteral("discs")).toInt(), 2);
+    EXPECT_DOUBLE_EQ(Number(set, "least_bpp"), 0.08);
+    EXPECT_NEAR(Number(set, "total_mb"), total, 1e-9);
+    EXPECT_DOUBLE_EQ(Number(set, "medium_mb"), 12);
+
+    const QStringList text = table.out.split(u'\n');
+    EXPECT_EQ(Cells(text[0]).constFirst(), QStringLiteral("ディスク"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Cells(text[1 + i]).mid(0, 2),
+                  (QStringList{QString::number(discs[i]), lines[i].value(QStringLiteral("file")).toString()}));
+    EXPECT_EQ(Cells(text[5]), (QStringList{QStringLiteral("ディスク 1"),
+                                           QStringLiteral("%1 MB ／ 6.0 MB、空き %2 MB")
+                                               .arg(QString::number(Number(lines[3], "total_mb"), 'f', 1),
+                                                    QString::number(Number(lines[3], "free_mb"), 'f', 1))}));
+    EXPECT_EQ(Cells(text[7]), (QStringList{QStringLiteral("ディスク"), QStringLiteral("2 枚")}));
+    EXPECT_TRUE(table.out.contains(QStringLiteral("最低の画質  0.08 ビット/画素"))) << table.out.toStdString();
+}
+
+TEST_F(FitTest, SaysHowManyDiscsTheSetNeeds)
+{
+    struct Case {
+        QStringList arguments;
+        QString said;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--discs"), QStringLiteral("1")},
+         QStringLiteral("画質 0.08 ビット/画素 を保つには、ディスクが 2 枚要ります（1 枚には入りません）")},
+        {{QStringLiteral("--discs"), QStringLiteral("4")},
+         QStringLiteral("録画 3 件を 4 枚のディスクには分けられません")},
+        {{QStringLiteral("--discs"), QStringLiteral("auto"), QStringLiteral("--least-bpp"), QStringLiteral("0.2")},
+         QStringLiteral("a.ts: 画質 0.2 ビット/画素 では、ディスク 1 枚にこの録画だけでも入りません")},
+    };
+    for (const Case &c : cases) {
+        const Answer answer =
+            Fit(QStringList{QStringLiteral("--capacity"), QStringLiteral("6")} + c.arguments +
+                QStringList{QStringLiteral("a.ts"), QStringLiteral("b.ts"), QStringLiteral("録画.ts")});
+        EXPECT_EQ(answer.status, 2);
+        EXPECT_EQ(answer.err, Said(c.said));
+        EXPECT_EQ(answer.out, QString());
+    }
+}
+
+TEST_F(FitTest, WritesAPartOfTheScriptForEachDisc)
+{
+    const QTemporaryDir scratch;
+    const QString script = scratch.filePath(QStringLiteral("discs.sh"));
+    const Answer answer = Fit({QStringLiteral("--medium"), QStringLiteral("cd"), QStringLiteral("--discs"),
+                               QStringLiteral("3"), QStringLiteral("--script"), script, QStringLiteral("a.ts"),
+                               QStringLiteral("b.ts"), QStringLiteral("録画.ts")});
+    ASSERT_EQ(answer.status, 0) << answer.err.toStdString();
+    const QString text = QString::fromUtf8(rtl::ReadRegularFile(script));
+    for (const char *folder : {"'disc 1'", "'disc 2'", "'disc 3'"})
+        EXPECT_TRUE(text.contains(QStringLiteral("\ncd -- ") + QLatin1String(folder) + u'\n')) << folder;
 }
 
 TEST_F(FitTest, TheTableLinesUpWideNamesAndShowsNoControlCharacter)

@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"Medium", "medium", "dvd", false, true},
         OptionCase{"CapacityOf", "capacity-of", "/media/disc", false, true},
         OptionCase{"Same", "same", "rate", false, true}, OptionCase{"Margin", "margin", "1", false, true},
-        OptionCase{"Script", "script", "encode.sh", false, true}, OptionCase{"Encode", "encode", "out", false, true}),
+        OptionCase{"Script", "script", "encode.sh", false, true}, OptionCase{"Encode", "encode", "out", false, true},
+        OptionCase{"Discs", "discs", "auto", false, true}, OptionCase{"LeastBpp", "least-bpp", "0.1", false, true}),
     CaseName{});
 
 TEST(ComputeArguments, AreTheOptionsAsTyped)
@@ -100,12 +101,15 @@ TEST(ComputeArguments, LeaveWhatIsNotGivenEmptyAndAnEmptyValueGiven)
 
 TEST(FitArguments, AreTheOptionsAsTypedAndTheFilesInTheirOrder)
 {
-    const FitArguments asked = Asked<FitArguments>(
-        {QStringLiteral("b.ts"), QStringLiteral("--fit"), QStringLiteral("--medium"), QStringLiteral("dvd-dl"),
-         QStringLiteral("--container"), QStringLiteral("mkv"), QStringLiteral("a.ts"), QStringLiteral("--same"),
-         QStringLiteral("rate"), QStringLiteral("--audio"), QStringLiteral("96"), QStringLiteral("--margin"),
-         QStringLiteral("5"), QStringLiteral("--json"), QStringLiteral("--script"), QStringLiteral("plan.sh"),
-         QStringLiteral("c.ts"), QStringLiteral("--encode"), QStringLiteral("out")});
+    const FitArguments asked =
+        Asked<FitArguments>({QStringLiteral("b.ts"),        QStringLiteral("--fit"),       QStringLiteral("--medium"),
+                             QStringLiteral("dvd-dl"),      QStringLiteral("--container"), QStringLiteral("mkv"),
+                             QStringLiteral("a.ts"),        QStringLiteral("--same"),      QStringLiteral("rate"),
+                             QStringLiteral("--audio"),     QStringLiteral("96"),          QStringLiteral("--margin"),
+                             QStringLiteral("5"),           QStringLiteral("--json"),      QStringLiteral("--script"),
+                             QStringLiteral("plan.sh"),     QStringLiteral("c.ts"),        QStringLiteral("--encode"),
+                             QStringLiteral("out"),         QStringLiteral("--discs"),     QStringLiteral("3"),
+                             QStringLiteral("--least-bpp"), QStringLiteral("0.1")});
 
     EXPECT_EQ(asked.files, (QStringList{QStringLiteral("b.ts"), QStringLiteral("a.ts"), QStringLiteral("c.ts")}));
     EXPECT_EQ(asked.capacity, std::nullopt);
@@ -118,6 +122,8 @@ TEST(FitArguments, AreTheOptionsAsTypedAndTheFilesInTheirOrder)
     EXPECT_TRUE(asked.json);
     EXPECT_EQ(asked.script, QStringLiteral("plan.sh"));
     EXPECT_EQ(asked.encode, QStringLiteral("out"));
+    EXPECT_EQ(asked.discs, QStringLiteral("3"));
+    EXPECT_EQ(asked.leastBpp, QStringLiteral("0.1"));
 }
 
 // Whether the room is given once is the command's to say, after the options are read.
@@ -134,6 +140,8 @@ TEST(FitArguments, KeepEveryRoomGiven)
     EXPECT_EQ(asked.audio, std::nullopt);
     EXPECT_EQ(asked.margin, std::nullopt);
     EXPECT_EQ(asked.script, std::nullopt);
+    EXPECT_EQ(asked.discs, std::nullopt);
+    EXPECT_EQ(asked.leastBpp, std::nullopt);
     EXPECT_FALSE(asked.json);
 }
 

@@ -4,6 +4,7 @@
 // outputs' names, file names that are data and nothing else, and writing the script.
 #include "EncodeScript.h"
 #include "CaseName.h"
+#include "DiscSplit.h"
 #include "EncodeLoop.h"
 #include "EncodeSettings.h"
 #include "Exception.h"
@@ -429,6 +430,46 @@ TEST_F(EncodeScriptRun, StopsAtTheFirstFailureAndRemovesTheOutputItWasWriting)
         << "b's second pass begins its output and fails; c is never begun";
     EXPECT_EQ(FilesIn(QStringLiteral("run")), QStringList{QStringLiteral("a.mkv")});
     EXPECT_EQ(FilesIn(QStringLiteral("tmp")), QStringList());
+}
+
+namespace {
+
+// The first two of the sources on one disc, the rest on another.
+QList<DiscPlan> TwoDiscs(const QStringList &sources)
+{
+    QList<DiscPlan> discs;
+    for (const auto &[first, count] : {std::pair<qsizetype, qsizetype>{0, 2}, {2, sources.size() - 2}}) {
+        DiscPlan disc{first, RequestFor(sources.mid(first, count)), {}};
+        disc.plan = PlanFor(disc.request);
+        discs << disc;
+    }
+    return discs;
+}
+
+} // namespace
+
+TEST_F(EncodeScriptRun, EncodesEachDiscIntoAFolderOfItsOwn)
+{
+    const QStringList sources{Source(u"a.ts"_s), Source(u"b.ts"_s), Source(u"c $(x).ts"_s)};
+    const ScriptRun run = Run(DiscsEncodeScript(TwoDiscs(sources)));
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(FilesIn(u"run"_s), (QStringList{u"disc 1"_s, u"disc 2"_s}));
+    EXPECT_EQ(FilesIn(u"run/disc 1"_s), (QStringList{u"a.mkv"_s, u"b.mkv"_s}));
+    EXPECT_EQ(FilesIn(u"run/disc 2"_s), QStringList{u"c $(x).mkv"_s});
+    EXPECT_EQ(run.err, "ディスク 1/2: disc 1\n1/2: " + Utf8(sources[0]) + "\n2/2: " + Utf8(sources[1]) +
+                           "\nディスク 2/2: disc 2\n1/1: " + Utf8(sources[2]) + '\n');
+    EXPECT_EQ(FilesIn(u"tmp"_s), QStringList());
+    EXPECT_FALSE(AnythingRan());
+}
+
+TEST_F(EncodeScriptRun, StopsAtTheFirstDiscThatFails)
+{
+    const QStringList sources{Source(u"a.ts"_s), Source(u"b.ts"_s), Source(u"c.ts"_s)};
+    const ScriptRun run = Run(DiscsEncodeScript(TwoDiscs(sources)), {{"FAKE_FFMPEG_FAIL", sources[1]}});
+    EXPECT_NE(run.status, 0);
+    EXPECT_EQ(FilesIn(u"run"_s), QStringList{u"disc 1"_s});
+    EXPECT_EQ(FilesIn(u"run/disc 1"_s), QStringList{u"a.mkv"_s});
+    EXPECT_EQ(FilesIn(u"tmp"_s), QStringList());
 }
 
 struct SignalCase {
