@@ -9,6 +9,7 @@
 // eight recordings no split onto fewer discs holds the set (nor, where it was refused, onto as many as were asked),
 // as every split tried one by one with FitPlan says.
 #include "Check.h"
+#include "Fields.h"
 
 #include "DiscSplit.h"
 #include "Exception.h"
@@ -18,20 +19,6 @@
 #include <cstdint>
 
 namespace {
-
-struct Fields {
-    QStringList words;
-    qsizetype next = 0;
-
-    QString Word() { return words.value(next++); }
-    double Number() { return Word().toDouble(); }
-    std::optional<double> Optional()
-    {
-        bool ok = false;
-        const double value = Word().toDouble(&ok);
-        return ok ? std::optional(value) : std::nullopt;
-    }
-};
 
 // What a qint64 of bytes holds of so many MBytes; beyond, none.
 qint64 Bytes(double mbytes)

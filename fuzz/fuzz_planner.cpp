@@ -7,6 +7,7 @@
 // clean rtl::Exception or finite, non-negative rates whose predicted files add up to the total, within the capacity
 // less the margin and, unless the limits hold every recording, filling it; the limits are kept.
 #include "Check.h"
+#include "Fields.h"
 
 #include "Exception.h"
 #include "Planner.h"
@@ -21,20 +22,6 @@ bool Near(double a, double b, double relative)
 {
     return std::fabs(a - b) <= relative * std::max({1.0, std::fabs(a), std::fabs(b)});
 }
-
-struct Fields {
-    QStringList words;
-    qsizetype next = 0;
-
-    QString Word() { return words.value(next++); }
-    double Number() { return Word().toDouble(); }
-    std::optional<double> Optional()
-    {
-        bool ok = false;
-        const double value = Word().toDouble(&ok);
-        return ok ? std::optional(value) : std::nullopt;
-    }
-};
 
 PlanRequest RequestOf(Fields &fields)
 {
