@@ -513,10 +513,10 @@ void RecordingSetDialog::ImageEnded(const QString &error)
     const DiscImageWriter &image = *FImages[FEncodeDisc];
     const QString &folder = FDiscFolders[FEncodeDisc];
     if (!error.isEmpty()) {
-        EndRun(QStringList(FImagesMade)
-                   << error.section(u'\n', 0, 0)
-                   << tr("エンコードした出力は %1 にあります").arg(QDir::toNativeSeparators(folder)),
-               image.WasCancelled() ? QString() : error);
+        EndRun(
+            QStringList(FImagesMade) << error.section(u'\n', 0, 0)
+                                     << tr("エンコードした出力は %1 にあります").arg(QDir::toNativeSeparators(folder)),
+            image.WasCancelled() ? QString() : error);
         return;
     }
     RemoveImageEncodeFolder(folder);
@@ -567,7 +567,8 @@ void RecordingSetDialog::StartEncode(qsizetype disc)
     prgEncode->setAccessibleDescription(QString());
     ShowStep(tr("エンコードを始めています…"));
     lblSummary->setText(
-        (QStringList(FImagesMade) << tr("%1 にエンコードしています").arg(QDir::toNativeSeparators(folder))).join(u'\n'));
+        (QStringList(FImagesMade) << tr("%1 にエンコードしています").arg(QDir::toNativeSeparators(folder)))
+            .join(u'\n'));
     FRunner = new EncodeRunner(ScheduleOf(EncodeLoop(FModel->Discs()[disc].request)), folder, this);
     connect(FRunner, &EncodeRunner::Progressed, this,
             [this](const EncodeProgress &progress) { ShowProgress(progress); });
@@ -585,8 +586,8 @@ bool RecordingSetDialog::GoOnWithNextDisc()
 
 void RecordingSetDialog::ShowStep(const QString &text)
 {
-    lblProgress->setText(FModel->Split() ? tr("ディスク %1/%2：%3").arg(FEncodeDisc + 1).arg(FDiscFolders.size()).arg(text)
-                                         : text);
+    lblProgress->setText(
+        FModel->Split() ? tr("ディスク %1/%2：%3").arg(FEncodeDisc + 1).arg(FDiscFolders.size()).arg(text) : text);
 }
 
 void RecordingSetDialog::ShowProgress(const EncodeProgress &progress)

@@ -152,7 +152,7 @@ private:
     QFutureWatcher<Recording> FReading;
     std::optional<FolderSpace> FFolder;
     int FMediumIndex = 0;
-    bool FSameMatters = false;         // the same quality or rate is a choice for this set
+    bool FSameMatters = false;       // the same quality or rate is a choice for this set
     EncodeRunner *FRunner = nullptr; // while an encode runs
     // While the encodes of images and then the images are made: each disc's, made one disc after another.
     QList<DiscImageWriter *> FImages;
@@ -166,6 +166,6 @@ private:
     // is not made yet for images.
     int FWaitingOutputs = 0;
     qint64 FWaitingBytes = 0;
-    QStringList FImagesMade; // the summary's line for each
+    QStringList FImagesMade;            // the summary's line for each
     std::function<void()> FAfterEncode; // a close asked for, once the cancelled encode has ended
 };
