@@ -3,12 +3,14 @@
 // The set of recordings one by one: the dialog's table of the checked-in recordings, removing and adding
 // recordings with the window's fields following, fitting a set onto a target, the held recordings, the exported
 // script and the error box of a set that cannot fit; the set's encodes with the encoding layer's fake ffmpeg, their
-// progress, what stays as it is while they run, Cancel, closing while they run and what refuses them. The dialog's
-// controls are found by their object names, the table's cells in its view's model.
+// progress, what stays as it is while they run, Cancel, closing while they run and what refuses them; the disc images
+// made of them, one a disc, with the real genisoimage and isoinfo (skipped where missing). The dialog's controls are
+// found by their object names, the table's cells in its view's model.
 #include "RecordingSetDialog.h"
 #include "Calculation.h"
 #include "FakeFfmpeg.h"
 #include "MainWindowFixture.h"
+#include "Media.h"
 #include "RecordingSetModel.h"
 #include "TestRecordings.h"
 #include "TimePicker.h"
@@ -1052,4 +1054,182 @@ TEST(RecordingSetImage, ABlurayNamesEachFormatAndHasNoImage)
     EXPECT_THAT(c.lblSummary->text().toStdString(), ::testing::EndsWith("\nBlu-ray の形式：clip.mkv（576i25 4:3）"));
     EXPECT_TRUE(set.Button(u"cmdEncode"_s)->isEnabled());
     EXPECT_FALSE(set.Button(u"cmdImage"_s)->isEnabled());
+}
+
+namespace {
+
+// The files an image holds, as isoinfo lists them from its Joliet tree.
+QStringList FilesInImage(const QString &image)
+{
+    QProcess isoinfo;
+    isoinfo.start(u"isoinfo"_s, {u"-J"_s, u"-f"_s, u"-i"_s, image});
+    EXPECT_TRUE(isoinfo.waitForFinished());
+    return QString::fromUtf8(isoinfo.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The set of EncodingSet planned onto two DVDs of Matroska files, and the images' file asked for.
+struct TwoDiscImages : EncodingSet {
+    explicit TwoDiscImages(const QStringList &names)
+        : EncodingSet(names)
+    {
+        const Controls c(dialog);
+        ChooseFormat(c.cboFormat, u"Matroska (MKV) ファイル"_s);
+        Child<QSpinBox>(dialog, u"spnDiscs"_s)->setValue(2);
+        QTest::mouseClick(c.cmdFit, Qt::LeftButton);
+        EXPECT_TRUE(w.dialogs.errors.empty());
+    }
+
+    QString Image() const { return QDir(Out()).filePath(u"season.iso"_s); }
+    QString DiscImage(int disc) const { return QDir(Out()).filePath(u"season disc %1.iso"_s.arg(disc)); }
+    // The outputs of the disc's recordings as its image holds them, by the table's disc column.
+    QStringList OutputsOf(int disc) const
+    {
+        const ShownTable table(dialog);
+        QStringList outputs;
+        for (int row = 0; row < table.Rows(); ++row) {
+            if (table.Text(row, Column::PlannedVideoColumn) == QString::number(disc))
+                outputs << u'/' + QFileInfo(table.Text(row, Column::FileColumn)).completeBaseName() + u".mkv"_s;
+        }
+        outputs.sort();
+        return outputs;
+    }
+    void MakeImages() const
+    {
+        AnswerFileDialog(Image());
+        QTest::mouseClick(Button(u"cmdImage"_s), Qt::LeftButton);
+    }
+};
+
+bool ImageToolsThere()
+{
+    return !QStandardPaths::findExecutable(u"genisoimage"_s).isEmpty() &&
+           !QStandardPaths::findExecutable(u"isoinfo"_s).isEmpty();
+}
+
+// The summary's line of an image made.
+QString ImageMadeLine(const QString &image)
+{
+    return u"ディスクイメージを作りました：%1（%2 MB ／ ディスク %3 MB）"_s.arg(
+        QDir::toNativeSeparators(image), MBytesText(static_cast<double>(QFileInfo(image).size())),
+        MBytesText(static_cast<double>(FactsOf(Medium::Dvd).discBytes)));
+}
+
+} // namespace
+
+// On two discs of data: one file name asked, then each disc's encodes and its image in turn, each image holding its
+// own disc's outputs, the hidden folders gone; the summary names each image against its disc.
+TEST(RecordingSetImage, MakesAnImageOfEachDisc)
+{
+    if (!ImageToolsThere())
+        GTEST_SKIP() << "genisoimage is not installed";
+    const TwoDiscImages set({u"clip.mkv"_s, u"two-audio.ts"_s, u"audio-only.ts"_s});
+    ASSERT_EQ(set.OutputsOf(1), QStringList{u"/clip.mkv"_s});
+    ASSERT_EQ(set.OutputsOf(2), (QStringList{u"/audio-only.mkv"_s, u"/two-audio.mkv"_s}));
+    ASSERT_TRUE(set.Button(u"cmdImage"_s)->isEnabled()) << "a plan on several discs has their images";
+
+    set.MakeImages();
+    EXPECT_THAT(set.Progress()->text().toStdString(), ::testing::StartsWith("ディスク 1/2："));
+    EXPECT_EQ(FilesIn(set.Out()), QStringList{u".season disc 1.iso.files"_s}) << "the second disc not begun";
+    ASSERT_TRUE(set.WaitForEnd());
+    ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
+
+    EXPECT_EQ(FilesIn(set.Out()), (QStringList{u"season disc 1.iso"_s, u"season disc 2.iso"_s}));
+    for (int disc = 1; disc <= 2; ++disc)
+        EXPECT_EQ(FilesInImage(set.DiscImage(disc)), set.OutputsOf(disc)) << disc;
+    EXPECT_EQ(Controls(set.dialog).lblSummary->text(),
+              ImageMadeLine(set.DiscImage(1)) + u'\n' + ImageMadeLine(set.DiscImage(2)));
+    EXPECT_FALSE(set.Bar()->isVisible());
+    EXPECT_TRUE(set.Button(u"cmdImage"_s)->isEnabled());
+}
+
+struct RefusedDiscImageCase {
+    std::string name;
+    QString there; // in the folder beforehand, standing in the way of the second disc's image
+    bool folder;
+    const char *says;
+};
+
+class RefusedDiscImage : public ::testing::TestWithParam<RefusedDiscImageCase> {};
+
+// Every disc's image is checked before anything is encoded: the second's refused, the box says why and nothing is
+// made, not even the first disc's.
+TEST_P(RefusedDiscImage, ShowsTheBoxAndMakesNothing)
+{
+    if (!ImageToolsThere())
+        GTEST_SKIP() << "genisoimage is not installed";
+    const TwoDiscImages set({u"clip.mkv"_s, u"two-audio.ts"_s, u"audio-only.ts"_s});
+    const QString there = QDir(set.Out()).filePath(GetParam().there);
+    ASSERT_TRUE(GetParam().folder ? QDir().mkdir(there) : QFile(there).open(QIODevice::WriteOnly));
+    set.MakeImages();
+    ASSERT_EQ(set.w.dialogs.errors.size(), 1u);
+    EXPECT_THAT(set.w.dialogs.errors[0].text.toStdString(),
+                ::testing::AllOf(::testing::HasSubstr(there.toStdString()), ::testing::HasSubstr(GetParam().says)));
+    EXPECT_EQ(FilesIn(set.Out()), QStringList{GetParam().there});
+    EXPECT_FALSE(set.dialog->IsEncoding());
+    EXPECT_FALSE(set.Bar()->isVisible());
+    EXPECT_TRUE(set.Button(u"cmdImage"_s)->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordingSetImage, RefusedDiscImage,
+    ::testing::Values(RefusedDiscImageCase{"AnImageThere", u"season disc 2.iso"_s, false, "もうあります"},
+                      RefusedDiscImageCase{"AFolderNotOursUnderItsEncodesName", u".season disc 2.iso.files"_s, true,
+                                           "このプログラムのエンコードのフォルダーではありません"}),
+    CaseName());
+
+// Cancel while the second disc encodes: the first disc's image stays and is named, the second's output finished waits
+// in its folder for the next try.
+TEST(RecordingSetImage, CancelOnTheSecondDiscKeepsTheFirstsImage)
+{
+    if (!ImageToolsThere())
+        GTEST_SKIP() << "genisoimage is not installed";
+    TwoDiscImages set({u"clip.mkv"_s, u"two-audio.ts"_s, u"audio-only.ts"_s});
+    ASSERT_EQ(set.OutputsOf(2), (QStringList{u"/audio-only.mkv"_s, u"/two-audio.mkv"_s}));
+    set.ffmpeg.Hold();
+    // the recording of video comes after the one without, which is then finished
+    set.ffmpeg.Set("FAKE_FFMPEG_HOLD", u"two-audio"_s);
+    set.MakeImages();
+    ASSERT_TRUE(set.ffmpeg.HoldsNow());
+    EXPECT_THAT(set.Progress()->text().toStdString(), ::testing::StartsWith("ディスク 2/2："));
+    const QLabel *summary = Controls(set.dialog).lblSummary;
+    const QString folder = QDir(set.Out()).filePath(u".season disc 2.iso.files"_s);
+    EXPECT_EQ(summary->text(), ImageMadeLine(set.DiscImage(1)) + u'\n' +
+                                   u"%1 にエンコードしています"_s.arg(QDir::toNativeSeparators(folder)));
+    QTest::mouseClick(set.Button(u"cmdCancelEncode"_s), Qt::LeftButton);
+    ASSERT_TRUE(set.WaitForEnd());
+    EXPECT_TRUE(set.w.dialogs.errors.empty());
+
+    EXPECT_EQ(FilesIn(set.Out()), (QStringList{u".season disc 2.iso.files"_s, u"season disc 1.iso"_s}));
+    EXPECT_EQ(FilesInImage(set.DiscImage(1)), set.OutputsOf(1));
+    const QFileInfo waiting(QDir(folder).filePath(u"audio-only.mkv"_s));
+    EXPECT_TRUE(waiting.isFile());
+    EXPECT_EQ(summary->text(),
+              ImageMadeLine(set.DiscImage(1)) + u"\nエンコードを中止しました\n"_s +
+                  u"できあがった 1 件の出力（%1 MB）は %2 にあります"_s.arg(
+                      MBytesText(static_cast<double>(waiting.size())), QDir::toNativeSeparators(folder)));
+}
+
+// A DVD-Video's image is laid out of its disc's VIDEO_TS: the fake dvdauthor's is none that genisoimage takes, so the
+// first disc's image fails; the box says why, the second disc is not begun and the first's outputs wait in its folder.
+TEST(RecordingSetImage, AFailedImageStopsAndSaysWhereTheOutputsWait)
+{
+    if (!ImageToolsThere())
+        GTEST_SKIP() << "genisoimage is not installed";
+    EncodingSet set({u"clip.mkv"_s, u"two-audio.ts"_s, u"audio-only.ts"_s});
+    const Controls c(set.dialog);
+    Child<QSpinBox>(set.dialog, u"spnDiscs"_s)->setValue(2);
+    QTest::mouseClick(c.cmdFit, Qt::LeftButton);
+    ASSERT_TRUE(set.Button(u"cmdImage"_s)->isEnabled()) << "a DVD-Video on several discs has their images";
+    AnswerFileDialog(QDir(set.Out()).filePath(u"season.iso"_s));
+    QTest::mouseClick(set.Button(u"cmdImage"_s), Qt::LeftButton);
+    ASSERT_TRUE(set.WaitForEnd());
+
+    ASSERT_EQ(set.w.dialogs.errors.size(), 1u);
+    const QString error = set.w.dialogs.errors[0].text;
+    EXPECT_THAT(error.toStdString(), ::testing::HasSubstr("genisoimage が失敗しました"));
+    const QString folder = QDir(set.Out()).filePath(u".season disc 1.iso.files"_s);
+    EXPECT_EQ(FilesIn(set.Out()), QStringList{u".season disc 1.iso.files"_s});
+    EXPECT_TRUE(QFileInfo(QDir(folder).filePath(u"VIDEO_TS/VIDEO_TS.IFO"_s)).isFile());
+    EXPECT_EQ(c.lblSummary->text(), error.section(u'\n', 0, 0) + u"\nエンコードした出力は "_s +
+                                        QDir::toNativeSeparators(folder) + u" にあります"_s);
 }

@@ -1334,20 +1334,12 @@ Written to: %6</translation>
         <translation>Disc images (*.iso);;All files (*)</translation>
     </message>
     <message>
-        <source>フォルダー %1 を作れません</source>
-        <translation>Cannot make the folder %1</translation>
-    </message>
-    <message>
         <source>ディスクイメージ %1 を作っています…</source>
         <translation>Making the disc image %1…</translation>
     </message>
     <message>
         <source>ディスクイメージを作りました：%1（%2 MB ／ ディスク %3 MB）</source>
         <translation>Made the disc image %1 (%2 MB / disc %3 MB)</translation>
-    </message>
-    <message>
-        <source>ディスクイメージを作れませんでした。エンコードした出力は %1 にあります</source>
-        <translation>The disc image could not be made. The encoded outputs are in %1</translation>
     </message>
     <message>
         <source>Blu-ray の形式：%1</source>
@@ -1429,6 +1421,10 @@ Written to: %6</translation>
     <message>
         <source>ディスク</source>
         <translation>Disc</translation>
+    </message>
+    <message>
+        <source>エンコードした出力は %1 にあります</source>
+        <translation>The encoded outputs are in %1</translation>
     </message>
 </context>
 <context>

@@ -1319,19 +1319,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>フォルダー %1 を作れません</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>ディスクイメージ %1 を作っています…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ディスクイメージを作りました：%1（%2 MB ／ ディスク %3 MB）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ディスクイメージを作れませんでした。エンコードした出力は %1 にあります</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1410,6 +1402,10 @@
     </message>
     <message>
         <source>ディスク</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エンコードした出力は %1 にあります</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -43,7 +43,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -449,7 +451,7 @@ std::optional<ImageLayout> RecordingSetDialog::PlannedImage() const
 {
     const std::optional<PlanRequest> &request = FModel->CurrentRequest();
     const int chosen = cboMedium->currentData().toInt();
-    if (!request || chosen < 0 || FModel->Split())
+    if (!request || chosen < 0)
         return std::nullopt;
     return ImageLayoutOf(static_cast<Medium>(chosen), request->limits);
 }
@@ -465,98 +467,127 @@ void RecordingSetDialog::cmdImageClick()
         tr("ディスクイメージ (*.iso);;すべてのファイル (*)"), nullptr, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return;
-    const Medium medium = static_cast<Medium>(cboMedium->currentData().toInt());
-    auto image = std::make_unique<DiscImageWriter>(*layout, path, FactsOf(medium).discBytes, FPaths, this);
-    const QString folder = ImageEncodeFolder(image->Path());
-    if (!QDir().mkpath(folder))
-        throw rtl::Exception(tr("フォルダー %1 を作れません").arg(QDir::toNativeSeparators(folder)));
-    connect(image.get(), &DiscImageWriter::Ended, this, [this](const QString &error) { ImageEnded(error); });
-    FImage = image.release();
-    EncodeInto(folder);
+    const qint64 discBytes = FactsOf(static_cast<Medium>(cboMedium->currentData().toInt())).discBytes;
+    const qsizetype discs = FModel->Discs().size();
+    // every disc's image and its folder refused or taken before anything is encoded
+    std::vector<std::unique_ptr<DiscImageWriter>> images;
+    QStringList folders;
+    for (qsizetype d = 0; d < discs; ++d) {
+        images.push_back(std::make_unique<DiscImageWriter>(
+            *layout, FModel->Split() ? DiscImagePath(path, d + 1, discs) : path, discBytes, FPaths, this));
+        folders << ImageEncodeFolder(images.back()->Path());
+    }
+    for (std::unique_ptr<DiscImageWriter> &image : images) {
+        connect(image.get(), &DiscImageWriter::Ended, this, [this](const QString &error) { ImageEnded(error); });
+        FImages << image.release();
+    }
+    FEncodeFolder.clear();
+    StartRun(folders);
 }
 
 void RecordingSetDialog::Cancel()
 {
     if (FRunner)
         FRunner->Cancel();
-    else if (FImage)
-        FImage->Cancel();
+    else if (!FImages.isEmpty())
+        FImages[FEncodeDisc]->Cancel();
 }
 
 void RecordingSetDialog::StartImage(const EncodeResult &result)
 {
-    QStringList contents{FEncodeFolder};
-    if (FImage->Layout() != ImageLayout::DvdVideo) {
+    DiscImageWriter &image = *FImages[FEncodeDisc];
+    QStringList contents{FDiscFolders[FEncodeDisc]};
+    if (image.Layout() != ImageLayout::DvdVideo) {
         contents.clear();
         for (const EncodedRecording &recording : result.recordings)
             contents << recording.output;
     }
     prgEncode->setRange(0, 0);
     prgEncode->setAccessibleDescription(QString());
-    lblProgress->setText(tr("ディスクイメージ %1 を作っています…").arg(QDir::toNativeSeparators(FImage->Path())));
-    FEncoding->show();
-    FImage->Start(contents);
+    ShowStep(tr("ディスクイメージ %1 を作っています…").arg(QDir::toNativeSeparators(image.Path())));
+    image.Start(contents);
 }
 
 void RecordingSetDialog::ImageEnded(const QString &error)
 {
-    FImage->deleteLater();
-    const QString path = FImage->Path();
-    const qint64 discBytes = FImage->DiscBytes();
-    FImage = nullptr;
-    FEncoding->hide();
-    prgEncode->setRange(0, 100);
-    if (error.isEmpty()) {
-        RemoveImageEncodeFolder(FEncodeFolder);
-        lblSummary->setText(tr("ディスクイメージを作りました：%1（%2 MB ／ ディスク %3 MB）")
-                                .arg(QDir::toNativeSeparators(path),
-                                     MBytesText(static_cast<double>(QFileInfo(path).size())),
-                                     MBytesText(static_cast<double>(discBytes))));
-    } else {
-        lblSummary->setText(tr("ディスクイメージを作れませんでした。エンコードした出力は %1 にあります")
-                                .arg(QDir::toNativeSeparators(FEncodeFolder)));
-    }
-    UpdateButtons();
-    Q_EMIT encodeEnded();
-    if (FAfterEncode) {
-        std::exchange(FAfterEncode, nullptr)();
+    const DiscImageWriter &image = *FImages[FEncodeDisc];
+    const QString &folder = FDiscFolders[FEncodeDisc];
+    if (!error.isEmpty()) {
+        EndRun(
+            QStringList(FImagesMade) << error.section(u'\n', 0, 0)
+                                     << tr("エンコードした出力は %1 にあります").arg(QDir::toNativeSeparators(folder)),
+            image.WasCancelled() ? QString() : error);
         return;
     }
-    if (!error.isEmpty())
-        rtl::ShowException(rtl::Exception(error));
+    RemoveImageEncodeFolder(folder);
+    FWaitingOutputs = 0;
+    FWaitingBytes = 0;
+    FImagesMade << tr("ディスクイメージを作りました：%1（%2 MB ／ ディスク %3 MB）")
+                       .arg(QDir::toNativeSeparators(image.Path()),
+                            MBytesText(static_cast<double>(QFileInfo(image.Path()).size())),
+                            MBytesText(static_cast<double>(image.DiscBytes())));
+    if (!GoOnWithNextDisc())
+        EndRun(FImagesMade, {});
 }
 
 void RecordingSetDialog::EncodeInto(const QString &folder)
 {
-    if (!FModel->CurrentPlan() || FRunner)
+    if (!FModel->CurrentPlan() || IsEncoding())
         return;
+    const qsizetype discs = FModel->Discs().size();
+    QStringList folders;
+    for (qsizetype d = 0; d < discs; ++d)
+        folders << (FModel->Split() ? QDir(folder).filePath(DiscFolderName(d + 1, discs)) : folder);
     FEncodeFolder = folder;
+    StartRun(folders);
+}
+
+void RecordingSetDialog::StartRun(const QStringList &discFolders)
+{
+    FDiscFolders = discFolders;
     FRealShown.clear();
     FDoneBytes = 0;
     FDoneRoom = 0;
-    prgEncode->setValue(0);
-    prgEncode->setAccessibleDescription(QString());
-    lblProgress->setText(tr("エンコードを始めています…"));
+    FWaitingOutputs = 0;
+    FWaitingBytes = 0;
+    FImagesMade.clear();
     FEncoding->show();
-    lblSummary->setText(tr("%1 にエンコードしています").arg(QDir::toNativeSeparators(folder)));
     StartEncode(0);
     UpdateButtons();
 }
 
-// One disc's encodes, into its own folder where the set is on several.
 void RecordingSetDialog::StartEncode(qsizetype disc)
 {
-    const QList<DiscPlan> &discs = FModel->Discs();
     FEncodeDisc = disc;
-    const QString folder =
-        FModel->Split() ? QDir(FEncodeFolder).filePath(DiscFolderName(disc + 1, discs.size())) : FEncodeFolder;
-    if (FModel->Split())
-        QDir().mkpath(folder);
-    FRunner = new EncodeRunner(ScheduleOf(EncodeLoop(discs[disc].request)), folder, this);
+    const QString &folder = FDiscFolders[disc];
+    // where it cannot be made, the runner says so
+    QDir().mkpath(folder);
+    prgEncode->setRange(0, 100);
+    prgEncode->setValue(0);
+    prgEncode->setAccessibleDescription(QString());
+    ShowStep(tr("エンコードを始めています…"));
+    lblSummary->setText(
+        (QStringList(FImagesMade) << tr("%1 にエンコードしています").arg(QDir::toNativeSeparators(folder)))
+            .join(u'\n'));
+    FRunner = new EncodeRunner(ScheduleOf(EncodeLoop(FModel->Discs()[disc].request)), folder, this);
     connect(FRunner, &EncodeRunner::Progressed, this,
             [this](const EncodeProgress &progress) { ShowProgress(progress); });
     connect(FRunner, &EncodeRunner::Ended, this, [this](const EncodeResult &result) { EncodeEnded(result); });
     FRunner->Start();
+}
+
+bool RecordingSetDialog::GoOnWithNextDisc()
+{
+    if (FAfterEncode || FEncodeDisc + 1 >= FDiscFolders.size())
+        return false;
+    StartEncode(FEncodeDisc + 1);
+    return true;
+}
+
+void RecordingSetDialog::ShowStep(const QString &text)
+{
+    lblProgress->setText(
+        FModel->Split() ? tr("ディスク %1/%2：%3").arg(FEncodeDisc + 1).arg(FDiscFolders.size()).arg(text) : text);
 }
 
 void RecordingSetDialog::ShowProgress(const EncodeProgress &progress)
@@ -565,7 +596,7 @@ void RecordingSetDialog::ShowProgress(const EncodeProgress &progress)
         ShowReal(FRunner->Result());
         prgEncode->setValue(100);
         prgEncode->setAccessibleDescription(EncodeStepCaption(progress.step));
-        lblProgress->setText(tr("%1 に DVD-Video を作成しています").arg(QDir::toNativeSeparators(FEncodeFolder)));
+        ShowStep(tr("%1 に DVD-Video を作成しています").arg(QDir::toNativeSeparators(FDiscFolders[FEncodeDisc])));
         return;
     }
     const QString number = QString::number(progress.number);
@@ -579,12 +610,9 @@ void RecordingSetDialog::ShowProgress(const EncodeProgress &progress)
     prgEncode->setAccessibleDescription(tr("%1/%2 %3 %4 %5 %").arg(number, count, name, step, percent));
     const QString left = progress.secondsLeft ? tr("残り %1").arg(DurationText(std::round(*progress.secondsLeft)))
                                               : tr("残り時間を見積もっています");
-    QString text = tr("%1/%2 件目 %3（%4）%5 %、%6 MB ／ %7 MB、%8")
-                       .arg(number, count, name, step, percent, MBytesText(static_cast<double>(progress.setBytes)),
-                            MBytesText(static_cast<double>(progress.roomBytes)), left);
-    if (FModel->Split())
-        text = tr("ディスク %1/%2：%3").arg(FEncodeDisc + 1).arg(FModel->Discs().size()).arg(text);
-    lblProgress->setText(text);
+    ShowStep(tr("%1/%2 件目 %3（%4）%5 %、%6 MB ／ %7 MB、%8")
+                 .arg(number, count, name, step, percent, MBytesText(static_cast<double>(progress.setBytes)),
+                      MBytesText(static_cast<double>(progress.roomBytes)), left));
 }
 
 void RecordingSetDialog::EncodeEnded(const EncodeResult &result)
@@ -594,54 +622,62 @@ void RecordingSetDialog::EncodeEnded(const EncodeResult &result)
     ShowReal(result);
     FDoneBytes += result.totalBytes;
     FDoneRoom += result.roomBytes;
-    if (FImage && result.end == EncodeEnd::Done) {
-        StartImage(result);
-        return;
+    if (result.end == EncodeEnd::Done) {
+        if (!FImages.isEmpty()) {
+            StartImage(result);
+            return;
+        }
+        if (GoOnWithNextDisc())
+            return;
     }
-    // an image whose encodes stopped is not made; its finished outputs wait in its folder for the next try, an empty
-    // folder goes
-    if (FImage) {
-        std::exchange(FImage, nullptr)->deleteLater();
-        QDir().rmdir(FEncodeFolder);
-    }
-    if (result.end == EncodeEnd::Done && FEncodeDisc + 1 < FModel->Discs().size() && !FAfterEncode) {
-        StartEncode(FEncodeDisc + 1);
-        return;
-    }
-    FEncoding->hide();
-    const auto finished = static_cast<int>(FRealShown.size());
-    const auto total = static_cast<double>(FDoneBytes);
-    const auto room = static_cast<double>(FDoneRoom);
-    const QString folder = QDir::toNativeSeparators(FEncodeFolder);
-    QString summary;
+    // a disc's own folder that holds nothing finished goes (rmdir takes it only while empty); finished outputs wait
+    // there for the next try
+    const QString &discFolder = FDiscFolders[FEncodeDisc];
+    if (result.end != EncodeEnd::Done && discFolder != FEncodeFolder)
+        QDir().rmdir(discFolder);
+    QStringList summary = FImagesMade;
     switch (result.end) {
-    case EncodeEnd::Done:
-        summary = tr("実測の合計 %1 MB ／ %2：%3 MB（%4 % を使用）、空き %5 MB\n書き出し先：%6")
-                      .arg(MBytesText(total), TargetCaption(), MBytesText(room),
-                           PercentText(room > 0 ? 100 * total / room : 0), MBytesText(room - total), folder);
+    case EncodeEnd::Done: {
+        const auto total = static_cast<double>(FDoneBytes);
+        const auto room = static_cast<double>(FDoneRoom);
+        summary << tr("実測の合計 %1 MB ／ %2：%3 MB（%4 % を使用）、空き %5 MB\n書き出し先：%6")
+                       .arg(MBytesText(total), TargetCaption(), MBytesText(room),
+                            PercentText(room > 0 ? 100 * total / room : 0), MBytesText(room - total),
+                            QDir::toNativeSeparators(FEncodeFolder));
         if (!result.discFolder.isEmpty())
-            summary += u'\n' + tr("DVD-Video：%1").arg(QDir::toNativeSeparators(result.discFolder));
+            summary << tr("DVD-Video：%1").arg(QDir::toNativeSeparators(result.discFolder));
         break;
+    }
     case EncodeEnd::Cancelled:
-        summary = tr("エンコードを中止しました");
+        summary << tr("エンコードを中止しました");
         break;
     case EncodeEnd::Failed:
-        summary = tr("エンコードできませんでした：%1").arg(result.error.section(u'\n', 0, 0));
+        summary << tr("エンコードできませんでした：%1").arg(result.error.section(u'\n', 0, 0));
         break;
     }
-    if (result.end != EncodeEnd::Done && finished > 0)
-        summary +=
-            u'\n' +
-            tr("できあがった %n 件の出力（%1 MB）は %2 にあります", nullptr, finished).arg(MBytesText(total), folder);
-    lblSummary->setText(summary);
+    // an encode's outputs all wait in its folder, an image's in its disc's
+    if (result.end != EncodeEnd::Done && FWaitingOutputs > 0)
+        summary << tr("できあがった %n 件の出力（%1 MB）は %2 にあります", nullptr, FWaitingOutputs)
+                       .arg(MBytesText(static_cast<double>(FWaitingBytes)),
+                            QDir::toNativeSeparators(FEncodeFolder.isEmpty() ? discFolder : FEncodeFolder));
+    EndRun(summary, result.end == EncodeEnd::Failed ? result.error : QString());
+}
+
+void RecordingSetDialog::EndRun(const QStringList &summary, const QString &error)
+{
+    for (DiscImageWriter *image : std::exchange(FImages, {}))
+        image->deleteLater();
+    FEncoding->hide();
+    prgEncode->setRange(0, 100);
+    lblSummary->setText(summary.join(u'\n'));
     UpdateButtons();
     Q_EMIT encodeEnded();
     if (FAfterEncode) {
         std::exchange(FAfterEncode, nullptr)();
         return;
     }
-    if (result.end == EncodeEnd::Failed)
-        rtl::ShowException(rtl::Exception(result.error));
+    if (!error.isEmpty())
+        rtl::ShowException(rtl::Exception(error));
 }
 
 // Each output's real size and video rate beside its plan once it is finished, the columns fitted to them.
@@ -655,6 +691,8 @@ void RecordingSetDialog::ShowReal(const EncodeResult &result)
         if (!encoded.output.isEmpty() && !FRealShown.contains(row)) {
             FModel->SetReal(row, encoded.bytes, encoded.videoKbps.value_or(0));
             FRealShown.insert(row);
+            ++FWaitingOutputs;
+            FWaitingBytes += encoded.bytes;
             shown = true;
         }
     }

@@ -60,10 +60,12 @@ public:
     // is cancelled. Where it cannot begin (no ffmpeg, an output name the runner
     // refuses) one box says why once it has ended, and nothing is made.
     void EncodeInto(const QString &folder);
-    // Asks for the image's file, beside the first recording, encodes into a hidden folder beside it and makes the
-    // disc's image of the outputs; the folder goes once the image holds them.
+    // Asks for the image's file, beside the first recording; on several discs each disc's image is named after it
+    // (DiscImagePath), every one of them refused or taken before anything is encoded. Then disc after disc: its
+    // encodes into a hidden folder beside its image, its image of the outputs, the folder gone once the image holds
+    // them.
     void cmdImageClick();
-    bool IsEncoding() const { return FRunner != nullptr || FImage != nullptr; }
+    bool IsEncoding() const { return FRunner != nullptr || !FImages.isEmpty(); }
     // Whether what asks may close now. While the list encodes it asks whether to stop the encode: on no it stays, on
     // yes the encode is cancelled and `then` runs once it has ended.
     bool MayClose(std::function<void()> then);
@@ -94,15 +96,23 @@ private:
     void UpdateButtons();
     void FitColumns();
     void ShowProgress(const EncodeProgress &progress);
+    // A progress line, with the disc it is about where the set is on several.
+    void ShowStep(const QString &text);
     void EncodeEnded(const EncodeResult &result);
     void ShowReal(const EncodeResult &result);
     void StartImage(const EncodeResult &result);
     void ImageEnded(const QString &error);
-    // The disc image the plan's disc has; empty where it fills no disc or one without an image.
+    // Starts the next disc where one is left and no close waits; whether it did.
+    bool GoOnWithNextDisc();
+    // The end of the run, done or not: the summary, and the box of an error where no close waits.
+    void EndRun(const QStringList &summary, const QString &error);
+    // The disc image the plan's discs have; empty where it fills no disc or one without an image.
     std::optional<ImageLayout> PlannedImage() const;
     void Cancel();
     // Why recordings cannot be added while the list encodes.
     static QString AddingWaits();
+    // The discs' encodes, each into its folder, from the first on.
+    void StartRun(const QStringList &discFolders);
     void StartEncode(qsizetype disc);
     // The least quality chosen, or the default for the request's codec.
     double LeastBitsPerPixel(const PlanRequest &request) const;
@@ -142,13 +152,20 @@ private:
     QFutureWatcher<Recording> FReading;
     std::optional<FolderSpace> FFolder;
     int FMediumIndex = 0;
-    bool FSameMatters = false;         // the same quality or rate is a choice for this set
-    EncodeRunner *FRunner = nullptr;   // while an encode runs
-    DiscImageWriter *FImage = nullptr; // while the encodes of an image and then the image are made
-    QString FEncodeFolder;
-    qsizetype FEncodeDisc = 0;          // the disc being encoded, an index into the model's discs
-    qint64 FDoneBytes = 0;              // the outputs of the discs done before it
-    qint64 FDoneRoom = 0;               // and their room
-    QSet<qsizetype> FRealShown;         // the rows whose outputs the table shows
+    bool FSameMatters = false;       // the same quality or rate is a choice for this set
+    EncodeRunner *FRunner = nullptr; // while an encode runs
+    // While the encodes of images and then the images are made: each disc's, made one disc after another.
+    QList<DiscImageWriter *> FImages;
+    QString FEncodeFolder;      // the folder エンコード… writes into; empty for images
+    QStringList FDiscFolders;   // each disc's encodes go into its own
+    qsizetype FEncodeDisc = 0;  // the disc being encoded or imaged, an index into the model's discs
+    qint64 FDoneBytes = 0;      // the outputs of the discs done before it
+    qint64 FDoneRoom = 0;       // and their room
+    QSet<qsizetype> FRealShown; // the rows whose outputs the table shows
+    // The finished outputs that wait in their folders: those of every disc for an encode, of the disc whose image
+    // is not made yet for images.
+    int FWaitingOutputs = 0;
+    qint64 FWaitingBytes = 0;
+    QStringList FImagesMade;            // the summary's line for each
     std::function<void()> FAfterEncode; // a close asked for, once the cancelled encode has ended
 };
