@@ -71,7 +71,9 @@ void CheckPlan(const PlanRequest &request, const Plan &plan, const QString &text
               "finite, non-negative bits per pixel", text);
         Check(source.hasVideo || encode.videoKbps == 0, "no video rate without video", text);
         const StreamRates rates{encode.videoKbps, encode.audioKbps, source.hasVideo, encode.audioKbps > 0};
-        const Packaging packaging{request.container, source.frameRate.value_or(DefaultFrameRate), std::nullopt};
+        // at the frame rate it is encoded at: a Blu-ray format's, or its own
+        const Packaging packaging{request.container, AsEncoded(request, source).frameRate.value_or(DefaultFrameRate),
+                                  std::nullopt};
         Check(Near(encode.bytes,
                    double(PackagedBytes(packaging, rates, source.seconds)) + NavigationBytes(request, source), 1e-9),
               "the file the model predicts, with a video disc's navigation", text);

@@ -41,7 +41,7 @@ public:
         FNeed.reserve(n);
         for (qsizetype i = 0; i < n; ++i) {
             const RecordingModel &model = FModels[i];
-            const std::optional<double> pixels = plan.sources[i].PixelsPerSecond();
+            const std::optional<double> pixels = AsEncoded(plan, plan.sources[i]).PixelsPerSecond();
             // the least k that gives the recording the least quality, or all that holds it below; none where its
             // floor gives it that already
             const double least = pixels ? std::min(request.leastBitsPerPixel * *pixels / BitsPerKbit, model.high) : 0;

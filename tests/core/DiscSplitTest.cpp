@@ -187,7 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
                       0.08, SameBy::Rate),
             1},
         // in M2TS with the disc's structure, 1.8 GB each: thirteen a disc
-        SplitCase{"BluRayVideo", OntoMedium(Medium::Bd, Season(40, 45, 1920, 1080, 29.97), true), 4}),
+        SplitCase{"BluRayVideo", OntoMedium(Medium::Bd, Season(40, 45, 1920, 1080, 29.97), true), 4},
+        // the quality of the Blu-ray format each is encoded in (1080i), not of its own 2160p59.94
+        SplitCase{"UltraHdInABluRayFormat",
+                  WithLeast(OntoMedium(Medium::Bd, Season(3, 45, 3840, 2160, 59.94), true), 0.3), 1}),
     CaseName());
 
 TEST(DiscSplit, GivesTheEvenestSplit)
