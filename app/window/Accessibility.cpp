@@ -76,6 +76,8 @@ public:
         return s;
     }
 
+    // the text interface's text(start, end) stays in reach beside the widget's text(kind)
+    using LineEditAccessibleText::text;
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
