@@ -521,6 +521,19 @@ TEST(RecordingSetDialog, NamesTheRecordingsHeldAtTheirOwnRate)
                 ::testing::HasSubstr("\n上限・下限に掛かった録画：two-audio.ts（元のレート）、clip.mp4（元のレート）"));
 }
 
+// On a DVD-Video a recording without video gets a still picture, named as that, not as held at its own rate.
+TEST(RecordingSetDialog, NamesTheStillPictureOfARecordingWithoutVideo)
+{
+    OpenedSet set({QStringLiteral("clip.mkv"), QStringLiteral("audio-only.ts")});
+    const Controls c(set.dialog);
+    ChooseTarget(c.cboMedium, QStringLiteral("DVD 4.7 GB"));
+    ChooseFormat(c.cboFormat, QStringLiteral("DVD-Video ディスク"));
+    QTest::mouseClick(c.cmdFit, Qt::LeftButton);
+    ASSERT_TRUE(set.w.dialogs.errors.empty()) << set.w.dialogs.errors[0].text.toStdString();
+    EXPECT_EQ(c.table.Text(1, Column::HeldColumn), QStringLiteral("静止画"));
+    EXPECT_THAT(c.lblSummary->text().toStdString(), ::testing::HasSubstr("audio-only.ts（静止画）"));
+}
+
 TEST(RecordingSetDialog, ExportsThePlansEncodeScript)
 {
     OpenedSet set({QStringLiteral("two-audio.ts"), QStringLiteral("clip.mp4"), QStringLiteral("clip.mkv")});

@@ -47,6 +47,14 @@ Recording Broadcast(double minutes)
 }
 
 // A plan as the planner gives one, an encode a row.
+// A request of so many recordings, as a plan of the rows answers.
+PlanRequest RequestOf(int rows)
+{
+    PlanRequest request;
+    request.sources.resize(rows);
+    return request;
+}
+
 Plan PlanOf(int rows)
 {
     Plan plan;
@@ -120,7 +128,7 @@ TEST_F(SetModel, ShowsWhatIsNotKnownAsADash)
     EXPECT_EQ(Row(1, Column::FileColumn, Column::BitsPerPixelColumn),
               (QStringList{u"radio.ts"_s, u"1:00:00"_s, u"57.6"_s, u"0"_s, u"128"_s, u"—"_s, u"—"_s, u"—"_s}));
 
-    model.SetPlan({}, PlanOf(2));
+    model.SetPlan(RequestOf(2), PlanOf(2));
     const auto alignment = [this](int column) { return model.index(1, column).data(Qt::TextAlignmentRole).toInt(); };
     EXPECT_EQ(alignment(Column::FileColumn), Qt::AlignLeft | Qt::AlignVCenter);
     EXPECT_EQ(alignment(Column::HeldColumn), Qt::AlignLeft | Qt::AlignVCenter);
@@ -133,7 +141,7 @@ TEST_F(SetModel, ShowsWhatIsNotKnownAsADash)
 TEST_F(SetModel, ShowsThePlanAndThenTheRealResultsInColumnsOfTheirOwn)
 {
     ExpectColumns(Column::PlannedVideoColumn);
-    PlanRequest request;
+    PlanRequest request = RequestOf(2);
     request.capacityBytes = 4'700'000'000;
     model.SetPlan(request, PlanOf(2));
     ExpectColumns(Column::RealVideoColumn);
@@ -191,7 +199,7 @@ class ChangingTheRows : public SetModel, public ::testing::WithParamInterface<Ro
 // The plan was made for the rows before; one for the rows now takes real results on each of them.
 TEST_P(ChangingTheRows, DropsThePlan)
 {
-    model.SetPlan({}, PlanOf(2));
+    model.SetPlan(RequestOf(2), PlanOf(2));
     model.SetReal(0, 2'498'000'000, 4990);
     GetParam().change(model);
     EXPECT_EQ(Files(), GetParam().files);
@@ -200,7 +208,7 @@ TEST_P(ChangingTheRows, DropsThePlan)
     EXPECT_EQ(model.Paths().size(), model.Recordings().size());
 
     const int rows = model.rowCount();
-    model.SetPlan({}, PlanOf(rows));
+    model.SetPlan(RequestOf(rows), PlanOf(rows));
     model.SetReal(rows - 1, 1'000'000, 1000);
     ExpectColumns(Column::ColumnCount);
     EXPECT_EQ(Text(rows - 1, Column::RealSizeColumn), u"1.0"_s);
@@ -225,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
 // discs' totals and capacities; a real result of a row lands in the columns after them.
 TEST_F(SetModel, ShowsEachRowsDiscBeforeItsPlan)
 {
-    PlanRequest request;
+    const PlanRequest request = RequestOf(2);
     Plan first = PlanOf(1);
     Plan second = PlanOf(1);
     first.totalBytes = 2.5e9;
@@ -252,14 +260,15 @@ TEST_F(SetModel, ShowsEachRowsDiscBeforeItsPlan)
 
 TEST_F(SetModel, RefusesWhatIsNotOfItsRows)
 {
-    EXPECT_THROW(model.SetPlan({}, PlanOf(1)), std::invalid_argument);
+    EXPECT_THROW(model.SetPlan(RequestOf(2), PlanOf(1)), std::invalid_argument);
+    EXPECT_THROW(model.SetPlan(RequestOf(1), PlanOf(2)), std::invalid_argument);
     EXPECT_FALSE(model.CurrentPlan());
     ExpectColumns(Column::PlannedVideoColumn);
     EXPECT_FALSE(model.removeRows(1, 2));
     EXPECT_FALSE(model.removeRows(-1, 1));
     EXPECT_EQ(model.rowCount(), 2);
 
-    model.SetPlan({}, PlanOf(2));
+    model.SetPlan(RequestOf(2), PlanOf(2));
     model.SetReal(2, 1'000'000, 1000);
     model.SetReal(-1, 1'000'000, 1000);
     ExpectColumns(Column::RealVideoColumn);

@@ -245,6 +245,10 @@
         <source>%1 ビット/画素</source>
         <translation>%1 bits per pixel</translation>
     </message>
+    <message>
+        <source>ビデオのない録画に付けた黒い静止画: %1</source>
+        <translation>A black still picture given to the recordings without video: %1</translation>
+    </message>
 </context>
 <context>
     <name>ContainerMenu</name>
@@ -1425,6 +1429,10 @@ Written to: %6</translation>
     <message>
         <source>エンコードした出力は %1 にあります</source>
         <translation>The encoded outputs are in %1</translation>
+    </message>
+    <message>
+        <source>静止画</source>
+        <translation>Still picture</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,10 @@
         <source>%1 ビット/画素</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ビデオのない録画に付けた黒い静止画: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ContainerMenu</name>
@@ -1406,6 +1410,10 @@
     </message>
     <message>
         <source>エンコードした出力は %1 にあります</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>静止画</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

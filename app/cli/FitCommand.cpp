@@ -332,11 +332,13 @@ void PrintPlanTable(FILE *out, const SetPlan &set, const PlanRoom &room)
                                QString::fromLatin1(FactsOf(*request.tvSystem).caption)};
     std::fprintf(out, "%s", qUtf8Printable(TableText(summary, {false, false})));
 
-    const auto heldFiles = [&](Held held) {
+    // a still picture made for a recording without video is held at its own rate, and said as what it is
+    const auto heldFiles = [&](Held held, bool still = false) {
         QStringList files;
         ForEachRecording(set, [&](qsizetype, const PlanRequest &discRequest, qsizetype i, const PlannedEncode &encode) {
-            if (encode.held == held)
-                files << Printable(discRequest.sources[i].file);
+            const PlanSource &source = discRequest.sources[i];
+            if (encode.held == held && source.still == still)
+                files << Printable(source.file);
         });
         return files.join(QStringLiteral(", "));
     };
@@ -359,6 +361,11 @@ void PrintPlanTable(FILE *out, const SetPlan &set, const PlanRoom &room)
             out, "%s\n",
             qUtf8Printable(
                 QCoreApplication::translate("CommandLine", "元のビデオビットレートで抑えた録画: %1").arg(files)));
+    if (const QString files = heldFiles(Held::Source, true); !files.isEmpty())
+        std::fprintf(
+            out, "%s\n",
+            qUtf8Printable(
+                QCoreApplication::translate("CommandLine", "ビデオのない録画に付けた黒い静止画: %1").arg(files)));
     if (const QString files = heldFiles(Held::EncoderLimit); !files.isEmpty())
         std::fprintf(
             out, "%s\n",

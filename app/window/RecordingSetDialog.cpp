@@ -877,7 +877,7 @@ void RecordingSetDialog::ShowPlan()
     for (qsizetype row = 0; row < FPaths.size(); ++row) {
         const QString name = QFileInfo(FPaths[row]).fileName();
         if (const Held by = plan.encodes[row].held; by != Held::No)
-            held << tr("%1（%2）").arg(name, HeldCaption(by));
+            held << tr("%1（%2）").arg(name, HeldCaption(request.sources[row], by));
         if (const auto format = BlurayFormatOf(request, request.sources[row]))
             formats << tr("%1（%2）").arg(name, format->Name());
     }

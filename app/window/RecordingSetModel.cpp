@@ -64,8 +64,10 @@ QString MBytesText(double bytes)
     return Number(bytes / BytesPerMByte, 1);
 }
 
-QString HeldCaption(Held held)
+QString HeldCaption(const PlanSource &source, Held held)
 {
+    if (source.still)
+        return QCoreApplication::translate("RecordingSetDialog", "静止画");
     switch (held) {
     case Held::No:
         break;
@@ -143,7 +145,7 @@ void RecordingSetModel::ShowPlan(const PlanRequest &request, const QList<DiscPla
         plan.capacityBytes += discs[d].plan.capacityBytes;
         discOfRow.insert(discOfRow.size(), discs[d].plan.encodes.size(), d + 1);
     }
-    if (plan.encodes.size() != FPaths.size())
+    if (plan.encodes.size() != FPaths.size() || request.sources.size() != FPaths.size())
         throw std::invalid_argument("a plan of other recordings than the list's");
     ClearPlan();
     const int planned = HeldColumn - PlannedVideoColumn + 1 + (split ? 1 : 0);
@@ -270,7 +272,7 @@ QString RecordingSetModel::Text(int row, Column column) const
     case PredictedSizeColumn:
         return MBytesText(FPlan->encodes[row].bytes);
     case HeldColumn:
-        return HeldCaption(FPlan->encodes[row].held);
+        return HeldCaption(FRequest->sources[row], FPlan->encodes[row].held);
     case RealVideoColumn:
         return FReal[row] ? Number(FReal[row]->videoKbps, 0) : QString();
     case RealSizeColumn:

@@ -52,7 +52,8 @@ public:
     const QList<Recording> &Recordings() const { return FRecordings; }
 
     // Shows the plan's encodes, one a row in the rows' order, in place of a plan before and its real results; the
-    // request is the one the plan answers. Throws std::invalid_argument when the plan has not an encode a row.
+    // request is the one the plan answers. Throws std::invalid_argument when the plan has not an encode a row, or the
+    // request not a recording a row.
     void SetPlan(const PlanRequest &request, const Plan &plan);
     // The same for a set split onto discs, the discs' runs the rows in their order; `request` the whole set's.
     void SetDiscs(const PlanRequest &request, const QList<DiscPlan> &discs);
@@ -99,5 +100,6 @@ private:
 // Bytes as the list and its summary write them: MBytes to a tenth, grouped as the user's locale groups numbers.
 QString MBytesText(double bytes);
 
-// What held a recording's planned video rate, as the list names it; empty where nothing did.
-QString HeldCaption(Held held);
+// What held a recording's planned video rate, as the list names it; empty where nothing did. A still picture made for
+// a recording without video is held at its own rate, and named as what it is.
+QString HeldCaption(const PlanSource &source, Held held);

@@ -387,6 +387,17 @@ TEST_F(FitTest, TheTableAndTheJsonSayTheSamePlan)
 // a.ts and b.ts take 2.6 MB each at the least 0.08 bits per pixel of H.264, 録画.ts is held at its own 3000 kbit/s
 // (1.6 MB), and a disc of 6 MB holds 5.94 with its margin: two discs, and the even split gives a.ts one of its own
 // rather than leaving b.ts half of one beside a.ts
+// A recording without video gets a still picture on a DVD-Video, said as that rather than as held at its own rate.
+TEST_F(FitTest, SaysWhichRecordingsGetAStillPicture)
+{
+    const Answer answer =
+        Fit({QStringLiteral("--medium"), QStringLiteral("dvd"), QStringLiteral("a.ts"), QStringLiteral("radio.ts")});
+    ASSERT_EQ(answer.status, 0) << answer.err.toStdString();
+    EXPECT_THAT(answer.out.toStdString(),
+                ::testing::AllOf(::testing::HasSubstr("\nビデオのない録画に付けた黒い静止画: radio.ts\n"),
+                                 ::testing::Not(::testing::HasSubstr("元のビデオビットレートで抑えた録画"))));
+}
+
 TEST_F(FitTest, PutsTheSetOntoTheFewestDiscsInOrderEachFilled)
 {
     const QStringList arguments{QStringLiteral("--capacity"), QStringLiteral("6"),    QStringLiteral("--discs"),
