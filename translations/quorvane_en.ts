@@ -747,6 +747,10 @@
         <source>DVD-Video のタイトルは %1 までですが、録画が %2 あります</source>
         <translation>A DVD-Video holds up to %1 titles, but there are %2 recordings</translation>
     </message>
+    <message>
+        <source>%1: 画面サイズが分からないので、%2 の映像にできません</source>
+        <translation>%1: its picture size is unknown, so it cannot be made into the %2 picture</translation>
+    </message>
 </context>
 <context>
     <name>Planner</name>

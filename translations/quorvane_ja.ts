@@ -745,6 +745,10 @@
         <source>DVD-Video のタイトルは %1 までですが、録画が %2 あります</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: 画面サイズが分からないので、%2 の映像にできません</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Planner</name>

@@ -58,6 +58,13 @@ void PlanRoom::ApplyTo(PlanRequest &request) const
     request.container = container;
     request.limits = limits;
     request.tvSystem.reset();
+    // a video disc's picture is made from the recording's, which must be known to be shaped into it
+    for (const PlanSource &source : request.sources) {
+        if (limits && source.hasVideo && !(source.width && source.height))
+            throw rtl::Exception(
+                Tr(QT_TRANSLATE_NOOP("PlanTarget", "%1: 画面サイズが分からないので、%2 の映像にできません"))
+                    .arg(QDir::toNativeSeparators(source.file), QString::fromLatin1(limits->caption)));
+    }
     if (!IsDvdVideo(request))
         return;
     const TvSystem tv = tvSystem.value_or(DefaultTvSystem(request.sources));

@@ -50,7 +50,9 @@ struct PlanRoom {
     std::optional<TvSystem> tvSystem = {}; // a DVD-Video's, as chosen
 
     // The room, the container and the limits into the request; for a DVD-Video its television system (as chosen, or
-    // the one of most of the request's sources) and the sources as the disc takes them.
+    // the one of most of the request's sources) and the sources as the disc takes them. Raises rtl::Exception naming a
+    // recording with video whose picture size is unknown where the target is a video disc, whose picture is made
+    // from it.
     void ApplyTo(PlanRequest &request) const;
 };
 

@@ -94,6 +94,41 @@ const RoomCase RoomCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Targets, PlanRoomTest, ::testing::ValuesIn(RoomCases), CaseName{});
 
+// A video disc's picture is made from the recording's: one whose picture size is unknown is refused by name on a
+// DVD-Video or a Blu-ray, and planned as files anywhere else; a recording without video needs none.
+TEST(PlanRoomTest, AVideoDiscNeedsEachRecordingsPicture)
+{
+    PlanSource unknown{QStringLiteral("/rec/unknown.ts"), 60};
+    PlanSource radio{QStringLiteral("/rec/radio.ts"), 60, {}, {}, {}, 128};
+    radio.hasVideo = false;
+    const struct {
+        PlanTarget target;
+        const char *refusal; // null where it is planned
+    } cases[] = {
+        {{PlanTarget::Disc{Medium::Dvd}}, "/rec/unknown.ts: 画面サイズが分からないので、DVD-Video の映像にできません"},
+        {{PlanTarget::Disc{Medium::Bd}}, "/rec/unknown.ts: 画面サイズが分からないので、Blu-ray の映像にできません"},
+        {{PlanTarget::Disc{Medium::Dvd}, Container::Mkv}, nullptr},
+        {{PlanTarget::Capacity{100}}, nullptr},
+    };
+    for (const auto &c : cases) {
+        PlanRequest request;
+        request.sources = {radio, unknown};
+        const PlanRoom room = RoomOf(c.target, request.sources.size());
+        if (!c.refusal) {
+            EXPECT_NO_THROW(room.ApplyTo(request));
+            continue;
+        }
+        try {
+            room.ApplyTo(request);
+            ADD_FAILURE() << c.refusal;
+        } catch (const rtl::Exception &error) {
+            EXPECT_EQ(error.message(), QString::fromUtf8(c.refusal));
+        }
+        request.sources = {radio};
+        EXPECT_NO_THROW(room.ApplyTo(request)) << "a recording without video has no picture to shape";
+    }
+}
+
 TEST(PlanRoomTest, ADiscLeavesLessForMoreFilesAndACapacityTheSame)
 {
     for (const PlanTarget &target :
