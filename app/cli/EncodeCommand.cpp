@@ -169,17 +169,11 @@ void PrintJson(const EncodeResult &result, double targetBytes, qsizetype disc)
 // The image of the outputs, and a line on it: its size against the disc's.
 int MakeImage(DiscImageWriter &image, const EncodeResult &result, const QString &folder, bool json, qsizetype disc)
 {
-    QStringList contents{folder};
-    if (image.Layout() != ImageLayout::DvdVideo) {
-        contents.clear();
-        for (const EncodedRecording &recording : result.recordings)
-            contents << recording.output;
-    }
     std::fprintf(
         stderr, "%s\n",
         qUtf8Printable(
             Tr(QT_TRANSLATE_NOOP("EncodeCommand", "ディスクイメージ %1 を作っています")).arg(Printable(image.Path()))));
-    const QString error = WriteDiscImage(image, contents);
+    const QString error = WriteDiscImage(image, ImageContents(image.Layout(), result, folder));
     if (!error.isEmpty()) {
         PrintError(error);
         return image.WasCancelled() ? 130 : 2;

@@ -4,6 +4,7 @@
 
 #include "ChildProcess.h"
 #include "EncodeFolder.h"
+#include "EncodeRunner.h"
 #include "EncodeScript.h"
 #include "Exception.h"
 #include "Files.h"
@@ -181,6 +182,16 @@ void DiscImageWriter::End(const QString &error)
         error.isEmpty()
             ? QString()
             : Tr(QT_TRANSLATE_NOOP("DiscImageWriter", "ディスクイメージ %1 を作れません：%2")).arg(path_, error));
+}
+
+QStringList ImageContents(ImageLayout layout, const EncodeResult &result, const QString &folder)
+{
+    if (layout == ImageLayout::DvdVideo)
+        return {folder};
+    QStringList outputs;
+    for (const EncodedRecording &recording : result.recordings)
+        outputs << recording.output;
+    return outputs;
 }
 
 QString WriteDiscImage(DiscImageWriter &writer, const QStringList &contents)

@@ -60,6 +60,11 @@ private:
     QByteArray errors_;
 };
 
+struct EncodeResult;
+// What the image of a run's encodes into `folder` holds, as Start takes it: the outputs for a disc of data, the
+// folder holding VIDEO_TS and AUDIO_TS for a DVD-Video.
+QStringList ImageContents(ImageLayout layout, const EncodeResult &result, const QString &folder);
+
 // Writes the image to its end in an event loop of its own, for the command line; returns the error, empty where the
 // image has its name.
 QString WriteDiscImage(DiscImageWriter &writer, const QStringList &contents);

@@ -496,16 +496,10 @@ void RecordingSetDialog::Cancel()
 void RecordingSetDialog::StartImage(const EncodeResult &result)
 {
     DiscImageWriter &image = *FImages[FEncodeDisc];
-    QStringList contents{FDiscFolders[FEncodeDisc]};
-    if (image.Layout() != ImageLayout::DvdVideo) {
-        contents.clear();
-        for (const EncodedRecording &recording : result.recordings)
-            contents << recording.output;
-    }
     prgEncode->setRange(0, 0);
     prgEncode->setAccessibleDescription(QString());
     ShowStep(tr("ディスクイメージ %1 を作っています…").arg(QDir::toNativeSeparators(image.Path())));
-    image.Start(contents);
+    image.Start(ImageContents(image.Layout(), result, FDiscFolders[FEncodeDisc]));
 }
 
 void RecordingSetDialog::ImageEnded(const QString &error)
